@@ -1,0 +1,43 @@
+#include "platform/engine/component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+#include "platform/engine/checked.h"
+#include "platform/engine/object.h"
+
+namespace engine {
+
+GameObject& Component::object() const { return *world_->object(object_id_); }
+
+void Component::set_enabled(bool enabled) { world_->set_component_enabled(*this, enabled); }
+
+std::string Component::type_name() const {
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = (status == 0 && readable) ? readable : mangled;
+  std::free(readable);
+  return name;
+}
+
+void Component::start_routine(Routine routine, std::string name) {
+  world_->start_routine(*this, std::move(routine), std::move(name));
+}
+
+void Component::stop_routine(const std::string& name) { world_->stop_routines(*this, &name); }
+
+void Component::stop_all_routines() { world_->stop_routines(*this, nullptr); }
+
+void Component::call_after(double seconds, std::function<void()> call) {
+  world_->call_after(*this, seconds, std::move(call));
+}
+
+void throw_content_index(const char* what, long long index, std::size_t size) {
+  throw ContentIndexError(std::string(what) + " index " + std::to_string(index) +
+                          " out of range (size " + std::to_string(size) + ")");
+}
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+// The base of everything attached to an object: the game's behaviours and the
+// engine's own parts (images, colliders, tweens). The world drives the lifecycle
+// hooks; the input and contact systems deliver the event hooks.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engine/handles.h"
+#include "platform/engine/math.h"
+#include "platform/engine/routine.h"
+
+namespace engine {
+
+class World;
+class GameObject;
+
+// A finger event; positions and deltas in screen pixels (y grows downwards).
+struct PointerEvent {
+  Vec2 position;
+  Vec2 delta;
+  ObjectRef pressed;  // the object the finger went down on, if any
+};
+
+// A trigger contact seen from one side: the other object and its collider.
+struct Contact {
+  ObjectRef other;
+  Ref<Component> other_collider;
+};
+
+// Which event hooks a component answers; the input system sends an event to the
+// nearest object that answers it.
+enum EventKind : unsigned {
+  kPress = 1u << 0,
+  kRelease = 1u << 1,
+  kFingerEnter = 1u << 2,
+  kFingerExit = 1u << 3,
+  kTap = 1u << 4,
+  kDragStart = 1u << 5,
+  kDragMove = 1u << 6,
+  kDragEnd = 1u << 7,
+};
+
+class Component {
+ public:
+  Component() = default;
+  // A copy (made when a template object is copied) takes the settings, not the
+  // identity or the lifecycle state.
+  Component(const Component& other) : enabled_(other.enabled_), cloner_(other.cloner_) {}
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  World& world() const { return *world_; }
+  GameObject& object() const;
+  ObjectRef object_ref() const { return {world_, object_id_}; }
+  SlotId id() const { return id_; }
+  template <class T>
+  Ref<T> self() const {
+    return Ref<T>(world_, id_);
+  }
+
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool enabled);
+  // Enabled, on an object active in the hierarchy, and told so.
+  bool is_live() const { return live_; }
+  bool is_started() const { return started_; }
+  std::string type_name() const;
+
+  // Routines owned by this component (see routine.h).
+  void start_routine(Routine routine, std::string name = {});
+  void stop_routine(const std::string& name);
+  void stop_all_routines();
+  // Runs `call` after `seconds` of game time; cancelled only when this component is destroyed.
+  void call_after(double seconds, std::function<void()> call);
+
+  // Lifecycle hooks.
+  virtual void on_created() {}
+  virtual void on_enabled() {}
+  virtual void on_started() {}
+  virtual void on_frame() {}
+  virtual void on_disabled() {}
+  virtual void on_destroyed() {}
+
+  // Trigger contacts (both objects' components hear them).
+  virtual void on_contact_begin(const Contact&) {}
+  virtual void on_contact_stay(const Contact&) {}
+  virtual void on_contact_end(const Contact&) {}
+  // The finger over a collider of this object.
+  virtual void on_hover_begin() {}
+  virtual void on_hover_end() {}
+
+  // Finger events from the input system; answered only if listed in handled_events().
+  virtual unsigned handled_events() const { return 0; }
+  virtual void on_press(const PointerEvent&) {}
+  virtual void on_release(const PointerEvent&) {}
+  virtual void on_finger_enter(const PointerEvent&) {}
+  virtual void on_finger_exit(const PointerEvent&) {}
+  virtual void on_tap(const PointerEvent&) {}
+  virtual void on_drag_start(const PointerEvent&) {}
+  virtual void on_drag_move(const PointerEvent&) {}
+  virtual void on_drag_end(const PointerEvent&) {}
+
+ private:
+  friend class World;
+  using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+  World* world_ = nullptr;
+  SlotId id_;
+  SlotId object_id_;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool live_ = false;
+  bool started_ = false;
+  bool destroy_pending_ = false;
+  std::size_t order_ = 0;          // place in the world's creation order
+  std::size_t routine_count_ = 0;  // routines and delayed calls this component owns
+  Cloner cloner_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+// Generational handles: the only way one component refers to an object or to
+// another component. A handle to something destroyed reads as empty.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class World;
+class GameObject;
+class Component;
+
+struct SlotId {
+  std::uint32_t index = 0;
+  std::uint32_t revision = 0;  // 0 never names a live slot
+  constexpr bool operator==(const SlotId&) const = default;
+};
+
+// Thrown when code reaches through an empty handle; the callback boundary turns it
+// into one error line.
+class EmptyHandleError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+namespace detail {
+GameObject* resolve_object(const World* world, SlotId id);
+Component* resolve_component(const World* world, SlotId id);
+// While a template is being copied, handles into the copied subtree are redirected.
+SlotId remap_object(const World* world, SlotId id);
+SlotId remap_component(const World* world, SlotId id);
+}  // namespace detail
+
+class ObjectRef {
+ public:
+  ObjectRef() = default;
+  ObjectRef(World* world, SlotId id) : world_(world), id_(id) {}
+  ObjectRef(const ObjectRef& o) : world_(o.world_), id_(detail::remap_object(o.world_, o.id_)) {}
+  ObjectRef& operator=(const ObjectRef& o) {
+    world_ = o.world_;
+    id_ = o.id_;
+    return *this;
+  }
+
+  GameObject* get() const { return detail::resolve_object(world_, id_); }
+  GameObject* operator->() const { return &checked(); }
+  GameObject& operator*() const { return checked(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const ObjectRef& o) const { return world_ == o.world_ && id_ == o.id_; }
+
+  SlotId id() const { return id_; }
+  World* world() const { return world_; }
+
+ private:
+  GameObject& checked() const {
+    if (GameObject* o = get()) return *o;
+    throw EmptyHandleError("empty object handle");
+  }
+  World* world_ = nullptr;
+  SlotId id_;
+};
+
+// Handle to a component of type T (or a base of it).
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(World* world, SlotId id) : world_(world), id_(id) {}
+  Ref(const Ref& o) : world_(o.world_), id_(detail::remap_component(o.world_, o.id_)) {}
+  template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
+  Ref(const Ref<U>& o) : world_(o.world()), id_(detail::remap_component(o.world(), o.id())) {}
+  Ref& operator=(const Ref& o) {
+    world_ = o.world_;
+    id_ = o.id_;
+    return *this;
+  }
+
+  T* get() const {
+    // Handles are only ever made from a component of type T, so the cast is exact.
+    return static_cast<T*>(detail::resolve_component(world_, id_));
+  }
+  T* operator->() const { return &checked(); }
+  T& operator*() const { return checked(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Ref& o) const { return world_ == o.world_ && id_ == o.id_; }
+
+  SlotId id() const { return id_; }
+  World* world() const { return world_; }
+
+ private:
+  T& checked() const {
+    if (T* c = get()) return *c;
+    throw EmptyHandleError("empty component handle");
+  }
+  World* world_ = nullptr;
+  SlotId id_;
+};
+
+// Storage behind handles: items live in slots whose revision grows on release.
+template <class T>
+class SlotPool {
+ public:
+  SlotId reserve() {
+    if (!free_.empty()) {
+      const std::uint32_t i = free_.back();
+      free_.pop_back();
+      return {i, slots_[i].revision};
+    }
+    slots_.push_back(Slot{});
+    return {static_cast<std::uint32_t>(slots_.size() - 1), 1};
+  }
+  void place(SlotId id, std::unique_ptr<T> item) { slots_[id.index].item = std::move(item); }
+  T* get(SlotId id) const {
+    if (id.index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[id.index];
+    return s.revision == id.revision ? s.item.get() : nullptr;
+  }
+  void release(SlotId id) {
+    Slot& s = slots_[id.index];
+    s.item.reset();
+    ++s.revision;
+    free_.push_back(id.index);
+  }
+  std::size_t live_count() const { return slots_.size() - free_.size(); }
+
+ private:
+  struct Slot {
+    std::uint32_t revision = 1;
+    std::unique_ptr<T> item;
+  };
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> free_;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "platform/engine/object.h"
+
+#include <algorithm>
+
+#include "platform/engine/checked.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, SlotId id, std::string name)
+    : world_(&world), id_(id), name_(std::move(name)) {}
+
+std::string GameObject::path() const {
+  return parent_ ? parent_->path() + "/" + name_ : name_;
+}
+
+void GameObject::set_active(bool active) { world_->set_active(*this, active); }
+
+ObjectRef GameObject::parent_ref() const { return parent_ ? parent_->ref() : ObjectRef{}; }
+
+GameObject& GameObject::child(std::size_t n) const { return *content_at(children_, n, "child"); }
+
+std::size_t GameObject::sibling_index() const {
+  const auto& siblings = parent_ ? parent_->children_ : world_->roots();
+  return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void GameObject::set_parent(GameObject* parent, bool keep_world_position) {
+  const Vec3 world_pos = world_position();
+  world_->set_parent(*this, parent);
+  if (keep_world_position) set_world_position(world_pos);
+}
+
+GameObject* GameObject::find_child(const std::string& name) const {
+  for (GameObject* c : children_)
+    if (c->name_ == name) return c;
+  return nullptr;
+}
+
+Mat4 GameObject::local_matrix() const {
+  return Mat4::trs(transform_.position, transform_.euler_degrees, transform_.scale);
+}
+
+Mat4 GameObject::parent_world_matrix() const { return parent_ ? parent_->world_matrix() : Mat4{}; }
+
+Mat4 GameObject::world_matrix() const {
+  return parent_ ? parent_->world_matrix() * local_matrix() : local_matrix();
+}
+
+Vec3 GameObject::world_position() const {
+  return parent_ ? parent_->world_matrix().transform_point(transform_.position) : transform_.position;
+}
+
+void GameObject::set_world_position(Vec3 p) {
+  if (!parent_) {
+    transform_.position = p;
+    return;
+  }
+  Vec3 local = parent_->world_matrix().inverse_affine().transform_point(p);
+  // A parent flattened on z cannot carry a world z; the object keeps its own.
+  if (parent_->world_matrix().m[2][2] == 0) local.z = transform_.position.z;
+  transform_.position = local;
+}
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+// A scene object: name, tag, own active flag, place in the tree, transform and
+// components. Objects are made, copied, moved and destroyed through the World.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/handles.h"
+#include "platform/engine/math.h"
+
+namespace engine {
+
+struct Transform {
+  Vec3 position;        // local, relative to the parent
+  Vec3 euler_degrees;   // local
+  Vec3 scale{1, 1, 1};  // local
+};
+
+class GameObject {
+ public:
+  GameObject(World& world, SlotId id, std::string name);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  World& world() const { return *world_; }
+  ObjectRef ref() const { return {world_, id_}; }
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string tag) { tag_ = std::move(tag); }
+  // Full path from the root, names joined by '/'.
+  std::string path() const;
+
+  bool active_self() const { return active_self_; }
+  bool active_in_hierarchy() const { return active_in_hierarchy_; }
+  void set_active(bool active);
+  bool is_persistent() const { return persistent_; }
+  bool is_destroy_pending() const { return destroy_pending_; }
+
+  // Tree.
+  GameObject* parent() const { return parent_; }
+  ObjectRef parent_ref() const;
+  std::size_t child_count() const { return children_.size(); }
+  // Child n, counted from 0; throws with the index and count when out of range.
+  GameObject& child(std::size_t n) const;
+  const std::vector<GameObject*>& children() const { return children_; }
+  std::size_t sibling_index() const;
+  void set_parent(GameObject* parent, bool keep_world_position = false);
+  GameObject* find_child(const std::string& name) const;
+
+  // Transform; world values follow the parent chain.
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Vec3 local_position() const { return transform_.position; }
+  void set_local_position(Vec3 p) { transform_.position = p; }
+  Vec3 local_scale() const { return transform_.scale; }
+  void set_local_scale(Vec3 s) { transform_.scale = s; }
+  Vec3 local_euler() const { return transform_.euler_degrees; }
+  void set_local_euler(Vec3 e) { transform_.euler_degrees = e; }
+  Mat4 local_matrix() const;
+  Mat4 world_matrix() const;
+  Vec3 world_position() const;
+  void set_world_position(Vec3 p);
+  Mat4 parent_world_matrix() const;
+
+  // Components in the order they were added.
+  const std::vector<Component*>& components() const { return components_; }
+  template <class T>
+  T* get() const {
+    for (Component* c : components_)
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+  template <class T>
+  Ref<T> find() const {
+    T* t = get<T>();
+    return t ? t->template self<T>() : Ref<T>{};
+  }
+  template <class T>
+  std::vector<T*> get_all() const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+  }
+  // Components of type T on this object and below, in hierarchy order.
+  template <class T>
+  std::vector<T*> get_in_subtree(bool include_inactive = false) const {
+    std::vector<T*> out;
+    collect_in_subtree<T>(out, include_inactive);
+    return out;
+  }
+  template <class T, class... Args>
+  T& add(Args&&... args);
+
+ private:
+  friend class World;
+  template <class T>
+  void collect_in_subtree(std::vector<T*>& out, bool include_inactive) const {
+    if (!include_inactive && !active_in_hierarchy_) return;
+    for (Component* c : components_)
+      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    for (GameObject* ch : children_) ch->collect_in_subtree<T>(out, include_inactive);
+  }
+
+  World* world_;
+  SlotId id_;
+  std::string name_;
+  std::string tag_;
+  bool active_self_ = true;
+  bool active_in_hierarchy_ = true;
+  bool born_ = false;  // takes part in the lifecycle (false while its scene is being built)
+  bool persistent_ = false;
+  bool destroy_pending_ = false;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<Component*> components_;
+  Transform transform_;
+};
+
+}  // namespace engine
+
+#include "platform/engine/world.h"
+
+namespace engine {
+template <class T, class... Args>
+T& GameObject::add(Args&&... args) {
+  return world_->add_component<T>(*this, std::forward<Args>(args)...);
+}
+}  // namespace engine

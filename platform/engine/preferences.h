@@ -1,0 +1,59 @@
+// The preference store: 32-bit integers by text key; an absent key reads 0.
+// On disk it is an SQLite database in the data folder, and every write is
+// durable when it returns, so an unlock survives a crash. save() is a checkpoint.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class PreferenceStore {
+ public:
+  // Reports: an error line (a store moved aside), and each write or save for the trace.
+  struct Observer {
+    std::function<void(const std::string& message)> on_error;
+    std::function<void(const std::string& key, std::int32_t value)> on_write;
+    std::function<void()> on_save;
+  };
+
+  // A store that lives only in memory (tests, or when no data folder can be used).
+  static std::unique_ptr<PreferenceStore> in_memory(Observer observer = {});
+  // The store file at `path`. A file that is not a readable store (garbage,
+  // truncated, empty, a folder) is moved aside under a timestamped name, one
+  // error is reported, and a fresh store is used.
+  static std::unique_ptr<PreferenceStore> open_file(const std::string& path, Observer observer = {});
+
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  std::int32_t get_int(const std::string& key) const;
+  bool has_key(const std::string& key) const;
+  void set_int(const std::string& key, std::int32_t value);
+  void save();
+  void set_observer(Observer observer) { observer_ = std::move(observer); }
+  // Where the store lives; empty in memory.
+  const std::string& path() const { return path_; }
+
+ private:
+  PreferenceStore(sqlite3* db, std::string path, Observer observer);
+  void report_error(const std::string& message) const;
+  std::optional<std::int32_t> lookup(const std::string& key) const;
+  bool write_row(const std::string& key, std::int32_t value);
+
+  sqlite3* db_;
+  std::string path_;
+  Observer observer_;
+  // Prepared once and reused; the store belongs to the main thread.
+  sqlite3_stmt* read_statement_ = nullptr;
+  sqlite3_stmt* write_statement_ = nullptr;
+};
+
+}  // namespace engine

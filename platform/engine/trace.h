@@ -1,0 +1,54 @@
+// The trace bus: every observable event of the game (scene loads, log lines,
+// sounds, clicks, preference writes, ads, ...) is published here and can be
+// written as JSON Lines or captured by tests.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+struct Time;
+
+using TraceValue = std::variant<std::string, double, std::int64_t, bool>;
+using TraceFields = std::vector<std::pair<std::string, TraceValue>>;
+
+struct TraceEvent {
+  double t = 0;
+  std::uint64_t frame = 0;
+  std::string kind;
+  TraceFields fields;
+
+  const TraceValue* field(const std::string& name) const;
+  std::string text(const std::string& name) const;  // empty when absent or not text
+  double number(const std::string& name) const;     // 0 when absent or not a number
+  std::string to_json() const;
+};
+
+std::string json_escape(const std::string& text);
+
+class TraceBus {
+ public:
+  using Listener = std::function<void(const TraceEvent&)>;
+
+  void set_clock(const Time* time) { clock_ = time; }
+  // Writes every later event as one JSON line; false when the file cannot be opened.
+  bool write_to_file(const std::string& path);
+  int subscribe(Listener listener);
+  void unsubscribe(int id);
+  bool has_listeners() const { return file_.is_open() || !listeners_.empty(); }
+  void publish(std::string kind, TraceFields fields);
+
+ private:
+  const Time* clock_ = nullptr;
+  std::ofstream file_;
+  std::vector<std::pair<int, Listener>> listeners_;
+  int next_id_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+// The World owns the running game: objects and components behind handles, the
+// lifecycle, time, routines and delayed calls, the frame, scenes, the debug log,
+// the trace, the posted-action queue, the preference store and the services
+// (input, contacts, animation) that other platform layers plug into the frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/handles.h"
+#include "platform/engine/log.h"
+#include "platform/engine/main_thread_queue.h"
+#include "platform/engine/preferences.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scenes.h"
+#include "platform/engine/service.h"
+#include "platform/engine/time.h"
+#include "platform/engine/trace.h"
+
+namespace engine {
+
+class GameObject;
+
+// Screen size in pixels; the UI derives its scale factor from it.
+struct Screen {
+  int width = 1920;
+  int height = 1080;
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- objects -----------------------------------------------------------
+  // A new object, last child of `parent` (or a root). Made inside build() it
+  // joins the lifecycle when the build ends; otherwise at once.
+  GameObject& create_object(std::string name, GameObject* parent = nullptr);
+  template <class T, class... Args>
+  T& add_component(GameObject& object, Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->cloner_ = [](const Component& c) -> std::unique_ptr<Component> {
+      return std::make_unique<T>(static_cast<const T&>(c));
+    };
+    T& added = *component;
+    attach_component(object, std::move(component));
+    return added;
+  }
+  // Copies `source` with its whole subtree and components under `parent`.
+  // Handles that point into the copied subtree are redirected to the copy.
+  GameObject& instantiate(const GameObject& source, GameObject* parent);
+  // Takes effect at the end of the frame.
+  void destroy(GameObject& object);
+  void destroy(Component& component);
+  // Survives scene loads (moved to the root of the tree).
+  void keep_across_scenes(GameObject& object);
+  // Objects made inside `fill` join the lifecycle together when it returns.
+  void build(const std::function<void()>& fill);
+
+  GameObject* object(SlotId id) const { return objects_.get(id); }
+  Component* component(SlotId id) const { return components_.get(id); }
+  std::size_t object_count() const { return objects_.live_count(); }
+  const std::vector<GameObject*>& roots() const { return roots_; }
+
+  // A full path ("Canvas/LeftMenu/Wash") or a bare name (the first active
+  // object of that name in hierarchy order).
+  GameObject* find(std::string_view path_or_name) const;
+  // The first enabled component of type T on an active object, in creation order.
+  template <class T>
+  T* find_first_live() const {
+    for (Component* c : all_components_)
+      if (c && c->live_)
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> find_all_live() const {
+    std::vector<T*> out;
+    for (Component* c : all_components_)
+      if (c && c->live_)
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+  }
+
+  // --- frame ---------------------------------------------------------------
+  // One whole frame (steps 1 to 9); `real_dt` is the real time since the last frame.
+  void step(double real_dt);
+  const Time& time() const { return time_; }
+  void set_time_scale(double scale) { time_.time_scale = scale; }
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+
+  // --- scenes --------------------------------------------------------------
+  SceneList& scenes() { return scenes_; }
+  // Carried out at the end of the frame.
+  void load_scene(const std::string& name);
+  void load_scene(int build_index);
+  // Builds a scene now (start-up, tests).
+  void load_scene_now(int build_index);
+  const std::string& scene_name() const { return scene_name_; }
+  int scene_index() const { return scene_index_; }
+
+  // --- services ----------------------------------------------------------
+  Log& log() { return log_; }
+  TraceBus& trace() { return trace_; }
+  MainThreadQueue& main_thread() { return main_thread_; }
+  PreferenceStore& preferences() { return *preferences_; }
+  void set_preferences(std::unique_ptr<PreferenceStore> store);
+  // A frame service of type T, made on first use.
+  template <class T>
+  T& service() {
+    auto it = services_.find(std::type_index(typeid(T)));
+    if (it != services_.end()) return static_cast<T&>(*it->second);
+    auto made = std::make_unique<T>(*this);
+    T& ref = *made;
+    service_order_.push_back(made.get());
+    services_.emplace(std::type_index(typeid(T)), std::move(made));
+    return ref;
+  }
+  template <class T>
+  T* find_service() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
+  // Runs a callback of `component`, turning an exception into one error line
+  // that names the object and the component.
+  template <class F>
+  void guarded(Component* component, const char* what, F&& call) {
+    try {
+      call();
+    } catch (const std::exception& e) {
+      report_exception(component, what, e.what());
+    } catch (...) {
+      report_exception(component, what, "unknown exception");
+    }
+  }
+
+  // --- routines --------------------------------------------------------------
+  void start_routine(Component& owner, Routine routine, std::string name);
+  void stop_routines(const Component& owner, const std::string* name);
+  void call_after(Component& owner, double seconds, std::function<void()> call);
+  std::size_t routine_count() const;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  struct RoutineEntry;
+  struct DelayedCall;
+
+  void attach_component(GameObject& object, std::unique_ptr<Component> component);
+  void set_active(GameObject& object, bool active);
+  void set_parent(GameObject& object, GameObject* parent);
+  void set_component_enabled(Component& component, bool enabled);
+  void refresh_active_flags(GameObject& object);
+  void wake_subtree(GameObject& object);
+  void wake_component(Component& component);
+  void sleep_subtree(GameObject& object);
+  void sleep_component(Component& component, bool stop_routines);
+  void detach_from_parent(GameObject& object);
+  void run_pending_starts();
+  void run_updates();
+  void run_routines();
+  void run_delayed_calls();
+  void run_services(Stage stage);
+  void end_of_frame();
+  void finish_destruction(GameObject& object);
+  void finish_destruction(Component& component);
+  void release_subtree(GameObject& object);
+  void release_component(Component& component);
+  void unload_scene();
+  void build_scene(int build_index);
+  void report_exception(Component* component, const char* what, const char* message);
+  bool resume_routine(RoutineEntry& entry);
+  bool routine_due(const RoutineEntry& entry) const;
+  GameObject& copy_subtree(const GameObject& source, GameObject* parent, struct CopyPlan& plan);
+
+  SlotPool<GameObject> objects_;
+  SlotPool<Component> components_;
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> all_components_;  // creation order; holes are compacted at frame end
+  std::vector<Ref<Component>> pending_starts_;
+  std::vector<ObjectRef> pending_object_destroys_;
+  std::vector<Ref<Component>> pending_component_destroys_;
+  std::vector<GameObject*> being_built_;
+  int build_depth_ = 0;
+
+  std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  std::vector<std::unique_ptr<DelayedCall>> delayed_calls_;
+
+  Time time_;
+  Screen screen_;
+  SceneList scenes_;
+  std::string scene_name_;
+  int scene_index_ = -1;
+  int requested_scene_ = -1;
+
+  Log log_;
+  TraceBus trace_;
+  MainThreadQueue main_thread_;
+  std::unique_ptr<PreferenceStore> preferences_;
+  std::map<std::type_index, std::unique_ptr<Service>> services_;
+  std::vector<Service*> service_order_;
+};
+
+}  // namespace engine
