@@ -15,6 +15,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
+#include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/engine/main_thread_queue.h"
 #include "platform/engine/preferences.h"
@@ -28,10 +29,20 @@ namespace engine {
 
 class GameObject;
 
-// Screen size in pixels; the UI derives its scale factor from it.
+// Screen size in pixels; the UI derives its scale factor from it. The camera
+// looks at the origin and shows kViewHeight world units from bottom to top.
 struct Screen {
+  static constexpr float kViewHeight = 10.0f;
   int width = 1920;
   int height = 1080;
+
+  float world_per_pixel() const { return kViewHeight / static_cast<float>(height); }
+  Vec2 screen_to_world(Vec2 p) const {
+    return {(p.x - width * 0.5f) * world_per_pixel(), (height * 0.5f - p.y) * world_per_pixel()};
+  }
+  Vec2 world_to_screen(Vec2 w) const {
+    return {w.x / world_per_pixel() + width * 0.5f, height * 0.5f - w.y / world_per_pixel()};
+  }
 };
 
 class World {
@@ -97,6 +108,7 @@ class World {
   const Time& time() const { return time_; }
   void set_time_scale(double scale) { time_.time_scale = scale; }
   Screen& screen() { return screen_; }
+  Input& input() { return input_; }
   const Screen& screen() const { return screen_; }
 
   // --- scenes --------------------------------------------------------------
@@ -199,6 +211,7 @@ class World {
 
   Time time_;
   Screen screen_;
+  Input input_;
   SceneList scenes_;
   std::string scene_name_;
   int scene_index_ = -1;

@@ -1,0 +1,42 @@
+// Finger input as the front end (window, script, built-in player) delivers it.
+// The pointer behaves as a finger: it exists only while pressed. Events are
+// queued on the frame thread and dispatched by the UI's input service at step 3.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/math.h"
+
+namespace engine {
+
+enum class FingerAction { down, move, up };
+
+struct FingerEvent {
+  FingerAction action;
+  Vec2 screen;  // pixels, origin top left, y down
+};
+
+class Input {
+ public:
+  void push(FingerEvent event) { queued_.push_back(event); }
+  std::vector<FingerEvent> take_events() {
+    std::vector<FingerEvent> out;
+    out.swap(queued_);
+    return out;
+  }
+  // Set by the input service while it dispatches.
+  void set_finger(bool down, Vec2 screen) {
+    finger_down_ = down;
+    finger_ = screen;
+  }
+  bool finger_down() const { return finger_down_; }
+  // The primary pointer's current screen position (the last known one when lifted).
+  Vec2 finger_position() const { return finger_; }
+
+ private:
+  std::vector<FingerEvent> queued_;
+  bool finger_down_ = false;
+  Vec2 finger_;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// A canvas: the root of a UI tree. Its reference resolution is 1920 x 1080
+// (landscape); the scale factor follows the screen height, so canvas units are
+// reference pixels. The canvas maps canvas units to world units so that its
+// height is the camera's view (10 world units).
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+
+namespace ui {
+
+class Canvas : public engine::Component {
+ public:
+  static constexpr engine::Vec2 kReference{1920, 1080};
+  int sort_order = 0;  // canvases draw in this order, then hierarchy order
+
+  float scale_factor() const;
+  engine::Vec2 size() const;  // in canvas units
+  // Screen pixel -> point local to the canvas's rectangle (origin at its centre).
+  engine::Vec2 screen_to_canvas(engine::Vec2 screen) const;
+  engine::Vec2 canvas_to_screen(engine::Vec2 local) const;
+  engine::Vec3 canvas_to_world(engine::Vec2 local) const;
+  // Keeps the canvas transform and its rect transform in step with the screen.
+  void fit_to_screen();
+
+  void on_created() override { fit_to_screen(); }
+  void on_frame() override { fit_to_screen(); }
+};
+
+// The canvas an object belongs to (the nearest one at or above it), or null.
+Canvas* canvas_of(const engine::GameObject& object);
+
+}  // namespace ui
