@@ -574,10 +574,15 @@ void World::run_routines() {
     bool finished = entry.stopped;
     if (!finished) {
       bool due = false;
-      guarded(component(entry.owner), ("wait of routine " + entry.name).c_str(),
-              [&] { due = routine_due(entry); });
-      if (!due) continue;
-      finished = !resume_routine(entry);
+      bool failed = false;
+      try {
+        due = routine_due(entry);
+      } catch (const std::exception& e) {
+        failed = true;
+        report_exception(component(entry.owner), ("wait of routine " + entry.name).c_str(), e.what());
+      }
+      if (!due && !failed) continue;
+      finished = failed || !resume_routine(entry);
     }
     if (finished) {
       entry.handle.destroy();
