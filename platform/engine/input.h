@@ -24,6 +24,12 @@ class Input {
     out.swap(queued_);
     return out;
   }
+  // Like take_events, but hands the caller's (cleared) buffer back to the queue,
+  // so a steady stream of events reuses two buffers instead of allocating.
+  void take_events_into(std::vector<FingerEvent>& into) {
+    into.clear();
+    into.swap(queued_);
+  }
   // Set by the input service while it dispatches.
   void set_finger(bool down, Vec2 screen) {
     finger_down_ = down;

@@ -20,10 +20,14 @@ class Canvas : public engine::Component {
   engine::Vec2 screen_to_canvas(engine::Vec2 screen) const;
   engine::Vec2 canvas_to_screen(engine::Vec2 local) const;
   engine::Vec3 canvas_to_world(engine::Vec2 local) const;
+  // A finger movement in screen pixels (y down) as canvas units (y up): what a
+  // dragged element adds to its anchored position to follow the finger.
+  engine::Vec2 screen_delta_to_canvas(engine::Vec2 delta) const;
   // Keeps the canvas transform and its rect transform in step with the screen.
   void fit_to_screen();
 
-  void on_created() override { fit_to_screen(); }
+  // Also makes sure the pointer input service runs, so a world with UI takes fingers.
+  void on_created() override;
   void on_frame() override { fit_to_screen(); }
 };
 

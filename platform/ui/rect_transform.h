@@ -23,6 +23,10 @@ class RectTransform : public engine::Component {
   engine::Vec2 anchor{0.5f, 0.5f};  // 0..1 inside the parent's rect
   engine::Vec2 size{100, 100};
 
+  // Resizes while the children keep their anchored positions, so an element
+  // anchored to an edge stays at that edge.
+  void set_size(engine::Vec2 new_size);
+
   // Local position relative to the anchor point.
   engine::Vec2 anchored_position() const;
   void set_anchored_position(engine::Vec2 p);

@@ -1,0 +1,24 @@
+#include "platform/ui/button.h"
+
+#include "platform/engine/object.h"
+#include "platform/ui/canvas_group.h"
+
+namespace ui {
+
+bool Button::accepts_clicks() const { return is_live() && interactable && group_interactable(object()); }
+
+void Button::click() {
+  if (!accepts_clicks()) return;
+  const std::string path = object().path();
+  // By index, on a copy: an action may add actions or clear the list while it runs.
+  for (std::size_t i = 0; i < on_click.size(); ++i) {
+    const ButtonAction action = on_click[i];
+    world().trace().publish("click", {{"object", path}, {"action", action.name}});
+    const std::string what = "click action " + action.name;
+    world().guarded(this, what.c_str(), [&] {
+      if (action.call) action.call();
+    });
+  }
+}
+
+}  // namespace ui
