@@ -1,0 +1,48 @@
+#include "ads/adsManager.h"
+
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+
+namespace {
+constexpr double kOverlaySeconds = 3.0;
+}
+
+adsManager::~adsManager() {
+  // Compared by id: while the world is torn down the handle cannot be resolved.
+  if (instance.world() == &world() && instance.id() == id()) instance = {};
+}
+
+void adsManager::on_started() {
+  if (instance) {
+    world().destroy(object());
+  } else {
+    instance = self<adsManager>();
+  }
+  world().keep_across_scenes(object());
+}
+
+void adsManager::showInterstitial_Pause(bool pausePanel) {
+  canvasObject->set_active(true);
+  adsObject->set_active(true);
+  if (pausePanel) {
+    start_routine(callingPauseAd(), "callingPauseAd");
+  } else {
+    start_routine(callingSimpleAd(), "callingSimpleAd");
+  }
+}
+
+engine::Routine adsManager::callingSimpleAd() {
+  co_await engine::wait_seconds(kOverlaySeconds);
+  hideOverlay();
+}
+
+engine::Routine adsManager::callingPauseAd() {
+  const double pauseTime = world().time().real_time + kOverlaySeconds;
+  co_await engine::wait_until([this, pauseTime] { return world().time().real_time >= pauseTime; });
+  hideOverlay();
+}
+
+void adsManager::hideOverlay() {
+  canvasObject->set_active(false);
+  adsObject->set_active(false);
+}

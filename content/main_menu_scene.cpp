@@ -1,0 +1,195 @@
+#include <string>
+#include <vector>
+
+#include "content/config.h"
+#include "content/menu_kit.h"
+#include "content/scene_builders.h"
+#include "game/ChangeMenu.h"
+#include "game/DialogueManager.h"
+#include "game/FadeInOut.h"
+#include "game/GameManager.h"
+#include "game/GotoScene.h"
+#include "game/LevelManager.h"
+#include "game/Links.h"
+#include "game/MenuOpening.h"
+#include "game/Rotate.h"
+#include "game/SoundOnOff.h"
+#include "game/levelSelection.h"
+#include "game/rewardVideoCalling.h"
+#include "platform/engine/object.h"
+#include "platform/ui/canvas.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::World;
+
+namespace {
+
+constexpr int kPouches = 4;
+constexpr int kDesigns = 12;
+// Designs the player has from the start; the others unlock through a rewarded ad.
+constexpr bool kFreeDesign[kDesigns] = {true, true, true, false, false, true, false, false, false, false, true, false};
+constexpr int kDesignLockIds = 100;  // design n locks under ID 100 + n
+const char* const kPouchNames[kPouches] = {"Round", "Heart", "Star", "Cloud"};
+
+// The parts of the menu that wire into each other.
+struct Menu {
+  GameObject* canvas = nullptr;
+  GameObject* start = nullptr;
+  GameObject* pouches = nullptr;
+  GameObject* designs = nullptr;
+  GameObject* promotion = nullptr;
+};
+
+GameObject& panel(World& world, const std::string& name, GameObject& canvas) {
+  GameObject& o = kit::element(world, name, canvas, {0, 0}, ui::Canvas::kReference);
+  o.set_active(false);
+  return o;
+}
+
+void add_backdrop(World& world, GameObject& canvas) {
+  kit::picture(world, "Background", canvas, {0, 0}, ui::Canvas::kReference, "menu/background.svg");
+  kit::picture(world, "Title", canvas, {0, 395}, {900, 240}, "menu/title.svg");
+  kit::caption(world, "TitleText", canvas, {0, 408}, {800, 120}, "Pouch Atelier", 92, kit::kWhite).bold = true;
+  kit::picture(world, "Spool", canvas, {-560, 400}, {150, 150}, "menu/spinner.svg").object().add<Rotate>();
+}
+
+void add_welcome(World& world, GameObject& start) {
+  ui::Text& line = kit::caption(world, "Welcome", start, {0, 190}, {1500, 80}, "", 48);
+  auto& typewriter = line.object().add<DialogueManager>();
+  typewriter.DialogueText = line.self<ui::Text>();
+  typewriter.sentence = "Wash, cut, glue and decorate a pouch of your own!";
+}
+
+void add_tips(World& world, GameObject& start) {
+  GameObject& card = kit::element(world, "Tips", start, {600, -90}, {520, 300});
+  GameObject& first = kit::picture(world, "TipPage1", card, {0, 0}, {520, 300}, "menu/tip_card_1.svg").object();
+  kit::caption(world, "Text", first, {95, 0}, {280, 220}, "Pick a pouch, then a fabric design to sew.", 34);
+  GameObject& second = kit::picture(world, "TipPage2", card, {0, 0}, {520, 300}, "menu/tip_card_2.svg").object();
+  kit::caption(world, "Text", second, {95, 0}, {280, 220}, "A lock opens for good after a short video.", 34);
+  second.set_active(false);
+  auto& pages = card.add<FadeInOut>();
+  pages.Item1 = first.ref();
+  pages.Item2 = second.ref();
+  ui::Button& turn = kit::button(world, "NextTip", start, {600, -285}, {260, 90}, "menu/button_orange.svg", "Tip");
+  turn.add_action("FadeInOut.Fade", [p = pages.self<FadeInOut>()] { p->Fade(); });
+}
+
+void add_links_bar(World& world, GameObject& start, Links& links) {
+  auto ref = links.self<Links>();
+  ui::Button& sound = kit::button(world, "SoundButton", start, {-850, -440}, {130, 130}, "menu/sound_on.svg", "");
+  auto& toggle = sound.object().add<SoundOnOff>();
+  toggle.Button = {ui::Sprite{"menu/sound_on.svg", {130, 130}}, ui::Sprite{"menu/sound_off.svg", {130, 130}}};
+  toggle.Sound = sound.object().find<ui::Image>();
+  sound.add_action("SoundOnOff.Sounds", [t = toggle.self<SoundOnOff>()] { t->Sounds(); });
+  kit::button(world, "RateUs", start, {-590, -440}, {300, 110}, "menu/button_pink.svg", "Rate us")
+      .add_action("Links.RateUs", [ref] { ref->RateUs(); });
+  kit::button(world, "Privacy", start, {460, -440}, {280, 110}, "menu/button_blue.svg", "Privacy")
+      .add_action("Links.PrivacyPolicy", [ref] { ref->PrivacyPolicy(); });
+  kit::button(world, "MoreGames", start, {780, -440}, {340, 110}, "menu/button_orange.svg", "More games")
+      .add_action("Links.MoreGames", [ref] { ref->MoreGames(); });
+}
+
+void add_start_panel(World& world, Menu& menu, LevelManager& sounds) {
+  ui::Button& play = kit::button(world, "Play", *menu.start, {0, -40}, {460, 190}, "menu/button_green.svg", "Play");
+  play.add_action("LevelManager.Sound", [s = sounds.self<LevelManager>()] { s->Sound(); });
+  play.add_action("show pouches", kit::switch_panel(*menu.start, *menu.pouches));
+  add_welcome(world, *menu.start);
+  add_tips(world, *menu.start);
+  add_links_bar(world, *menu.start, *menu.canvas->get<Links>());
+}
+
+void back_button(World& world, const std::string& name, GameObject& from, GameObject& to, LevelManager& menu) {
+  ui::Button& back = kit::button(world, name, from, {-760, -420}, {260, 110}, "menu/button_blue.svg", "Back");
+  back.add_action("LevelManager.Sound", [s = menu.self<LevelManager>()] { s->Sound(); });
+  back.add_action("back", kit::switch_panel(from, to));
+}
+
+void add_pouch_panel(World& world, Menu& menu) {
+  GameObject& pouches = *menu.pouches;
+  kit::caption(world, "Heading", pouches, {0, 230}, {1200, 100}, "Choose your pouch", 72).bold = true;
+  auto& choice = pouches.add<LevelManager>();
+  auto ref = choice.self<LevelManager>();
+  for (int i = 0; i < kPouches; ++i) {
+    const Vec2 at{-630.0f + 420.0f * static_cast<float>(i), -40};
+    ui::Button& pouch = kit::button(world, "Pouch" + std::to_string(i), pouches, at, {360, 380},
+                                    "menu/pouch_" + std::to_string(i) + ".svg", "");
+    kit::caption(world, "Name", pouch.object(), {0, -225}, {360, 70}, kPouchNames[i], 46);
+    pouch.add_action("LevelManager.PouchNumber", [ref, i] { ref->PouchNumber(i); });
+    // After Level 1 the pouch choice opens Level 2; otherwise the designs come next.
+    pouch.add_action("show designs", [show = kit::switch_panel(pouches, *menu.designs)] {
+      if (GameManager::Instance->SceneSelection != 1) show();
+    });
+    choice.Buttons.push_back(pouch.object().ref());
+  }
+  back_button(world, "PouchBack", pouches, *menu.start, choice);
+}
+
+void add_lock_badge(World& world, GameObject& button, int id) {
+  GameObject& icon = kit::picture(world, "Lock", button, {70, -60}, {90, 90}, "menu/lock_badge.svg").object();
+  auto& badge = button.add<rewardVideoCalling>();
+  badge.rewardIcon = icon.ref();
+  badge.ID = id;
+}
+
+void add_design_panel(World& world, Menu& menu) {
+  GameObject& designs = *menu.designs;
+  kit::caption(world, "Heading", designs, {0, 250}, {1200, 100}, "Choose a design", 72).bold = true;
+  auto& choice = designs.add<LevelManager>();
+  auto ref = choice.self<LevelManager>();
+  for (int i = 0; i < kDesigns; ++i) {
+    const Vec2 at{-700.0f + 280.0f * static_cast<float>(i % 6), i < 6 ? 70.0f : -190.0f};
+    ui::Button& design = kit::button(world, "Design" + std::to_string(i), designs, at, {240, 240},
+                                     "menu/design_" + std::to_string(i) + ".svg", "");
+    if (!kFreeDesign[i]) add_lock_badge(world, design.object(), kDesignLockIds + i);
+    design.add_action("LevelManager.Level", [ref, i] { ref->Level(i); });
+    choice.Buttons.push_back(design.object().ref());
+  }
+  auto& selection = designs.add<levelSelection>();
+  selection.cpPanel = menu.promotion->ref();
+  kit::button(world, "MoreFun", designs, {760, -420}, {300, 110}, "menu/button_orange.svg", "More fun")
+      .add_action("levelSelection.cpActive", [s = selection.self<levelSelection>()] { s->cpActive(); });
+  back_button(world, "DesignBack", designs, *menu.pouches, choice);
+}
+
+void add_promotion_panel(World& world, Menu& menu, Links& links) {
+  GameObject& promotion = *menu.promotion;
+  kit::picture(world, "Frame", promotion, {0, 0}, {1100, 700}, "menu/panel_frame.svg");
+  kit::caption(world, "Heading", promotion, {0, 220}, {900, 100}, "More from our studio", 64).bold = true;
+  kit::caption(world, "Text", promotion, {0, 60}, {900, 140}, "New craft games are on their way!", 44);
+  kit::button(world, "StudioGames", promotion, {0, -110}, {420, 130}, "menu/button_green.svg", "See them")
+      .add_action("Links.MoreGames", [l = links.self<Links>()] { l->MoreGames(); });
+  ui::Button& close = kit::button(world, "Close", promotion, {0, -260}, {300, 110}, "menu/button_pink.svg", "Close");
+  close.add_action("close", [p = promotion.ref()] { p->set_active(false); });
+}
+
+}  // namespace
+
+// The main menu: a start panel with play, links and the sound toggle, the pouch
+// choice, the design choice with its locked designs, and a promotion panel.
+void build_main_menu(World& world) {
+  Menu menu;
+  menu.canvas = &kit::canvas(world, "Canvas");
+  GameObject& canvas = *menu.canvas;
+  canvas.add<ChangeMenu>();
+  canvas.add<GotoScene>();
+  auto& links = canvas.add<Links>();
+  links.PrivacyPolicyLink = config::kPrivacyPolicyLink;
+  links.MoreGamesLink = config::kMoreGamesLink;
+  add_backdrop(world, canvas);
+  menu.start = &panel(world, "StartPanel", canvas);
+  menu.pouches = &panel(world, "PouchPanel", canvas);
+  menu.designs = &panel(world, "DesignPanel", canvas);
+  menu.promotion = &panel(world, "PromotionPanel", canvas);
+  add_pouch_panel(world, menu);
+  add_start_panel(world, menu, *menu.pouches->get<LevelManager>());
+  add_design_panel(world, menu);
+  add_promotion_panel(world, menu, links);
+  auto& opening = canvas.add<MenuOpening>();
+  opening.StartPanel = menu.start->ref();
+  opening.AfterLevel1Panel = menu.pouches->ref();
+}
+
+}  // namespace content

@@ -1,0 +1,86 @@
+#include <string>
+
+#include "ads/LoadingAds.h"
+#include "ads/NoAdsProvider.h"
+#include "ads/adsManager.h"
+#include "ads/callingAdsFun.h"
+#include "content/menu_kit.h"
+#include "content/scene_builders.h"
+#include "content/scenes.h"
+#include "game/GameManager.h"
+#include "game/SoundManager.h"
+#include "platform/engine/object.h"
+#include "platform/fx/audio_source.h"
+#include "platform/ui/canvas.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::World;
+
+namespace {
+
+// Overlays draw above every scene canvas.
+constexpr int kOverlayOrder = 100;
+
+// The cue table: 0 click, 1 to 4 the rotating step sounds, 5 played by no code,
+// 6 level finished, 7 a piece reached its target.
+const fx::AudioClip kCues[] = {
+    {"click.wav", 0.06}, {"step1.wav", 0.32}, {"step2.wav", 0.32},         {"step3.wav", 0.32},
+    {"step4.wav", 0.32}, {"unlock.wav", 0.7}, {"level_finished.wav", 0.9}, {"piece_placed.wav", 0.14},
+};
+
+void add_game_state(World& world) {
+  // The loading scene opens this when it is reached straight from start-up.
+  world.create_object("GameManager").add<GameManager>().SceneName = kMainMenuScene;
+}
+
+void add_sound_manager(World& world) {
+  GameObject& object = world.create_object("SoundManager");
+  // Cues are traced as "sound" lines by the manager itself.
+  object.add<fx::AudioSource>().traced = false;
+  world.create_object("Music", &object).add<fx::AudioSource>();
+  auto& manager = object.add<SoundManager>();
+  manager.SoundClips.assign(std::begin(kCues), std::end(kCues));
+}
+
+// A full-screen "loading ad" card over the game.
+GameObject& add_ad_card(World& world, const std::string& name, GameObject& parent) {
+  GameObject& screen = kit::canvas(world, name, &parent, kOverlayOrder);
+  kit::picture(world, "Shade", screen, {0, 0}, ui::Canvas::kReference, "ads/shade.svg");
+  kit::picture(world, "Card", screen, {0, 0}, {760, 420}, "ads/loading_card.svg");
+  kit::caption(world, "Text", screen, {0, -40}, {640, 90}, "Loading ad", 64).bold = true;
+  kit::picture(world, "Spool", screen, {0, 90}, {120, 120}, "ads/spinner.svg");
+  screen.set_active(false);
+  return screen;
+}
+
+void add_interstitial_overlay(World& world) {
+  GameObject& root = world.create_object("AdsManager");
+  GameObject& card = add_ad_card(world, "AdCanvas", root);
+  GameObject& ads = world.create_object("AdsObject", &root);
+  ads.add<callingAdsFun>();
+  ads.set_active(false);
+  auto& overlay = root.add<adsManager>();
+  overlay.canvasObject = card.ref();
+  overlay.adsObject = ads.ref();
+}
+
+void add_ad_provider(World& world) {
+  GameObject& root = world.create_object("AdsProvider");
+  auto& provider = root.add<NoAdsProvider>();
+  GameObject& loading = add_ad_card(world, "AdLoading", root);
+  loading.add<LoadingAds>().handler = provider.self<Handler>();
+  provider.Loading = loading.ref();
+}
+
+}  // namespace
+
+void build_persistent_records(World& world) {
+  add_game_state(world);
+  add_sound_manager(world);
+  add_interstitial_overlay(world);
+  add_ad_provider(world);
+}
+
+}  // namespace content

@@ -1,0 +1,36 @@
+#include "game/GotoScene.h"
+
+#include "game/GameManager.h"
+#include "game/InterstitialRequests.h"
+#include "game/SoundManager.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+
+GotoScene::~GotoScene() {
+  // Compared by id: while the world is torn down the handle cannot be resolved.
+  if (Instance.world() == &world() && Instance.id() == id()) Instance = {};
+}
+
+void GotoScene::on_created() { Instance = self<GotoScene>(); }
+
+void GotoScene::SceneName(const std::string& Name) {
+  SoundManager::Instance->PlaySound(0);
+  const std::string& asker = object().name();
+  if (asker == "Level2") {
+    GameManager::Instance->SceneSelection = 0;
+  } else if (asker == "Level1") {
+    GameManager::Instance->SceneSelection = 1;
+  }
+  world().load_scene("LoadingScene");
+  GameManager::Instance->SceneName = Name;
+}
+
+void GotoScene::SceneNameCustomized(const std::string& Name) { SceneName(Name); }
+
+void GotoScene::showAds() {
+  world().preferences().set_int(interstitial_requests::kMenuKey, interstitial_requests::kAsk);
+}
+
+void GotoScene::showAds2() {
+  world().preferences().set_int(interstitial_requests::kLevelSelectionKey, interstitial_requests::kAsk);
+}

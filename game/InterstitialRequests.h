@@ -1,0 +1,11 @@
+// The two preference keys by which a button in one scene asks for an interstitial
+// the next time a menu opens: "showAds" for menus with links, "showAds2" for the
+// level selection, which drops its key back once served.
+#pragma once
+
+namespace interstitial_requests {
+inline constexpr const char* kMenuKey = "showAds";
+inline constexpr const char* kLevelSelectionKey = "showAds2";
+inline constexpr int kAsk = 5;
+inline constexpr int kServed = 1;
+}  // namespace interstitial_requests

@@ -1,0 +1,10 @@
+#include "game/MenuOpening.h"
+
+#include "game/GameManager.h"
+#include "platform/engine/object.h"
+
+void MenuOpening::on_created() {
+  const bool after_level1 = GameManager::Instance->SceneSelection == 1;
+  StartPanel->set_active(!after_level1);
+  AfterLevel1Panel->set_active(after_level1);
+}

@@ -1,0 +1,21 @@
+#include "game/SoundOnOff.h"
+
+#include "game/SoundManager.h"
+#include "game/SoundSetting.h"
+
+void SoundOnOff::on_started() {
+  // The first run only re-applies the stored setting and shows its picture.
+  val = sound_setting::is_off(world());
+  Sounds();
+}
+
+void SoundOnOff::Sounds() {
+  SoundManager::Instance->SoundOff(val);
+  if (val) {
+    Sound->sprite = Button[1];
+    val = false;
+  } else {
+    Sound->sprite = Button[0];
+    val = true;
+  }
+}

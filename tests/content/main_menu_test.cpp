@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/GameManager.h"
+#include "game/rewardVideoCalling.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "tests/content/player.h"
+
+using testing_support::Player;
+
+namespace {
+
+struct MainMenuTest : ::testing::Test {
+  MainMenuTest() { p.start_to_menu(); }
+  // Play, a pouch, a design: on through the loading scene into Level 1.
+  void play_level1(int pouch, int design) {
+    p.tap("Play");
+    p.tap("Pouch" + std::to_string(pouch));
+    p.tap("Design" + std::to_string(design));
+    ASSERT_EQ(p.world.scene_name(), "LoadingScene");
+    ASSERT_TRUE(p.run_until_scene("Level1", 6.0));
+  }
+  Player p;
+};
+
+TEST_F(MainMenuTest, OpensOnTheStartPanel) {
+  EXPECT_TRUE(p.shown("Canvas/StartPanel"));
+  EXPECT_FALSE(p.shown("Canvas/PouchPanel"));
+  EXPECT_FALSE(p.shown("Canvas/DesignPanel"));
+  EXPECT_EQ(p.need("Canvas/TitleText").get<ui::Text>()->text, "Pouch Atelier");
+}
+
+TEST_F(MainMenuTest, PlayLeadsThroughPouchAndDesignIntoLevel1) {
+  play_level1(2, 5);
+  EXPECT_EQ(GameManager::Instance->PouchNumber, 2);
+  EXPECT_EQ(GameManager::Instance->LevelNumber, 5);
+  EXPECT_EQ(p.need("Canvas/Choice").get<ui::Text>()->text, "Pouch 3, design 6");
+  EXPECT_EQ(p.count_log(engine::LogLevel::error), 0);
+}
+
+TEST_F(MainMenuTest, TheLoadingSceneTakesAbout5Seconds) {
+  p.tap("Play");
+  p.tap("Pouch0");
+  p.tap("Design0");
+  const double started = p.world.time().game_time;
+  ASSERT_TRUE(p.run_until_scene("Level1", 6.0));
+  EXPECT_NEAR(p.world.time().game_time - started, 5.0, 3 * Player::kDt);
+}
+
+TEST_F(MainMenuTest, OnlyTheLockedDesignsCarryBadgesEachWithItsOwnId) {
+  p.tap("Play");
+  p.tap("Pouch0");
+  std::set<int> ids;
+  std::vector<int> locked;
+  for (int i = 0; i < 12; ++i) {
+    auto* badge = p.need("Design" + std::to_string(i)).get<rewardVideoCalling>();
+    if (!badge) continue;
+    locked.push_back(i);
+    ids.insert(badge->ID);
+    EXPECT_TRUE(badge->rewardIcon->active_self()) << i;
+  }
+  EXPECT_EQ(locked, (std::vector<int>{3, 4, 6, 7, 8, 9, 11}));
+  EXPECT_EQ(ids.size(), locked.size());
+}
+
+TEST_F(MainMenuTest, ALockedDesignStaysInTheMenuWithoutAnAd) {
+  p.tap("Play");
+  p.tap("Pouch1");
+  p.tap("Design4");
+  p.step(2);
+  EXPECT_EQ(p.world.scene_name(), "MainMenu");
+  EXPECT_TRUE(p.logged(" Tavi *** Show Reward # 7"));
+}
+
+TEST_F(MainMenuTest, AnUnlockedDesignOpensLikeAFreeOne) {
+  p.world.preferences().set_int("lock104", 2);
+  p.tap("Play");
+  p.tap("Pouch1");
+  EXPECT_FALSE(p.shown("Canvas/DesignPanel/Design4/Lock"));
+  p.tap("Design4");
+  EXPECT_EQ(p.world.scene_name(), "LoadingScene");
+  EXPECT_EQ(GameManager::Instance->LevelNumber, 4);
+}
+
+TEST_F(MainMenuTest, BackButtonsReturnToThePreviousPanel) {
+  p.tap("Play");
+  p.tap("PouchBack");
+  EXPECT_TRUE(p.shown("Canvas/StartPanel"));
+  p.tap("Play");
+  p.tap("Pouch3");
+  p.tap("DesignBack");
+  EXPECT_TRUE(p.shown("Canvas/PouchPanel"));
+}
+
+TEST_F(MainMenuTest, TheSoundToggleStoresTheSettingAndSwapsItsPicture) {
+  auto* picture = p.need("SoundButton").get<ui::Image>();
+  EXPECT_EQ(picture->sprite.asset, "menu/sound_on.svg");
+  p.tap("SoundButton");
+  EXPECT_EQ(p.world.preferences().get_int("Volume"), 1);
+  EXPECT_EQ(picture->sprite.asset, "menu/sound_off.svg");
+  p.tap("SoundButton");
+  EXPECT_EQ(p.world.preferences().get_int("Volume"), 0);
+  EXPECT_EQ(picture->sprite.asset, "menu/sound_on.svg");
+}
+
+TEST_F(MainMenuTest, TheLinksAskToOpenTheirAddresses) {
+  p.tap("RateUs");
+  p.tap("Privacy");
+  p.tap("MoreGames");
+  const auto urls = p.events("url");
+  ASSERT_EQ(urls.size(), 3u);
+  EXPECT_EQ(urls[0].text("url"), "https://play.google.com/store/apps/details?id=com.pouchatelier.craft");
+  EXPECT_EQ(urls[1].text("url").rfind("https://", 0), 0u);
+  EXPECT_EQ(urls[2].text("url").rfind("https://play.google.com/", 0), 0u);
+}
+
+TEST_F(MainMenuTest, TheTipCardTurnsItsPage) {
+  EXPECT_TRUE(p.shown("Canvas/StartPanel/Tips/TipPage1"));
+  p.tap("NextTip");
+  p.step();
+  EXPECT_FALSE(p.shown("Canvas/StartPanel/Tips/TipPage1"));
+  EXPECT_TRUE(p.shown("Canvas/StartPanel/Tips/TipPage2"));
+}
+
+TEST_F(MainMenuTest, TheWelcomeLineTypesItself) {
+  p.run_for(5.0);
+  EXPECT_EQ(p.need("Welcome").get<ui::Text>()->text, "Wash, cut, glue and decorate a pouch of your own!");
+}
+
+TEST_F(MainMenuTest, ThePromotionPanelOpensAndCloses) {
+  p.tap("Play");
+  p.tap("Pouch0");
+  p.tap("MoreFun");
+  EXPECT_TRUE(p.shown("Canvas/PromotionPanel"));
+  p.tap("Close");
+  EXPECT_FALSE(p.shown("Canvas/PromotionPanel"));
+}
+
+TEST_F(MainMenuTest, EveryButtonDoesSomething) {
+  for (auto* button : p.world.find_all_live<ui::Button>())
+    EXPECT_FALSE(button->on_click.empty()) << button->object().path();
+  int buttons = 0;
+  for (engine::GameObject* root : p.world.roots())
+    for (auto* button : root->get_in_subtree<ui::Button>(true)) {
+      ++buttons;
+      EXPECT_FALSE(button->on_click.empty()) << button->object().path();
+    }
+  EXPECT_GT(buttons, 20);
+}
+
+TEST_F(MainMenuTest, Level1sNextOpensThePouchChoiceAndAPouchOpensLevel2) {
+  play_level1(1, 0);
+  p.tap("Level1");
+  EXPECT_EQ(GameManager::Instance->SceneSelection, 1);
+  ASSERT_TRUE(p.run_until_scene("MainMenu", 6.0));
+  EXPECT_TRUE(p.shown("Canvas/PouchPanel"));
+  EXPECT_FALSE(p.shown("Canvas/StartPanel"));
+  p.tap("Pouch3");
+  EXPECT_FALSE(p.shown("Canvas/DesignPanel"));
+  ASSERT_TRUE(p.run_until_scene("Level2", 6.0));
+  EXPECT_EQ(GameManager::Instance->PouchNumber, 3);
+  p.tap("Level2");
+  EXPECT_EQ(GameManager::Instance->SceneSelection, 0);
+  ASSERT_TRUE(p.run_until_scene("MainMenu", 6.0));
+  EXPECT_TRUE(p.shown("Canvas/StartPanel"));
+}
+
+TEST_F(MainMenuTest, Level1sMenuButtonAsksTheDesignChoiceForAnInterstitial) {
+  play_level1(0, 1);
+  p.tap("Back");
+  EXPECT_EQ(p.world.preferences().get_int("showAds2"), 5);
+  ASSERT_TRUE(p.run_until_scene("MainMenu", 6.0));
+  p.tap("Play");
+  p.tap("Pouch0");
+  EXPECT_TRUE(p.shown("AdsManager/AdCanvas"));
+  EXPECT_EQ(p.world.preferences().get_int("showAds2"), 1);
+  p.run_for(3.0);
+  EXPECT_FALSE(p.shown("AdsManager/AdCanvas"));
+  p.tap("Design2");
+  EXPECT_EQ(p.world.scene_name(), "LoadingScene");
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include "platform/net/url_opener.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/harness.h"
+
+using testing_support::Harness;
+
+namespace {
+
+struct UrlCase {
+  const char* url;
+  bool openable;
+};
+
+class OpenableUrls : public ::testing::TestWithParam<UrlCase> {};
+
+TEST_P(OpenableUrls, OnlyWebAddressesWithoutControlCharactersPass) {
+  EXPECT_EQ(net::is_openable_url(GetParam().url), GetParam().openable) << GetParam().url;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, OpenableUrls,
+    ::testing::Values(UrlCase{"https://play.google.com/store/apps/details?id=a.b", true},
+                      UrlCase{"http://example.org", true}, UrlCase{"HTTPS://EXAMPLE.ORG/x", true},
+                      UrlCase{"ftp://example.org", false}, UrlCase{"file:///etc/passwd", false},
+                      UrlCase{"javascript:alert(1)", false}, UrlCase{"https://", false},
+                      UrlCase{"https:///path", false}, UrlCase{"example.org", false}, UrlCase{"", false},
+                      UrlCase{"https://example.org/a b", false}, UrlCase{"https://example.org/\n", false},
+                      UrlCase{"https://example.org/\x7f", false}, UrlCase{"https://exa\tmple.org", false},
+                      UrlCase{" https://example.org", false}, UrlCase{"-https://example.org", false}));
+
+struct Recorder : net::UrlOpener {
+  explicit Recorder(std::vector<std::string>& seen) : seen(seen) {}
+  bool open(const std::string& url) override {
+    seen.push_back(url);
+    return true;
+  }
+  std::vector<std::string>& seen;
+};
+
+TEST(UrlOpening, HandsOpenableAddressesToTheOpenerAndTracesEveryRequest) {
+  Harness h;
+  std::vector<std::string> seen;
+  auto& opening = h.world.service<net::UrlOpening>();
+  opening.set_opener(std::make_unique<Recorder>(seen));
+  EXPECT_TRUE(opening.open("https://example.org/games"));
+  EXPECT_FALSE(opening.open("mailto:someone@example.org"));
+  EXPECT_EQ(seen, std::vector<std::string>{"https://example.org/games"});
+  const auto urls = h.events("url");
+  ASSERT_EQ(urls.size(), 2u);
+  EXPECT_EQ(urls[0].text("url"), "https://example.org/games");
+  EXPECT_TRUE(std::get<bool>(*urls[0].field("opened")));
+  EXPECT_EQ(urls[1].text("url"), "mailto:someone@example.org");
+  EXPECT_FALSE(std::get<bool>(*urls[1].field("opened")));
+}
+
+TEST(UrlOpening, StartsOutReportingOnly) {
+  Harness h;
+  EXPECT_FALSE(h.world.service<net::UrlOpening>().open("https://example.org"));
+  ASSERT_EQ(h.events("url").size(), 1u);
+  EXPECT_FALSE(std::get<bool>(*h.events("url")[0].field("opened")));
+}
+
+TEST(DesktopUrlOpener, WithoutADisplayNothingIsStarted) {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const std::string saved_display = display ? display : "";
+  const std::string saved_wayland = wayland ? wayland : "";
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  net::DesktopUrlOpener opener;
+  const bool opened = opener.open("https://example.org");
+  if (display) setenv("DISPLAY", saved_display.c_str(), 1);
+  if (wayland) setenv("WAYLAND_DISPLAY", saved_wayland.c_str(), 1);
+  EXPECT_FALSE(opened);
+}
+
+TEST(DesktopUrlOpener, AMissingOpenerProgramIsReportedAsNotOpened) {
+  const char* path = std::getenv("PATH");
+  const char* display = std::getenv("DISPLAY");
+  const std::string saved_path = path ? path : "";
+  const std::string saved_display = display ? display : "";
+  setenv("PATH", "/nonexistent", 1);
+  setenv("DISPLAY", ":99", 1);
+  net::DesktopUrlOpener opener;
+  const bool opened = opener.open("https://example.org");
+  setenv("PATH", saved_path.c_str(), 1);
+  if (display) {
+    setenv("DISPLAY", saved_display.c_str(), 1);
+  } else {
+    unsetenv("DISPLAY");
+  }
+  EXPECT_FALSE(opened);
+}
+
+}  // namespace
