@@ -1,0 +1,44 @@
+#include "level1/CutFabric.h"
+
+#include "game/MyDragScript.h"
+#include "level1/DragFabric.h"
+#include "level1/SceneVocabulary.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+#include "platform/fx/animator.h"
+#include "platform/fx/tweens.h"
+#include "platform/physics/polygon_collider.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+
+using level1::component_at_or_above;
+
+namespace {
+constexpr std::int32_t kContactsToCut = 99;
+constexpr double kCutterAwayAfter = 1.0;
+constexpr double kStepDoneAfter = 2.0;
+}  // namespace
+
+void CutFabric::on_started() { level1::component_on<physics::PolygonCollider>(object()).set_enabled(false); }
+
+void CutFabric::on_contact_begin(const engine::Contact& contact) {
+  engine::GameObject& dot = *contact.other;
+  if (dot.name() != "Dot" || i >= kContactsToCut) return;
+  dot.set_local_scale({1, 1.9f, 1});
+  level1::component_on<ui::Image>(dot).color = Collor;
+  ++i;
+  if (i == kContactsToCut) start_routine(EnableAnimator(), "EnableAnimator");
+}
+
+// The cutter stops, closes and can no longer be moved; then the piece finishes the step.
+engine::Routine CutFabric::EnableAnimator() {
+  co_await engine::wait_seconds(kCutterAwayAfter);
+  engine::GameObject& blade = object();
+  component_at_or_above<fx::Animator>(blade).set_enabled(false);
+  component_at_or_above<fx::Tweens>(blade).restart("Close");
+  component_at_or_above<ui::CanvasGroup>(blade).blocks_raycasts = true;
+  component_at_or_above<MyDragScript>(blade).set_enabled(false);
+  co_await engine::wait_seconds(kStepDoneAfter);
+  DragFabric::Instance->CloseCutFabric();
+  world().log().info("CloseCutFabric()");
+}

@@ -1,0 +1,60 @@
+#include "level1/DragFabric.h"
+
+#include "game/MyDragScript.h"
+#include "game/SoundManager.h"
+#include "level1/Fabrics.h"
+#include "level1/LeftMenuButtons.h"
+#include "level1/SceneVocabulary.h"
+#include "platform/engine/checked.h"
+#include "platform/engine/object.h"
+#include "platform/physics/box_collider.h"
+#include "platform/ui/image.h"
+
+using level1::component_on;
+
+namespace {
+constexpr double kCutterAfter = 1.0;
+}
+
+DragFabric::~DragFabric() {
+  // Compared by id: while the world is torn down the handle cannot be resolved.
+  if (Instance.world() == &world() && Instance.id() == id()) Instance = {};
+}
+
+void DragFabric::on_created() { Instance = self<DragFabric>(); }
+
+void DragFabric::on_started() { cutter().set_active(false); }
+
+// The piece snaps onto the mat and switches itself off, so it lands only once.
+void DragFabric::on_contact_begin(const engine::Contact& contact) {
+  engine::GameObject& mat = *contact.other;
+  if (mat.name() != "CutFabric") return;
+  SoundManager::Instance->PlaySound(7);
+  component_on<ui::Image>(mat).color = level1::white(1);
+  component_on<ui::Image>(object()).set_enabled(false);
+  component_on<MyDragScript>(object()).set_enabled(false);
+  component_on<physics::BoxCollider>(object()).set_enabled(false);
+  object().set_local_position({0, 0, 0});
+  start_routine(EnableCutter(), "EnableCutter");
+}
+
+engine::Routine DragFabric::EnableCutter() {
+  co_await engine::wait_seconds(kCutterAfter);
+  engine::GameObject& tool = cutter();
+  tool.set_active(true);
+  level1::play_tween(tool, "Open");
+}
+
+void DragFabric::CloseCutFabric() {
+  ui::Image& piece = component_on<ui::Image>(object());
+  piece.sprite = engine::content_at(CutFabric, level1::level_number(), "CutFabric");
+  piece.set_enabled(true);
+  level1::play_tween(object(), "Close");
+  engine::content_at(LeftMenuButtons::Instance->Cases, level1::pouch_number(), "Cases")->child(2).set_active(false);
+  Fabrics::Instance->ChangePouchFabric();
+  Tick->set_active(true);
+  level1::report_step(3);
+  level1::request_interstitial();
+}
+
+engine::GameObject& DragFabric::cutter() const { return level1::parent_of(object()).child(1); }

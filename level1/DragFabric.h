@@ -1,0 +1,30 @@
+// The draggable fabric piece of step 4: dropped on the cutting mat ("CutFabric")
+// it lies there and brings in the cutter; when the blade has cut the line it
+// shows the cut piece, re-skins the pouch and reports the keychain glue pass.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/handles.h"
+#include "platform/engine/routine.h"
+#include "platform/ui/sprite.h"
+
+class DragFabric : public engine::Component {
+ public:
+  static inline engine::Ref<DragFabric> Instance;  // the blade reaches the piece through it
+
+  std::vector<ui::Sprite> CutFabric;  // the cut-out shape, by design
+  engine::ObjectRef Tick;
+
+  ~DragFabric() override;
+  void on_created() override;
+  void on_started() override;
+  void on_contact_begin(const engine::Contact& contact) override;
+
+  void CloseCutFabric();
+  engine::Routine EnableCutter();
+
+ private:
+  engine::GameObject& cutter() const;  // the piece's sibling at index 1
+};

@@ -1,0 +1,29 @@
+#include "level1/Fabrics.h"
+
+#include "level1/SceneVocabulary.h"
+#include "platform/engine/checked.h"
+#include "platform/engine/object.h"
+
+Fabrics::~Fabrics() {
+  // Compared by id: while the world is torn down the handle cannot be resolved.
+  if (Instance.world() == &world() && Instance.id() == id()) Instance = {};
+}
+
+void Fabrics::on_created() { Instance = self<Fabrics>(); }
+
+// The cutting line (children 1 and 2) stays hidden until the cutter comes.
+void Fabrics::on_started() {
+  object().child(1).set_active(false);
+  object().child(2).set_active(false);
+  Current_Fabric_Design = level1::level_number();
+  Current_Case = level1::pouch_number();
+  Cutting_Fabric->sprite = engine::content_at(Cutting_Fabrics, Current_Fabric_Design, "Cutting_Fabrics");
+  Drag_Fabric->sprite = engine::content_at(Cutting_Fabrics, Current_Fabric_Design, "Cutting_Fabrics");
+}
+
+void Fabrics::ChangePouchFabric() {
+  const Case& finished = engine::content_at(allCases, Current_Case, "allCases");
+  engine::content_at(Pouch, Current_Case, "Pouch")->sprite =
+      engine::content_at(finished._sprites, Current_Fabric_Design, "_sprites");
+  object().set_active(false);
+}

@@ -1,0 +1,179 @@
+#include "level1/GlueGun.h"
+
+#include "game/MyDragScript.h"
+#include "level1/SceneVocabulary.h"
+#include "platform/engine/checked.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+#include "platform/fx/audio_source.h"
+#include "platform/fx/tweens.h"
+#include "platform/physics/box_collider.h"
+#include "platform/ui/image.h"
+
+using level1::component_on;
+using level1::play_tween;
+
+namespace {
+constexpr int kDrops = 4;
+// Glue is added per frame, not per second.
+constexpr float kGluePerFrame = 0.005f;
+constexpr float kTriggerTurnDegrees = 2.62f;
+constexpr double kNextDropAfter = 0.3;
+constexpr double kCloseAfter = 0.5;
+constexpr double kReportAfter = 1.0;
+
+engine::GameObject& pouch_entry(const std::vector<engine::ObjectRef>& per_pouch, const char* what) {
+  return *engine::content_at(per_pouch, level1::pouch_number(), what);
+}
+}  // namespace
+
+GlueGun::~GlueGun() {
+  // Compared by id: while the world is torn down the handle cannot be resolved.
+  if (instance.world() == &world() && instance.id() == id()) instance = {};
+}
+
+void GlueGun::on_created() {
+  instance = self<GlueGun>();
+  GunAnim(false, hand_of_drop(i));
+}
+
+void GlueGun::on_started() { level1::mute_if_sound_off(*this); }
+
+void GlueGun::GunAnim(bool value, engine::GameObject& Hand) {
+  engine::GameObject& trigger = object().child(0);
+  engine::GameObject& stream = object().child(1).child(0);
+  Hand.set_active(!value);
+  component_on<ui::Image>(*Light).color = value ? On : Off;
+  stream.set_active(value);
+  if (value) {
+    play_tween(trigger, "GlueGunButton");
+    return;
+  }
+  level1::tweens_on(trigger).pause_all();
+  engine::Vec3 euler = trigger.local_euler();
+  euler.z += kTriggerTurnDegrees;
+  trigger.set_local_euler(euler);
+}
+
+void GlueGun::on_contact_stay(const engine::Contact& contact) {
+  const std::string& name = contact.other->name();
+  if (name == "GlueDrop") {
+    oneObj = contact.other;
+    one = true;
+  } else if (name == "GlueDropKeychain") {
+    oneObj = contact.other;
+    two = true;
+  } else if (name == "GlueDropSticker") {
+    oneObj = contact.other;
+    three = true;
+  }
+}
+
+void GlueGun::on_contact_end(const engine::Contact& contact) {
+  const std::string& name = contact.other->name();
+  if (name == "GlueDrop") {
+    leave(i < kDrops ? &hand_of_drop(i) : nullptr);
+    one = false;
+  } else if (name == "GlueDropKeychain") {
+    leave(&pouch_entry(HandKeychain, "HandKeychain"));
+    two = false;
+  } else if (name == "GlueDropSticker") {
+    leave(&pouch_entry(HandSticker, "HandSticker"));
+    three = false;
+  }
+}
+
+void GlueGun::leave(engine::GameObject* hand) {
+  component_on<fx::AudioSource>(object()).stop();
+  ch = true;
+  if (hand) GunAnim(false, *hand);
+}
+
+void GlueGun::on_frame() {
+  if (one && i < kDrops) glue_drop();
+  if (two) glue_spot(HandKeychain);
+  if (three) glue_spot(HandSticker);
+}
+
+void GlueGun::glue_drop() {
+  ui::Image& glue = component_on<ui::Image>(*oneObj);
+  const float alpha = glue.color.a;
+  if (alpha < 1) {
+    if (ch) {
+      component_on<fx::AudioSource>(object()).play();
+      ch = false;
+      GunAnim(true, hand_of_drop(i));
+    }
+    glue.color = level1::white(alpha + kGluePerFrame);
+    return;
+  }
+  component_on<physics::BoxCollider>(*oneObj).set_enabled(false);
+  ++i;
+  hand_of_drop(i - 1).set_active(false);
+  start_routine(EnableImage(), "EnableImage");
+}
+
+void GlueGun::glue_spot(const std::vector<engine::ObjectRef>& hands) {
+  engine::GameObject& hand = pouch_entry(hands, "hint hands");
+  ui::Image& glue = component_on<ui::Image>(*oneObj);
+  const float alpha = glue.color.a;
+  if (alpha < 1) {
+    if (ch) {
+      component_on<fx::AudioSource>(object()).play();
+      ch = false;
+      GunAnim(true, hand);
+    }
+    glue.color = level1::white(alpha + kGluePerFrame);
+    return;
+  }
+  ch = false;
+  component_on<physics::BoxCollider>(*oneObj).set_enabled(false);
+  hand.set_active(false);
+  start_routine(EnableImage(), "EnableImage");
+}
+
+engine::Routine GlueGun::EnableImage() {
+  co_await engine::wait_seconds(kNextDropAfter);
+  if (Iteration == 0 && i < kDrops) {
+    drop(i).set_active(true);
+    ch = true;
+    co_return;
+  }
+  if (Iteration == 0 && i == kDrops) {
+    hand_of_drop(kDrops - 1).set_active(false);
+    co_await engine::wait_seconds(kCloseAfter);
+    close_gun();
+    co_await engine::wait_seconds(kReportAfter);
+    object().set_active(false);
+    level1::report_step(4);
+    Iteration = 1;
+  } else if (Iteration == 1) {
+    pouch_entry(HandKeychain, "HandKeychain").set_active(false);
+    co_await engine::wait_seconds(kCloseAfter);
+    close_gun();
+    co_await engine::wait_seconds(kReportAfter);
+    level1::report_step(5);
+    Iteration = 2;
+    object().set_active(false);
+  } else if (Iteration == 2) {
+    pouch_entry(HandSticker, "HandSticker").set_active(false);
+    co_await engine::wait_seconds(kCloseAfter);
+    close_gun();
+    Tick->set_active(true);
+    co_await engine::wait_seconds(kReportAfter);
+    level1::report_step(6);
+    world().log().info("Iteration 2");
+    object().set_active(false);
+  }
+}
+
+void GlueGun::close_gun() {
+  component_on<MyDragScript>(object()).set_enabled(false);
+  play_tween(object(), "Close");
+}
+
+engine::GameObject& GlueGun::drop(std::int32_t k) const {
+  return pouch_entry(GlueGunDrops, "GlueGunDrops").child(static_cast<std::size_t>(k));
+}
+
+engine::GameObject& GlueGun::hand_of_drop(std::int32_t k) const { return drop(k).child(1); }

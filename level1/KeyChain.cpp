@@ -1,0 +1,17 @@
+#include "level1/KeyChain.h"
+
+#include "level1/AttachedItem.h"
+#include "level1/Press.h"
+#include "platform/engine/object.h"
+
+namespace {
+constexpr std::size_t kSpotHint = 14;
+}
+
+void KeyChain::on_contact_begin(const engine::Contact& contact) {
+  engine::GameObject& spot = *contact.other;
+  if (spot.name() != "KeyChainDefault") return;
+  level1::land_on_spot(spot, kSpotHint, *Progress);
+  Press::Instance->trigger = true;
+  Tick->set_active(true);
+}

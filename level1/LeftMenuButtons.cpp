@@ -1,0 +1,175 @@
+#include "level1/LeftMenuButtons.h"
+
+#include "game/MyDragScript.h"
+#include "game/SoundManager.h"
+#include "level1/EnableItem.h"
+#include "level1/EnableSticker.h"
+#include "level1/GlueGun.h"
+#include "level1/SceneVocabulary.h"
+#include "platform/engine/checked.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+#include "platform/fx/animator.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+
+using level1::component_on;
+using level1::play_tween;
+
+namespace {
+constexpr int kLastStep = 6;
+constexpr int kKeyChainStep = 5;
+constexpr int kStickerStep = 6;
+// A button that comes due is greeted with a small burst of sparkles.
+constexpr int kSparkles = 30;
+constexpr double kCaptureAfter = 2.0;
+constexpr double kWinAfterCapture = 0.5;
+constexpr double kNextAfterWin = 4.0;
+
+void set_button_enabled(engine::GameObject& button, bool enabled) {
+  component_on<ui::Button>(button).set_enabled(enabled);
+}
+
+void set_hint_enabled(engine::GameObject& button, bool enabled) {
+  component_on<fx::Animator>(button.child(1)).set_enabled(enabled);
+}
+}  // namespace
+
+LeftMenuButtons::~LeftMenuButtons() {
+  // Compared by id: while the world is torn down the handle cannot be resolved.
+  if (Instance.world() == &world() && Instance.id() == id()) Instance = {};
+}
+
+void LeftMenuButtons::on_created() { Instance = self<LeftMenuButtons>(); }
+
+void LeftMenuButtons::on_started() { EnableButton(); }
+
+void LeftMenuButtons::EnableButton() {
+  CheckDisableButtons();
+  engine::content_at(Particles, 0, "Particles")->burst(kSparkles);
+  DisableButton();
+  play_tween(object(), "Open");
+  if (CurrentButton > kLastStep) {
+    set_button_enabled(*DoneButton, true);
+    component_on<ui::Image>(*DoneButton).color = level1::white(1);
+    play_tween(*DoneButton, "Done");
+    return;
+  }
+  engine::GameObject& due = *engine::content_at(Buttons, CurrentButton, "Buttons");
+  set_button_enabled(due, true);
+  set_hint_enabled(due, true);
+  if (CurrentButton == kKeyChainStep) play_tween(object().child(0).child(0), "Key");
+  if (CurrentButton == kStickerStep) play_tween(object().child(0).child(0), "Sticker");
+}
+
+void LeftMenuButtons::DisableButton() {
+  for (const engine::ObjectRef& ref : Buttons) {
+    engine::GameObject& button = *ref;
+    set_button_enabled(button, false);
+    button.child(0).set_active(false);
+    set_hint_enabled(button, false);
+    button.child(1).set_local_scale({1, 1, 0});
+  }
+}
+
+void LeftMenuButtons::CheckDisableButtons() {
+  for (const engine::ObjectRef& ref : Buttons)
+    if (!ref->active_self()) CheckEnable = ref->name();
+}
+
+void LeftMenuButtons::ButtonClick() {
+  play_click_cues();
+  play_tween(object(), "Close");
+  if (CurrentButton > kLastStep) {
+    set_button_enabled(*DoneButton, false);
+  } else {
+    open_step_tool();
+  }
+  show_step_panel();
+  if (engine::GameObject* previous = PreviousObject.get()) previous->set_active(false);
+  world().log().info(" Tavi *** Show Interstitial # 1");
+}
+
+void LeftMenuButtons::play_click_cues() {
+  SoundManager::Instance->PlaySound(j.next());
+  SoundManager::Instance->PlaySound(0);
+}
+
+void LeftMenuButtons::open_step_tool() {
+  engine::GameObject& button = *engine::content_at(Buttons, CurrentButton, "Buttons");
+  set_button_enabled(button, false);
+  button.child(0).set_active(true);
+  engine::content_at(Tools, CurrentButton, "Tools")->set_active(true);
+}
+
+void LeftMenuButtons::show_step_panel() {
+  if (CurrentButton > kLastStep) {
+    play_tween(*Case, "Done");
+    play_tween(*Back, "Back");
+    start_routine(Done(), "Done");
+    return;
+  }
+  switch (CurrentButton) {
+    case 0:
+    case 1:
+      panel(0).set_active(true);
+      break;
+    case 2:
+      PreviousObject = panel(0).ref();
+      panel(1).set_active(true);
+      break;
+    case 3:
+      open_glue_pass();
+      break;
+    case 4:
+      engine::content_at(Tools, 4, "Tools")->child(1).set_active(false);
+      Fabric->set_active(true);
+      break;
+    case kKeyChainStep:
+      EnableItem::Instance->ItemEnable();
+      break;
+    case kStickerStep:
+      EnableSticker::Instance->StickerEnable();
+      break;
+  }
+}
+
+// Step 3 is the glue gun's turn three times: the four drops, the keychain spot and
+// the sticker spot. A design without a keychain goes straight to the sticker pass.
+void LeftMenuButtons::open_glue_pass() {
+  GlueGun& gun = *GlueGun::instance;
+  if (gun.Iteration == 1 && CheckEnable == "KeyChain") gun.Iteration = 2;
+  if (gun.Iteration == 0) {
+    PreviousObject = panel(1).ref();
+    panel(2).set_active(true);
+    return;
+  }
+  engine::GameObject& tool = *engine::content_at(Tools, 3, "Tools");
+  play_tween(tool, "Open");
+  component_on<MyDragScript>(tool).set_enabled(true);
+  component_on<ui::CanvasGroup>(tool).blocks_raycasts = true;
+  if (gun.Iteration == 1) {
+    PreviousObject = Fabric;
+    panel(3).set_active(true);
+  } else {
+    panel(4).set_active(true);
+  }
+}
+
+engine::GameObject& LeftMenuButtons::panel(std::size_t n) const {
+  return engine::content_at(Cases, level1::pouch_number(), "Cases")->child(n);
+}
+
+engine::Routine LeftMenuButtons::Done() {
+  co_await engine::wait_seconds(kCaptureAfter);
+  Capture->set_active(true);
+  co_await engine::wait_seconds(kWinAfterCapture);
+  SoundManager::Instance->PlaySound(6);
+  for (const engine::Ref<fx::ParticleSystem>& particles : WinParticles) particles->burst(kSparkles);
+  co_await engine::wait_seconds(kNextAfterWin);
+  Next->set_active(true);
+  ShowAds();
+}
+
+void LeftMenuButtons::ShowAds() { level1::request_interstitial(); }

@@ -1,0 +1,42 @@
+#include "level1/LevelLoader.h"
+
+#include "game/SoundManager.h"
+#include "level1/SceneVocabulary.h"
+#include "platform/engine/checked.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+
+namespace {
+// Designs above this one have no sticker; design 5 has no keychain.
+constexpr int kLastDesignWithSticker = 9;
+constexpr int kDesignWithoutKeyChain = 5;
+
+void show_design_item(ui::Image& icon, const std::vector<ui::Sprite>& icons, ui::Image& drag,
+                      const std::vector<ui::Sprite>& pictures, int design) {
+  icon.sprite = engine::content_at(icons, design, "icons");
+  drag.sprite = engine::content_at(pictures, design, "pictures");
+  icon.set_native_size();
+  drag.set_native_size();
+}
+}  // namespace
+
+void LevelLoader::on_started() {
+  const int design = level1::level_number();
+  engine::content_at(Cases, level1::pouch_number(), "Cases")->set_active(true);
+  CaseIcon->sprite = engine::content_at(CaseIcons, design, "CaseIcons");
+  if (design > kLastDesignWithSticker) {
+    Sticker->set_active(false);
+  } else {
+    show_design_item(*StickerIcon, StickerIcons, *StickerDrag, StickerSprite, design);
+  }
+  if (design == kDesignWithoutKeyChain) {
+    KeyChain->set_active(false);
+  } else {
+    show_design_item(*KeyChainIcon, KeyIcons, *KeyChainDrag, KeyChainSprite, design);
+  }
+  CaseIcon->set_native_size();
+  world().log().info(" Tavi *** Show Interstitial # 2");
+  level1::request_interstitial();
+}
+
+void LevelLoader::Sound(int i) { SoundManager::Instance->PlaySound(i); }

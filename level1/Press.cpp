@@ -1,0 +1,66 @@
+#include "level1/Press.h"
+
+#include <string>
+
+#include "level1/LeftMenuButtons.h"
+#include "level1/SceneVocabulary.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+#include "platform/fx/tweens.h"
+
+namespace {
+constexpr float kFillPerSecond = 0.1f;
+constexpr double kReportAfter = 1.0;
+}  // namespace
+
+Press::~Press() {
+  // Compared by id: while the world is torn down the handle cannot be resolved.
+  if (Instance.world() == &world() && Instance.id() == id()) Instance = {};
+}
+
+void Press::on_created() { Instance = self<Press>(); }
+
+void Press::on_enabled() {
+  if (engine::GameObject* shown = obj.get()) shown->set_active(true);
+}
+
+void Press::on_started() { Slide->set_value(0); }
+
+void Press::on_finger_enter(const engine::PointerEvent&) {
+  if (trigger) Pressed = true;
+}
+
+void Press::on_finger_exit(const engine::PointerEvent&) { Pressed = false; }
+
+void Press::on_frame() {
+  if (!Pressed) return;
+  ui::Slider& bar = *Slide;
+  if (bar.value() < 1) {
+    bar.set_value(bar.value() + static_cast<float>(world().time().delta) * kFillPerSecond);
+    return;
+  }
+  engine::GameObject& bar_object = bar.object();
+  level1::component_at_or_above<fx::Tweens>(bar_object).restart("Close");
+  level1::play_tween(level1::parent_of(level1::parent_of(bar_object)).child(0), "Close");
+  Done();
+}
+
+void Press::Done() {
+  if (!done) return;
+  done = false;
+  start_routine(ProgressDone(), "ProgressDone");
+}
+
+engine::Routine Press::ProgressDone() {
+  co_await engine::wait_seconds(kReportAfter);
+  LeftMenuButtons& menu = *LeftMenuButtons::Instance;
+  if (object().name() == "KeyChainDefault") {
+    world().log().info("KeyChainDefault");
+    menu.CurrentButton = menu.CheckEnable == "Sticker" ? 7 : 3;
+    world().log().info("KeyChainDefault" + std::to_string(menu.CurrentButton));
+  } else {
+    menu.CurrentButton = 7;
+  }
+  menu.EnableButton();
+  world().destroy(*this);
+}

@@ -1,0 +1,58 @@
+#include "level1/SceneVocabulary.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "ads/adsManager.h"
+#include "game/GameManager.h"
+#include "game/SoundSetting.h"
+#include "level1/LeftMenuButtons.h"
+#include "platform/fx/audio_source.h"
+#include "platform/fx/tweens.h"
+
+namespace level1 {
+
+namespace {
+std::string readable(const char* mangled) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string out = (status == 0 && name) ? name : mangled;
+  std::free(name);
+  return out;
+}
+}  // namespace
+
+void throw_missing(const engine::GameObject& object, const char* what) {
+  throw std::logic_error("'" + object.path() + "' has no " + readable(what));
+}
+
+engine::GameObject& parent_of(const engine::GameObject& object) {
+  if (engine::GameObject* parent = object.parent()) return *parent;
+  throw std::logic_error("'" + object.path() + "' has no parent");
+}
+
+fx::Tweens& tweens_on(const engine::GameObject& object) { return component_on<fx::Tweens>(object); }
+
+void play_tween(engine::GameObject& object, const std::string& id) { tweens_on(object).restart(id); }
+
+int pouch_number() { return GameManager::Instance->PouchNumber; }
+
+int level_number() { return GameManager::Instance->LevelNumber; }
+
+void report_step(int step) {
+  LeftMenuButtons& menu = *LeftMenuButtons::Instance;
+  menu.CurrentButton = step;
+  menu.EnableButton();
+}
+
+void request_interstitial() {
+  if (adsManager* overlay = adsManager::instance.get()) overlay->showInterstitial_Pause(false);
+}
+
+void mute_if_sound_off(engine::Component& tool) {
+  if (sound_setting::is_off(tool.world())) component_on<fx::AudioSource>(tool.object()).set_mute(true);
+}
+
+}  // namespace level1

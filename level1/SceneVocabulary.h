@@ -1,0 +1,60 @@
+// The scene vocabulary the Level 1 tools share: playing a tween on an object,
+// finding a component the scene must have put there, the white of a given alpha
+// that glue, water and dust show their amount with, the pouch and design the
+// player chose, the report of a finished step, the interstitial request and the
+// sound setting's hold on a tool's audio source.
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/object.h"
+
+namespace fx {
+class Tweens;
+}
+
+namespace level1 {
+
+// A component the scene must have put on `object`; its absence is a content fault
+// and costs the callback.
+[[noreturn]] void throw_missing(const engine::GameObject& object, const char* what);
+
+template <class T>
+T& component_on(const engine::GameObject& object) {
+  if (T* found = object.get<T>()) return *found;
+  throw_missing(object, typeid(T).name());
+}
+
+// The nearest component of type T on `object` or one of its ancestors.
+template <class T>
+T& component_at_or_above(const engine::GameObject& object) {
+  for (const engine::GameObject* o = &object; o; o = o->parent())
+    if (T* found = o->get<T>()) return *found;
+  throw_missing(object, typeid(T).name());
+}
+
+engine::GameObject& parent_of(const engine::GameObject& object);
+
+// Restarts every tween with this id on the object's tween component.
+void play_tween(engine::GameObject& object, const std::string& id);
+fx::Tweens& tweens_on(const engine::GameObject& object);
+
+// Red, green and blue at 255 (full), so white with the given alpha.
+constexpr engine::Color white(float alpha) { return {255, 255, 255, alpha}; }
+
+// P and D of the game state record: the pouch shape and the design.
+int pouch_number();
+int level_number();
+
+// A tool reports that its work is done: the step controller makes `step` the due one.
+void report_step(int step);
+
+// The interstitial behind the overlay, when the overlay exists.
+void request_interstitial();
+// A tool's own audio source stays silent while the sound setting is off.
+void mute_if_sound_off(engine::Component& tool);
+
+}  // namespace level1

@@ -1,0 +1,37 @@
+#include "level1/StopWatch.h"
+
+#include <string>
+
+#include "level1/SceneVocabulary.h"
+#include "platform/engine/object.h"
+#include "platform/ui/text.h"
+
+using level1::play_tween;
+
+namespace {
+constexpr double kDigitSeconds = 1.2;
+constexpr double kCloseSeconds = 0.5;
+constexpr int kFirstDigit = 9;
+}  // namespace
+
+void StopWatch::on_started() {
+  TextPaint->set_active(true);
+  start_routine(StartStopWatch(), "StartStopWatch");
+}
+
+engine::Routine StopWatch::StartStopWatch() {
+  co_await engine::wait_seconds(kDigitSeconds);
+  int count = kFirstDigit;
+  co_await engine::wait_seconds(kDigitSeconds);
+  for (;;) {
+    play_tween(*ClockDigit, "Watch");
+    level1::component_on<ui::Text>(*ClockDigit).text = std::to_string(count);
+    --count;
+    if (count < 0) break;
+    co_await engine::wait_seconds(kDigitSeconds);
+  }
+  play_tween(*ClockDigit, "Close");
+  play_tween(*TextPaint, "Close");
+  co_await engine::wait_seconds(kCloseSeconds);
+  level1::report_step(3);
+}
