@@ -1,0 +1,93 @@
+// The contact system, run at the contacts step of every frame: it carries every
+// enabled collider's outline through its object's current transform, finds the
+// pairs that overlap, and tells both objects' live components when a contact
+// begins, while it stays and when it ends. It also runs pointer-over on colliders.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/handles.h"
+#include "platform/engine/service.h"
+#include "platform/engine/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/hover_tracker.h"
+#include "platform/physics/live_components.h"
+#include "platform/physics/shape.h"
+#include "platform/physics/sweep_and_prune.h"
+#include "platform/physics/transform_chain.h"
+
+namespace physics {
+
+class ContactService : public engine::Service {
+ public:
+  explicit ContactService(engine::World& world) : world_(world) {}
+
+  void run(engine::Stage stage) override;
+
+  // Colliders join when enabled and leave when disabled (see Collider).
+  void add(Collider& collider);
+  void remove(Collider& collider);
+  // The collider's outline settings changed.
+  void reshape(Collider& collider);
+
+  // Contacts found at the last contacts step.
+  std::size_t contact_count() const { return contacts_.size(); }
+  // The object whose collider the finger is over, as of the last contacts step.
+  const engine::ObjectRef& hovered() const { return hover_.hovered(); }
+
+ private:
+  // A collider in the system. `registration` grows with every joining, so the
+  // entries stay in joining order and a collider that leaves and comes back is new.
+  // Its outline is kept apart (in shapes_ and the broad phase, at the same place): most
+  // colliders stand still, and theirs is rebuilt only when the transform chain
+  // or the outline's settings change.
+  struct Entry {
+    engine::Ref<Collider> collider;
+    engine::ObjectRef object;
+    std::uint64_t registration = 0;
+    bool gone = false;
+    bool reshaped = true;
+    TransformChain placement;
+  };
+  // One contact, held by handles so that a side destroyed since costs nothing.
+  struct Record {
+    std::uint64_t first = 0;  // the earlier joined collider's registration
+    std::uint64_t second = 0;
+    engine::Ref<Collider> collider[2];
+    engine::ObjectRef object[2];
+  };
+  struct Touch {
+    std::uint64_t first, second;
+    std::uint32_t first_entry, second_entry;
+  };
+  enum class Phase { begin, stay, end };
+
+  void drop_gone_entries();
+  void update_shapes();
+  void rebuild_shape(std::size_t at);
+  std::vector<Entry>::iterator entry_of(const Collider& collider);
+  void find_touches();
+  void sort_out_contacts();
+  engine::ObjectRef object_under_finger() const;
+  void deliver(Phase phase, const Record& record);
+  Record record_of(const Touch& touch) const;
+
+  engine::World& world_;
+  std::vector<Entry> entries_;
+  std::uint64_t next_registration_ = 1;
+  bool entries_changed_ = false;
+  std::vector<WorldShape> shapes_;  // by entry
+  SweepAndPrune broad_phase_;       // boxes numbered by entry
+  // Working lists, kept between frames so that a steady frame does not allocate.
+  std::vector<std::uint32_t> renumbered_;
+  std::vector<IndexPair> candidates_;
+  std::vector<Touch> touches_;
+  std::vector<Record> contacts_;  // ordered by (first, second)
+  std::vector<Record> next_contacts_;
+  std::vector<Record> ended_, begun_, stayed_;
+  LiveComponents listeners_;
+  HoverTracker hover_;
+};
+
+}  // namespace physics

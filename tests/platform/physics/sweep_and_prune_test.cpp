@@ -1,0 +1,119 @@
+#include "platform/physics/sweep_and_prune.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
+using physics::Aabb;
+using physics::IndexPair;
+using physics::SweepAndPrune;
+
+namespace {
+
+using PairSet = std::set<std::pair<std::uint32_t, std::uint32_t>>;
+
+PairSet every_overlap(const std::vector<Aabb>& boxes) {
+  PairSet out;
+  for (std::uint32_t i = 0; i < boxes.size(); ++i)
+    for (std::uint32_t j = i + 1; j < boxes.size(); ++j)
+      if (boxes[i].overlaps(boxes[j])) out.insert({i, j});
+  return out;
+}
+
+// Places every box that differs from what the sweep was last given, then sweeps.
+PairSet found(SweepAndPrune& sweep, const std::vector<Aabb>& boxes, std::vector<Aabb>& placed) {
+  placed.resize(boxes.size(), Aabb::nowhere());
+  for (std::uint32_t i = 0; i < boxes.size(); ++i) {
+    if (boxes[i].min == placed[i].min && boxes[i].max == placed[i].max) continue;
+    sweep.place(i, boxes[i]);
+    placed[i] = boxes[i];
+  }
+  std::vector<IndexPair> pairs;
+  sweep.find_pairs(pairs);
+  PairSet out;
+  for (const IndexPair& p : pairs) {
+    const auto key = std::minmax(p.first, p.second);
+    EXPECT_TRUE(out.insert({key.first, key.second}).second) << "a pair is reported once";
+  }
+  return out;
+}
+
+Aabb box_at(float x, float y, float w, float h) { return {{x, y}, {x + w, y + h}}; }
+
+class SweepAndPruneTest : public ::testing::Test {
+ protected:
+  Aabb random_box() {
+    std::uniform_real_distribution<float> place(0, 100), size(0.5f, 8);
+    return box_at(place(rng), place(rng), size(rng), size(rng));
+  }
+  std::mt19937 rng{12345};
+};
+
+TEST_F(SweepAndPruneTest, FindsExactlyTheOverlappingPairsWhileBoxesMove) {
+  std::vector<Aabb> boxes;
+  for (int i = 0; i < 300; ++i) boxes.push_back(random_box());
+  SweepAndPrune sweep;
+  std::vector<Aabb> placed;
+  sweep.renumber({}, boxes.size());
+  std::uniform_real_distribution<float> nudge(-1.5f, 1.5f);
+  for (int frame = 0; frame < 20; ++frame) {
+    EXPECT_EQ(found(sweep, boxes, placed), every_overlap(boxes)) << "frame " << frame;
+    for (Aabb& b : boxes) {
+      const engine::Vec2 d{nudge(rng), nudge(rng)};
+      b = {b.min + d, b.max + d};
+    }
+  }
+}
+
+TEST_F(SweepAndPruneTest, KeepsUpWhenBoxesJumpFarAndTheSpreadTurnsToTheOtherAxis) {
+  std::vector<Aabb> boxes;
+  for (int i = 0; i < 200; ++i) boxes.push_back(random_box());
+  SweepAndPrune sweep;
+  std::vector<Aabb> placed;
+  sweep.renumber({}, boxes.size());
+  EXPECT_EQ(found(sweep, boxes, placed), every_overlap(boxes));
+  // Stack them in a tall column: the sweep should move to the y axis and still agree.
+  for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i] = box_at(static_cast<float>(i % 3), i * 1.5f, 2, 2);
+  EXPECT_EQ(found(sweep, boxes, placed), every_overlap(boxes));
+  std::shuffle(boxes.begin(), boxes.end(), rng);
+  EXPECT_EQ(found(sweep, boxes, placed), every_overlap(boxes));
+}
+
+TEST_F(SweepAndPruneTest, RenumberingDropsGoneBoxesAndTakesNewOnes) {
+  std::vector<Aabb> boxes;
+  for (int i = 0; i < 100; ++i) boxes.push_back(random_box());
+  SweepAndPrune sweep;
+  std::vector<Aabb> placed;
+  sweep.renumber({}, boxes.size());
+  EXPECT_EQ(found(sweep, boxes, placed), every_overlap(boxes));
+  // Every third box leaves; the rest close up; ten new boxes come at the end.
+  std::vector<std::uint32_t> renumbered;
+  std::vector<Aabb> kept;
+  for (std::uint32_t i = 0; i < boxes.size(); ++i) {
+    renumbered.push_back(i % 3 == 0 ? SweepAndPrune::kGone : static_cast<std::uint32_t>(kept.size()));
+    if (i % 3 != 0) kept.push_back(boxes[i]);
+  }
+  for (int i = 0; i < 10; ++i) kept.push_back(random_box());
+  sweep.renumber(renumbered, kept.size());
+  // What the sweep holds now: the kept boxes where they were, the new ones nowhere.
+  std::vector<Aabb> renumbered_placed(kept.size(), Aabb::nowhere());
+  for (std::uint32_t i = 0; i < renumbered.size(); ++i)
+    if (renumbered[i] != SweepAndPrune::kGone) renumbered_placed[renumbered[i]] = placed[i];
+  placed = renumbered_placed;
+  EXPECT_EQ(found(sweep, kept, placed), every_overlap(kept));
+}
+
+TEST_F(SweepAndPruneTest, BoxesSharingOnlyAnEdgeOrHoldingNothingAreNoPair) {
+  const std::vector<Aabb> boxes = {box_at(0, 0, 10, 10), box_at(10, 0, 10, 10), box_at(0, 10, 10, 10),
+                                   Aabb::nowhere(), Aabb::nowhere(), box_at(5, 5, 10, 10)};
+  SweepAndPrune sweep;
+  std::vector<Aabb> placed;
+  sweep.renumber({}, boxes.size());
+  EXPECT_EQ(found(sweep, boxes, placed), (PairSet{{0, 5}, {1, 5}, {2, 5}}));
+}
+
+}  // namespace
