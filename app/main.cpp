@@ -1,1 +1,108 @@
-int main() { return 0; }
+// The `atelier` executable: reads the command line, sets up the world (log,
+// trace, preferences, scenes) and hands it to the desktop run loop.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/players.h"
+#include "app/scenes.h"
+#include "platform/desktop/runner.h"
+#include "platform/desktop/script.h"
+#include "platform/engine/world.h"
+
+namespace {
+
+bool has_display() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+// A run that nothing else ends stops after its first frame when headless.
+bool bounded(const app::Options& o) {
+  return o.run.quit_after || !o.script_file.empty() || !o.autoplay.empty() || !o.run.screenshots.empty() ||
+         o.run.dump_scene;
+}
+
+void open_preferences(engine::World& world, const std::string& dir) {
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error) {
+    world.log().error("Cannot use the data folder " + dir + " (" + error.message() + "); preferences are not kept");
+    return;
+  }
+  world.set_preferences(engine::PreferenceStore::open_file(dir + "/prefs.db"));
+}
+
+std::vector<desktop::ScriptStep> read_script(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) throw app::OptionsError("--script: cannot read " + file);
+  return desktop::parse_script(in);
+}
+
+int first_scene(engine::World& world, const std::string& name) {
+  if (name.empty()) return 0;
+  const int index = world.scenes().index_of(name);
+  if (index >= 0) return index;
+  std::string known;
+  for (int i = 0; const engine::SceneEntry* e = world.scenes().at(i); ++i)
+    known += (known.empty() ? "" : ", ") + e->name;
+  throw app::OptionsError("--scene: no scene named '" + name + "' (scenes: " + known + ")");
+}
+
+int run(const app::Options& options) {
+  engine::World world;
+  world.log().add_sink(engine::stderr_sink());
+  if (!options.trace_file.empty() && !world.trace().write_to_file(options.trace_file))
+    throw app::OptionsError("--trace: cannot write " + options.trace_file);
+  open_preferences(world, options.data_dir.empty() ? app::default_data_dir() : options.data_dir);
+  if (!options.ads_profile.empty()) world.log().info("Ads profile: " + options.ads_profile);
+
+  std::vector<desktop::ScriptStep> script;
+  if (!options.script_file.empty()) script = read_script(options.script_file);
+  app::register_scenes(world);
+  const int opening = first_scene(world, options.scene);
+
+  desktop::RunSettings settings = options.run;
+  if (!settings.headless && !has_display()) {
+    std::fprintf(stderr, "atelier: no display (DISPLAY and WAYLAND_DISPLAY are unset), running headless.\n");
+    if (!bounded(options))
+      std::fprintf(stderr,
+                   "atelier: to play, start it from a desktop session; to run it without one, use --headless with "
+                   "--quit-after S, --script FILE or --screenshot-at T:FILE (see --help).\n");
+    settings.headless = true;
+  }
+  settings.art_root = app::content_folder() + "/art";
+  settings.sound_root = app::content_folder() + "/sounds";
+
+  desktop::Runner runner(world, settings);
+  if (!options.script_file.empty()) runner.set_script(std::move(script));
+  if (!options.autoplay.empty()) runner.set_player(app::builtin_players().find(options.autoplay)->make(options.player_options));
+  world.load_scene_now(opening);
+  return runner.run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  try {
+    const app::Options options = app::parse_options(args, app::builtin_players());
+    if (options.help) {
+      std::fputs(app::usage(app::builtin_players()).c_str(), stdout);
+      return 0;
+    }
+    return run(options);
+  } catch (const app::OptionsError& e) {
+    std::fprintf(stderr, "atelier: %s\n", e.what());
+  } catch (const desktop::ScriptError& e) {
+    std::fprintf(stderr, "atelier: %s\n", e.what());
+  } catch (const std::invalid_argument& e) {
+    std::fprintf(stderr, "atelier: %s\n", e.what());
+  }
+  return app::kExitBadArguments;
+}

@@ -1,0 +1,153 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+double seconds_value(const std::string& option, const std::string& text, bool allow_zero) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 ||
+      (!allow_zero && value == 0))
+    throw OptionsError(option + " needs a number of seconds" + (allow_zero ? "" : " above 0") + ", not '" + text + "'");
+  return value;
+}
+
+int positive_int(const std::string& option, const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value <= 0)
+    throw OptionsError(option + " needs a size like 1280x720, not '" + text + "'");
+  return value;
+}
+
+void size_value(const std::string& text, desktop::RunSettings& run) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) throw OptionsError("--size needs WIDTHxHEIGHT, not '" + text + "'");
+  run.width = positive_int("--size", text.substr(0, x));
+  run.height = positive_int("--size", text.substr(x + 1));
+}
+
+desktop::TimedScreenshot screenshot_value(const std::string& text) {
+  const auto colon = text.find(':');
+  if (colon == std::string::npos || colon + 1 >= text.size())
+    throw OptionsError("--screenshot-at needs SECONDS:FILE, not '" + text + "'");
+  return {seconds_value("--screenshot-at", text.substr(0, colon), true), text.substr(colon + 1)};
+}
+
+using Flag = std::function<void(Options&)>;
+using Valued = std::function<void(Options&, const std::string&)>;
+
+const std::map<std::string, Flag>& flags() {
+  static const std::map<std::string, Flag> table{
+      {"--headless", [](Options& o) { o.run.headless = true; }},
+      {"--fast", [](Options& o) { o.run.fast = true; }},
+      {"--dump-scene", [](Options& o) { o.run.dump_scene = true; }},
+      {"--help", [](Options& o) { o.help = true; }},
+  };
+  return table;
+}
+
+const std::map<std::string, Valued>& valued() {
+  static const std::map<std::string, Valued> table{
+      {"--fixed-dt", [](Options& o, const std::string& v) { o.run.fixed_dt = seconds_value("--fixed-dt", v, false); }},
+      {"--trace", [](Options& o, const std::string& v) { o.trace_file = v; }},
+      {"--script", [](Options& o, const std::string& v) { o.script_file = v; }},
+      {"--autoplay", [](Options& o, const std::string& v) { o.autoplay = v; }},
+      {"--screenshot-at", [](Options& o, const std::string& v) { o.run.screenshots.push_back(screenshot_value(v)); }},
+      {"--quit-after", [](Options& o, const std::string& v) { o.run.quit_after = seconds_value("--quit-after", v, true); }},
+      {"--data-dir", [](Options& o, const std::string& v) { o.data_dir = v; }},
+      {"--ads", [](Options& o, const std::string& v) { o.ads_profile = v; }},
+      {"--size", [](Options& o, const std::string& v) { size_value(v, o.run); }},
+      {"--scene", [](Options& o, const std::string& v) { o.scene = v; }},
+  };
+  return table;
+}
+
+// Options the app does not know belong to the built-in player, which must take them.
+void check_player_options(const Options& o, const desktop::AutoplayRegistry& players) {
+  if (o.autoplay.empty()) {
+    if (!o.player_options.empty()) throw OptionsError("unknown option --" + o.player_options.begin()->first);
+    return;
+  }
+  const desktop::AutoplayEntry* entry = players.find(o.autoplay);
+  if (!entry) throw OptionsError("--autoplay: no built-in player named '" + o.autoplay + "' (see --help)");
+  for (const auto& [name, value] : o.player_options) {
+    bool taken = false;
+    for (const std::string& accepted : entry->options) taken = taken || accepted == name;
+    if (!taken) throw OptionsError("unknown option --" + name + " (player '" + o.autoplay + "' does not take it)");
+  }
+}
+}  // namespace
+
+Options parse_options(const std::vector<std::string>& args, const desktop::AutoplayRegistry& players) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (auto f = flags().find(arg); f != flags().end()) {
+      f->second(o);
+      continue;
+    }
+    // A value never starts with "--": that is the next option, and this one was left without a value.
+    const bool has_value = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
+    if (auto v = valued().find(arg); v != valued().end()) {
+      if (!has_value) throw OptionsError(arg + " needs a value");
+      v->second(o, args[++i]);
+      continue;
+    }
+    if (arg.rfind("--", 0) != 0 || arg.size() == 2) throw OptionsError("unexpected argument '" + arg + "'");
+    if (!has_value) throw OptionsError("unknown option " + arg);
+    o.player_options[arg.substr(2)] = args[++i];
+  }
+  check_player_options(o, players);
+  return o;
+}
+
+std::string default_data_dir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/pouch-atelier";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/pouch-atelier";
+  return "pouch-atelier-data";
+}
+
+std::string usage(const desktop::AutoplayRegistry& players) {
+  std::string text =
+      "Usage: atelier [options]\n"
+      "Opens Pouch Atelier in a window (1280x720, resizable; F11 fullscreen, Esc goes back and quits from the\n"
+      "main menu). Without a display it runs headless and says so.\n"
+      "\n"
+      "  --headless             run without a window (software rendering, no sound)\n"
+      "  --fixed-dt S           every frame advances S game seconds\n"
+      "  --fast                 frames back to back (with a fixed step of 1/60 s unless --fixed-dt)\n"
+      "  --trace FILE           write every observable event as JSON Lines\n"
+      "  --script FILE          play input from a JSON Lines script\n"
+      "  --autoplay NAME        let a built-in player play; options it takes follow (--design D ...)\n"
+      "  --screenshot-at T:FILE render the frame at game time T to a PNG (repeatable)\n"
+      "  --dump-scene           print the hierarchy as JSON Lines when the run ends\n"
+      "  --quit-after S         stop after S seconds of game time\n"
+      "  --data-dir DIR         where preferences live (default $XDG_DATA_HOME/pouch-atelier,\n"
+      "                         else ~/.local/share/pouch-atelier)\n"
+      "  --ads PROFILE          how the sandbox ad networks behave\n"
+      "  --size WxH             window or headless screen size in pixels\n"
+      "  --scene NAME           open this scene of the build list first (e.g. Gallery)\n"
+      "  --help                 this text\n"
+      "\n"
+      "A headless run ends at --quit-after, at a script's quit, or once its script, player and screenshots\n"
+      "are done; with none of these it ends after its first frame.\n"
+      "Exit codes: 0 done, 2 bad arguments or a bad script line, 3 a script's wait_for timed out.\n";
+  if (!players.entries().empty()) {
+    text += "\nBuilt-in players:\n";
+    for (const desktop::AutoplayEntry& e : players.entries()) {
+      text += "  " + e.name + "  " + e.summary;
+      for (const std::string& option : e.options) text += " [--" + option + " V]";
+      text += "\n";
+    }
+  }
+  return text;
+}
+
+}  // namespace app

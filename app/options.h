@@ -1,0 +1,39 @@
+// The command line of the `atelier` executable: what each option means is in
+// usage(); a bad option or value is an OptionsError (exit code 2).
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/autoplay.h"
+#include "platform/desktop/runner.h"
+
+namespace app {
+
+inline constexpr int kExitBadArguments = 2;
+
+struct Options {
+  desktop::RunSettings run;
+  std::string trace_file;
+  std::string script_file;
+  std::string autoplay;
+  desktop::PlayerOptions player_options;
+  std::string data_dir;  // empty: the default data folder
+  std::string ads_profile;
+  std::string scene;  // the scene to open first; empty: build position 0
+  bool help = false;
+};
+
+class OptionsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+Options parse_options(const std::vector<std::string>& args, const desktop::AutoplayRegistry& players);
+std::string usage(const desktop::AutoplayRegistry& players);
+// $XDG_DATA_HOME/pouch-atelier, else ~/.local/share/pouch-atelier, else ./pouch-atelier-data.
+std::string default_data_dir();
+
+}  // namespace app

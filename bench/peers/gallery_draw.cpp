@@ -1,0 +1,56 @@
+// Draws the gallery scene off screen (software renderer, 1280 x 720) for 600
+// frames and prints the median time to draw one frame.
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "content/gallery.h"
+#include "platform/desktop/art_library.h"
+#include "platform/desktop/font_library.h"
+#include "platform/desktop/offscreen_renderer.h"
+#include "platform/engine/world.h"
+
+namespace {
+// The source tree's content folder: the nearest folder above the working
+// directory or this program that holds the gallery's art (build folders live
+// inside the tree).
+std::filesystem::path content_folder() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  for (fs::path start : {fs::current_path(), fs::read_symlink("/proc/self/exe", error).parent_path()})
+    for (fs::path p = start; !p.empty() && p != p.root_path(); p = p.parent_path())
+      if (fs::exists(p / "content" / "art" / "gallery")) return p / "content";
+  return "content";
+}
+}  // namespace
+
+int main() {
+  constexpr int kFrames = 600;
+  constexpr double kStep = 1.0 / 60;
+  engine::World world;
+  world.log().add_sink(engine::stderr_sink());
+  world.screen().width = 1280;
+  world.screen().height = 720;
+  world.scenes().add(content::kGalleryScene, content::build_gallery);
+  world.load_scene_now(0);
+  desktop::ArtLibrary art((content_folder() / "art").string(), world.log());
+  desktop::FontLibrary fonts(world.log());
+  desktop::OffscreenRenderer renderer(art, fonts);
+
+  std::vector<double> millis;
+  millis.reserve(kFrames);
+  for (int i = 0; i < kFrames; ++i) {
+    world.step(kStep);
+    const auto start = std::chrono::steady_clock::now();
+    renderer.render(world);
+    millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::nth_element(millis.begin(), millis.begin() + kFrames / 2, millis.end());
+  std::printf("gallery_draw: median frame %.3f ms over %d frames (1280x720, software)\n", millis[kFrames / 2], kFrames);
+  IMG_Quit();
+  return 0;
+}

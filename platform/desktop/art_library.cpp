@@ -1,0 +1,112 @@
+#include "platform/desktop/art_library.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace desktop {
+
+namespace {
+constexpr int kMinBucket = 8;
+
+bool ends_with(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && std::equal(tail.rbegin(), tail.rend(), text.rbegin(),
+                                                  [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+SurfacePtr decode(const std::vector<char>& bytes, bool vector, int width) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* s = vector ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
+  SDL_RWclose(rw);
+  return SurfacePtr(s);
+}
+}  // namespace
+
+int size_bucket(int pixels) {
+  // Quarter-octave steps: 8, 10, 12, 14, 16, 20, 23, 27, 32, ...
+  int bucket = kMinBucket;
+  for (int k = 0; bucket < pixels && bucket < kMaxBucket; ++k)
+    bucket = static_cast<int>(std::ceil(kMinBucket * std::exp2(k / 4.0)));
+  return std::min(bucket, kMaxBucket);
+}
+
+SurfacePtr as_rgba(SDL_Surface* surface) {
+  return SurfacePtr(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+}
+
+ArtLibrary::ArtLibrary(std::string root, engine::Log& log) : root_(std::move(root)), log_(log) {}
+
+std::optional<ArtLibrary::Source> ArtLibrary::read_source(const std::string& asset, std::string& error) const {
+  std::ifstream in(root_ + "/" + asset, std::ios::binary);
+  if (!in) {
+    error = "no such file";
+    return std::nullopt;
+  }
+  Source s;
+  s.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  s.vector = ends_with(asset, ".svg");
+  // Decoding once at the natural size proves the file is readable and gives its proportions.
+  SurfacePtr probe = decode(s.bytes, s.vector, 0);
+  if (!probe) {
+    error = SDL_GetError();
+    return std::nullopt;
+  }
+  s.natural_width = probe->w;
+  s.natural_height = probe->h;
+  return s;
+}
+
+void ArtLibrary::report(const std::string& asset, const std::string& error) {
+  if (!broken_.insert(asset).second) return;
+  log_.error("Art '" + asset + "' cannot be drawn (" + error + "); a placeholder is shown instead");
+}
+
+const ArtLibrary::Source* ArtLibrary::source(const std::string& asset) {
+  if (broken_.count(asset)) return nullptr;
+  auto it = sources_.find(asset);
+  if (it != sources_.end()) return &it->second;
+  std::string error;
+  std::optional<Source> read = read_source(asset, error);
+  if (!read) {
+    report(asset, error);
+    return nullptr;
+  }
+  return &sources_.emplace(asset, std::move(*read)).first->second;
+}
+
+int ArtLibrary::raster_width(const std::string& asset, float width, float height) {
+  const Source* s = source(asset);
+  if (!s || !s->vector || s->natural_width <= 0 || s->natural_height <= 0) return 0;
+  // The raster keeps the file's proportions, so it must be wide enough for
+  // whichever of the drawn width and height needs more pixels.
+  const float scale = std::max(std::abs(width) / static_cast<float>(s->natural_width),
+                               std::abs(height) / static_cast<float>(s->natural_height));
+  return size_bucket(static_cast<int>(std::ceil(scale * static_cast<float>(s->natural_width))));
+}
+
+SurfacePtr ArtLibrary::load(const std::string& asset, int raster_width) {
+  const Source* s = source(asset);
+  if (!s) return nullptr;
+  SurfacePtr pixels = decode(s->bytes, s->vector, s->vector ? raster_width : 0);
+  if (!pixels) report(asset, SDL_GetError());
+  return pixels;
+}
+
+std::shared_ptr<ui::PixelBuffer> ArtLibrary::pixels(const std::string& asset) {
+  SurfacePtr rgba = as_rgba(load(asset, 0).get());
+  if (!rgba) return nullptr;
+  auto out = std::make_shared<ui::PixelBuffer>(rgba->w, rgba->h);
+  const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+  const std::size_t row_bytes = static_cast<std::size_t>(rgba->w) * 4;
+  for (int y = 0; y < rgba->h; ++y)
+    std::copy_n(src + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch), row_bytes,
+                out->rgba.data() + static_cast<std::size_t>(y) * row_bytes);
+  return out;
+}
+
+}  // namespace desktop

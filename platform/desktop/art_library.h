@@ -1,0 +1,58 @@
+// The art files under content/art (SVG and PNG) as pixels. An SVG is rasterised
+// at the size it is drawn, rounded up to a size bucket so that a little scaling
+// does not rasterise it again; a PNG is decoded once at its own size. A missing
+// or broken file is reported once, and callers draw a placeholder instead.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/sdl_handles.h"
+#include "platform/engine/log.h"
+#include "platform/ui/sprite.h"
+
+namespace desktop {
+
+// The smallest size bucket of at least `pixels` (buckets grow by a quarter octave, up to kMaxBucket).
+int size_bucket(int pixels);
+// The surface in RGBA byte order (R, G, B, A in memory), whatever its format was.
+SurfacePtr as_rgba(SDL_Surface* surface);
+inline constexpr int kMaxBucket = 4096;
+
+class ArtLibrary {
+ public:
+  ArtLibrary(std::string root, engine::Log& log);
+
+  // The width to rasterise `asset` at for drawing it at about width x height
+  // pixels (a bucket), or 0 for a file drawn at its own size (PNG) or one that cannot be read.
+  int raster_width(const std::string& asset, float width, float height);
+  // The pixels of `asset` at `raster_width` (0: its own size); null, reported
+  // once per file, when the file is missing or broken.
+  SurfacePtr load(const std::string& asset, int raster_width);
+  bool is_broken(const std::string& asset) const { return broken_.count(asset) > 0; }
+  // The pixels of `asset` at its own size, for code that reads pictures (the
+  // shapes and paint textures of surfaces); null when it cannot be read.
+  std::shared_ptr<ui::PixelBuffer> pixels(const std::string& asset);
+
+ private:
+  struct Source {
+    std::vector<char> bytes;
+    bool vector = false;  // SVG: rasterised at any size
+    int natural_width = 0;
+    int natural_height = 0;
+  };
+  const Source* source(const std::string& asset);
+  std::optional<Source> read_source(const std::string& asset, std::string& error) const;
+  void report(const std::string& asset, const std::string& error);
+
+  std::string root_;
+  engine::Log& log_;
+  std::map<std::string, Source> sources_;
+  std::set<std::string> broken_;
+};
+
+}  // namespace desktop

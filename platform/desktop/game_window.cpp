@@ -1,0 +1,147 @@
+#include "platform/desktop/game_window.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine/world.h"
+
+namespace desktop {
+
+namespace {
+constexpr SDL_Color kBars{0, 0, 0, 255};
+
+RendererPtr make_renderer(SDL_Window* window, bool vsync, engine::Log& log) {
+  const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync)) return RendererPtr(r);
+  log.warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+  return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+}
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::open(int width, int height, bool vsync, ArtLibrary& art, FontLibrary& fonts,
+                                             engine::Log& log) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    log.error(std::string("No display for a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  WindowPtr window(SDL_CreateWindow("Pouch Atelier", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOW_RESIZABLE));
+  RendererPtr renderer = window ? make_renderer(window.get(), vsync, log) : nullptr;
+  if (!renderer) {
+    log.error(std::string("Cannot open the window: ") + SDL_GetError());
+    renderer.reset();
+    window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window.get(), 320, 180);
+  return std::unique_ptr<GameWindow>(new GameWindow(std::move(window), std::move(renderer), art, fonts));
+}
+
+GameWindow::GameWindow(WindowPtr window, RendererPtr renderer, ArtLibrary& art, FontLibrary& fonts)
+    : window_(std::move(window)),
+      renderer_(std::move(renderer)),
+      painter_(std::make_unique<ScenePainter>(renderer_.get(), art, fonts)) {}
+
+GameWindow::~GameWindow() {
+  painter_.reset();
+  renderer_.reset();
+  window_.reset();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GameWindow::fit(engine::World& world) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+  viewport_ = letterbox(w, h);
+  world.screen().width = viewport_.width;
+  world.screen().height = viewport_.height;
+}
+
+void GameWindow::pointer(engine::World& world, engine::FingerAction action, engine::Vec2 window_point) {
+  // Events come in window points; the renderer may have more pixels than points (high DPI).
+  int points_w = 1, points_h = 1, pixels_w = 1, pixels_h = 1;
+  SDL_GetWindowSize(window_.get(), &points_w, &points_h);
+  SDL_GetRendererOutputSize(renderer_.get(), &pixels_w, &pixels_h);
+  const engine::Vec2 pixels{window_point.x * static_cast<float>(pixels_w) / static_cast<float>(std::max(1, points_w)),
+                            window_point.y * static_cast<float>(pixels_h) / static_cast<float>(std::max(1, points_h))};
+  world.input().push({action, window_to_screen(viewport_, pixels)});
+}
+
+void GameWindow::toggle_fullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+WindowEvents GameWindow::poll(engine::World& world) {
+  fit(world);
+  WindowEvents out;
+  int w = 1, h = 1;
+  SDL_GetWindowSize(window_.get(), &w, &h);
+  const auto touch_point = [&](const SDL_TouchFingerEvent& f) {
+    return engine::Vec2{f.x * static_cast<float>(w), f.y * static_cast<float>(h)};
+  };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: out.close = true; break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) out.back = true;
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggle_fullscreen();
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fit(world);
+        break;
+      // Touch also arrives as synthetic mouse events; those are skipped so a touch is one finger.
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !touch_down_) {
+          mouse_down_ = true;
+          pointer(world, engine::FingerAction::down, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (mouse_down_ && e.motion.which != SDL_TOUCH_MOUSEID)
+          pointer(world, engine::FingerAction::move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && mouse_down_ && e.button.which != SDL_TOUCH_MOUSEID) {
+          mouse_down_ = false;
+          pointer(world, engine::FingerAction::up, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        }
+        break;
+      case SDL_FINGERDOWN:
+        if (!touch_down_ && !mouse_down_) {
+          touch_down_ = true;
+          touch_finger_ = e.tfinger.fingerId;
+          pointer(world, engine::FingerAction::down, touch_point(e.tfinger));
+        }
+        break;
+      case SDL_FINGERMOTION:
+        if (touch_down_ && e.tfinger.fingerId == touch_finger_)
+          pointer(world, engine::FingerAction::move, touch_point(e.tfinger));
+        break;
+      case SDL_FINGERUP:
+        if (touch_down_ && e.tfinger.fingerId == touch_finger_) {
+          touch_down_ = false;
+          pointer(world, engine::FingerAction::up, touch_point(e.tfinger));
+        }
+        break;
+      default: break;
+    }
+  }
+  return out;
+}
+
+void GameWindow::present(engine::World& world) {
+  SDL_Renderer* r = renderer_.get();
+  SDL_RenderSetViewport(r, nullptr);
+  SDL_SetRenderDrawColor(r, kBars.r, kBars.g, kBars.b, kBars.a);
+  SDL_RenderClear(r);
+  const SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+  SDL_RenderSetViewport(r, &area);
+  painter_->draw(world);
+  SDL_RenderPresent(r);
+}
+
+}  // namespace desktop

@@ -1,0 +1,49 @@
+// The desktop window: an SDL window and accelerated renderer (software when no
+// accelerated one can be had), letterboxed at 16:9. Mouse and touch become the
+// finger; F11 toggles fullscreen; Esc and closing the window are reported to the
+// run loop, which decides what they mean.
+#pragma once
+
+#include <memory>
+
+#include "platform/desktop/letterbox.h"
+#include "platform/desktop/scene_painter.h"
+#include "platform/desktop/sdl_handles.h"
+
+namespace desktop {
+
+struct WindowEvents {
+  bool close = false;  // the window was closed
+  bool back = false;   // Esc was pressed
+};
+
+class GameWindow {
+ public:
+  // Null, with an error line, when there is no display to open a window on.
+  static std::unique_ptr<GameWindow> open(int width, int height, bool vsync, ArtLibrary& art, FontLibrary& fonts,
+                                          engine::Log& log);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // Handles what happened since the last call: finger events go into the
+  // world's input, and the world's screen follows the window's size.
+  WindowEvents poll(engine::World& world);
+  void present(engine::World& world);
+
+ private:
+  GameWindow(WindowPtr window, RendererPtr renderer, ArtLibrary& art, FontLibrary& fonts);
+  void fit(engine::World& world);
+  void pointer(engine::World& world, engine::FingerAction action, engine::Vec2 window_point);
+  void toggle_fullscreen();
+
+  WindowPtr window_;
+  RendererPtr renderer_;
+  std::unique_ptr<ScenePainter> painter_;  // its textures go before the renderer
+  Viewport viewport_;
+  bool mouse_down_ = false;
+  bool touch_down_ = false;
+  SDL_FingerID touch_finger_ = 0;
+};
+
+}  // namespace desktop

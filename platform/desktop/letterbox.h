@@ -1,0 +1,23 @@
+// The 16:9 area of a window that the game draws in. The world's screen is this
+// area in pixels; the bars around it stay black, and window pixels (mouse,
+// touch) are converted into the area's pixels.
+#pragma once
+
+#include "platform/engine/math.h"
+
+namespace desktop {
+
+struct Viewport {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const Viewport&) const = default;
+};
+
+// The largest 16:9 rectangle centred in a window of the given size (at least 1 x 1).
+Viewport letterbox(int window_width, int window_height);
+// A window pixel as a pixel of the letterboxed area (may lie outside it).
+engine::Vec2 window_to_screen(const Viewport& viewport, engine::Vec2 window);
+
+}  // namespace desktop

@@ -1,0 +1,33 @@
+// Draws the world with SDL's software renderer into a surface of the world's
+// screen size, without any display: screenshots in a window or headless, and
+// tests that look at pixels.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/desktop/scene_painter.h"
+#include "platform/desktop/sdl_handles.h"
+
+namespace desktop {
+
+class OffscreenRenderer {
+ public:
+  OffscreenRenderer(ArtLibrary& art, FontLibrary& fonts);
+
+  // The world drawn now, at its screen size; null (with an error line) if no surface can be made.
+  SDL_Surface* render(engine::World& world);
+  // Renders and writes a PNG; false, with an error line, when it cannot.
+  bool save_png(engine::World& world, const std::string& path);
+
+ private:
+  bool fit(engine::World& world);
+
+  ArtLibrary& art_;
+  FontLibrary& fonts_;
+  SurfacePtr surface_;
+  RendererPtr renderer_;
+  std::unique_ptr<ScenePainter> painter_;
+};
+
+}  // namespace desktop

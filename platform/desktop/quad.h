@@ -1,0 +1,46 @@
+// The screen-space geometry of a UI element: its rectangle as four screen points
+// (it may be turned, scaled or mirrored), and the triangles that draw all of it
+// or only the filled part of it (horizontal, vertical or radial fill).
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/engine/math.h"
+#include "platform/ui/image.h"
+
+namespace desktop {
+
+// Corners in screen pixels, in the order of ui::RectTransform::world_corners:
+// bottom left, top left, top right, bottom right.
+struct Quad {
+  engine::Vec2 corners[4];
+
+  // The point at (u, v) of the rectangle: u from left to right, v from top to bottom, both 0..1.
+  engine::Vec2 at(float u, float v) const;
+  float width() const;   // length of the top edge
+  float height() const;  // length of the left edge
+  // The part (u0, v0) .. (u1, v1) of this rectangle.
+  Quad part(float u0, float v0, float u1, float v1) const;
+};
+
+// A texture's part to draw: (u0, v0) .. (u1, v1) in 0..1.
+struct UvRect {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+// The quad as a screen rectangle when it is upright: not turned, skewed or mirrored.
+std::optional<SDL_FRect> upright_area(const Quad& quad);
+
+SDL_Color to_sdl(const engine::Color& color, float alpha_factor = 1);
+
+// Two triangles covering the whole quad, texture part `uv` stretched over it.
+std::vector<SDL_Vertex> quad_triangles(const Quad& quad, SDL_Color color, UvRect uv = {});
+// Triangles of the filled part: horizontal fills from the left, vertical from the
+// bottom, radial clockwise from the top (like a clock hand).
+std::vector<SDL_Vertex> fill_triangles(const Quad& quad, SDL_Color color, ui::FillMethod method, float amount,
+                                       UvRect uv = {});
+
+}  // namespace desktop

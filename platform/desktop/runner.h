@@ -1,0 +1,72 @@
+// The frame loop of the executable: in a window or headless, with the real
+// clock or a fixed step, fed by the mouse, a script or a built-in player; it
+// takes screenshots at set game times and stops on a quit, a time limit, a
+// failed script step or the window closing.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/autoplay.h"
+#include "platform/desktop/script_player.h"
+#include "platform/engine/world.h"
+
+namespace desktop {
+
+struct TimedScreenshot {
+  double at = 0;  // game seconds
+  std::string file;
+};
+
+struct RunSettings {
+  static constexpr double kDefaultFixedStep = 1.0 / 60;
+
+  bool headless = false;
+  bool fast = false;                   // frames back to back, no waiting for the clock
+  std::optional<double> fixed_dt;      // every frame advances this much
+  std::optional<double> quit_after;    // game seconds
+  std::vector<TimedScreenshot> screenshots;
+  bool dump_scene = false;             // print the hierarchy as JSON lines when the run ends
+  int width = 1280;                    // window, or headless screen, in pixels
+  int height = 720;
+  std::string art_root;                // content/art
+  std::string sound_root;              // content/sounds
+};
+
+class Runner {
+ public:
+  Runner(engine::World& world, RunSettings settings);
+  ~Runner();
+
+  void set_script(std::vector<ScriptStep> steps);
+  void set_player(std::unique_ptr<AutoPlayer> player);
+  // Asked when Esc is pressed: true when the game went back a step, false when
+  // the app should quit (from the main menu). Unset: Esc quits.
+  std::function<bool()> on_back;
+
+  // Runs until the run ends; the process's exit code.
+  int run();
+
+ private:
+  struct Parts;
+  bool frame();
+  double next_dt();
+  void take_due_screenshots();
+  bool headless_work_left() const;
+
+  engine::World& world_;
+  RunSettings settings_;
+  std::unique_ptr<Parts> parts_;
+  std::unique_ptr<ScriptPlayer> script_;
+  std::unique_ptr<AutoPlayer> player_;
+  std::vector<TimedScreenshot> pending_shots_;
+  int exit_code_ = 0;
+};
+
+// The step to use: --fixed-dt, else 1/60 with --fast, else none (the real clock).
+std::optional<double> effective_fixed_step(const RunSettings& settings);
+
+}  // namespace desktop

@@ -1,0 +1,253 @@
+#include "platform/desktop/scene_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/desktop/draw_sequence.h"
+#include "platform/engine/object.h"
+#include "platform/fx/particle_system.h"
+#include "platform/surfaces/paint_surface.h"
+#include "platform/surfaces/scratch_surface.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace desktop {
+
+using engine::Vec2;
+
+namespace {
+// An outline is this share of the font's pixel size, at least one pixel.
+constexpr float kOutlineShare = 1.0f / 14;
+constexpr SDL_Color kOpaqueWhite{255, 255, 255, 255};
+
+float alpha_of(const engine::Component& c) { return ui::group_alpha(c.object()); }
+
+// The centred part of `quad` that has the proportions `aspect` (width / height).
+Quad fitted(const Quad& quad, float aspect) {
+  const float w = quad.width();
+  const float h = quad.height();
+  if (aspect <= 0 || w <= 0 || h <= 0) return quad;
+  if (w / h > aspect) {
+    const float margin = (1 - h * aspect / w) / 2;
+    return quad.part(margin, 0, 1 - margin, 1);
+  }
+  const float margin = (1 - w / aspect / h) / 2;
+  return quad.part(0, margin, 1, 1 - margin);
+}
+
+float texture_aspect(SDL_Texture* texture) {
+  int w = 0, h = 0;
+  if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || h == 0) return 0;
+  return static_cast<float>(w) / static_cast<float>(h);
+}
+
+PictureView view_of(const SDL_Surface& s) {
+  return {static_cast<const std::uint8_t*>(s.pixels), s.w, s.h, s.pitch};
+}
+PictureView view_of(const ui::PixelBuffer& p) { return {p.rgba.data(), p.width, p.height, p.width * 4}; }
+}  // namespace
+
+std::optional<Quad> screen_quad(const engine::GameObject& object) {
+  const auto* rect = object.get<ui::RectTransform>();
+  if (!rect) return std::nullopt;
+  engine::Vec3 corners[4];
+  rect->world_corners(corners);
+  Quad q;
+  for (int i = 0; i < 4; ++i) q.corners[i] = object.world().screen().world_to_screen(corners[i].xy());
+  return q;
+}
+
+ScenePainter::ScenePainter(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts)
+    : renderer_(renderer), art_(art), textures_(renderer, art), texts_(renderer, fonts) {}
+
+void ScenePainter::draw(engine::World& world) {
+  screen_ = &world.screen();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (auto& [key, layer] : layers_) layer.drawn = false;
+  for (engine::Component* c : draw_sequence(world)) draw_component(*c);
+  forget_undrawn_layers();
+  texts_.end_frame();
+  textures_.drop_unused();
+}
+
+void ScenePainter::draw_component(engine::Component& component) {
+  if (auto* image = dynamic_cast<ui::Image*>(&component)) return draw_image(*image);
+  if (auto* raw = dynamic_cast<ui::RawImage*>(&component)) return draw_raw_image(*raw);
+  if (auto* text = dynamic_cast<ui::Text*>(&component)) return draw_text(*text);
+  if (auto* paint = dynamic_cast<surfaces::PaintSurface*>(&component)) return draw_paint(*paint);
+  if (auto* particles = dynamic_cast<fx::ParticleSystem*>(&component)) return draw_particles(*particles);
+}
+
+void ScenePainter::triangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {
+  if (vertices.empty()) return;
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+bool ScenePainter::blit_upright(SDL_Texture* texture, const Quad& quad, SDL_Color color) {
+  const std::optional<SDL_FRect> area = upright_area(quad);
+  if (!area) return false;
+  if (!texture) {
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    return SDL_RenderFillRectF(renderer_, &*area) == 0;
+  }
+  // Textures are shared between elements: the tint is set for this copy and put back.
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  const bool drawn = SDL_RenderCopyF(renderer_, texture, nullptr, &*area) == 0;
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return drawn;
+}
+
+void ScenePainter::draw_image(const ui::Image& image) {
+  std::optional<Quad> quad = screen_quad(image.object());
+  if (!quad) return;
+  SDL_Texture* texture = picture(image, ui::Texture{image.sprite.asset, nullptr}, *quad);
+  if (image.preserve_aspect) {
+    const Vec2 native = image.sprite.native_size;
+    *quad = fitted(*quad, native.x > 0 && native.y > 0 ? native.x / native.y : texture_aspect(texture));
+  }
+  const SDL_Color color = to_sdl(image.color, alpha_of(image));
+  if (image.type == ui::ImageType::simple && blit_upright(texture, *quad, color)) return;
+  triangles(texture, image.type == ui::ImageType::filled
+                         ? fill_triangles(*quad, color, image.fill_method, image.fill_amount)
+                         : quad_triangles(*quad, color));
+}
+
+void ScenePainter::draw_raw_image(const ui::RawImage& image) {
+  std::optional<Quad> quad = screen_quad(image.object());
+  if (!quad) return;
+  SDL_Texture* texture = picture(image, image.texture, *quad);
+  const SDL_Color color = to_sdl(image.color, alpha_of(image));
+  if (!blit_upright(texture, *quad, color)) triangles(texture, quad_triangles(*quad, color));
+}
+
+SDL_Texture* ScenePainter::picture(const ui::Graphic& graphic, const ui::Texture& source, const Quad& quad) {
+  const auto* scratch = graphic.object().get<surfaces::ScratchSurface>();
+  if (scratch && scratch->is_live()) return masked(graphic, *scratch, source, quad);
+  return source.empty() ? nullptr : textures_.texture(source, quad.width(), quad.height());
+}
+
+SDL_Texture* ScenePainter::masked(const ui::Graphic& graphic, const surfaces::ScratchSurface& scratch,
+                                  const ui::Texture& source, const Quad& quad) {
+  const std::shared_ptr<ui::PixelBuffer>& mask = scratch.mask().pixels;
+  // A plain coloured cover is the mask itself, tinted by the element's colour.
+  if (source.empty() || !mask) return mask ? textures_.pixels(mask) : nullptr;
+  MaskedLayer& layer = layers_[{graphic.id().index, graphic.id().revision}];
+  layer.drawn = true;
+  std::optional<PictureView> view;
+  if (source.pixels) {
+    view = view_of(*source.pixels);
+    layer.picture.reset();
+  } else {
+    const int raster = art_.raster_width(source.asset, quad.width(), quad.height());
+    if (art_.is_broken(source.asset)) return textures_.placeholder();
+    if (!layer.picture || layer.asset != source.asset || layer.raster != raster) {
+      layer.picture = as_rgba(art_.load(source.asset, raster).get());
+      layer.asset = source.asset;
+      layer.raster = raster;
+      layer.texture.reset();
+    }
+    if (!layer.picture) return textures_.placeholder();
+    view = view_of(*layer.picture);
+  }
+  const std::uint64_t picture_revision = source.pixels ? source.pixels->revision : 0;
+  const bool current = layer.texture && layer.mask == mask.get() && layer.mask_revision == mask->revision &&
+                       layer.picture_revision == picture_revision;
+  if (!current) {
+    layer.mask = mask.get();
+    layer.mask_revision = mask->revision;
+    layer.picture_revision = picture_revision;
+    if (!compose(layer, *view, *mask)) return textures_.placeholder();
+  }
+  return layer.texture.get();
+}
+
+bool ScenePainter::compose(MaskedLayer& layer, const PictureView& view, const ui::PixelBuffer& mask) {
+  if (view.width <= 0 || view.height <= 0) return false;
+  int w = 0, h = 0;
+  if (layer.texture) SDL_QueryTexture(layer.texture.get(), nullptr, nullptr, &w, &h);
+  if (!layer.texture || w != view.width || h != view.height) {
+    layer.texture.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, view.width, view.height));
+    if (!layer.texture) return false;
+    set_drawing_modes(layer.texture.get());
+  }
+  const std::vector<std::uint8_t> pixels = masked_pixels(view, mask);
+  return SDL_UpdateTexture(layer.texture.get(), nullptr, pixels.data(), view.width * 4) == 0;
+}
+
+void ScenePainter::forget_undrawn_layers() {
+  std::erase_if(layers_, [](const auto& entry) { return !entry.second.drawn; });
+}
+
+void ScenePainter::draw_text(const ui::Text& text) {
+  std::optional<Quad> quad = screen_quad(text.object());
+  const auto* rect = text.object().get<ui::RectTransform>();
+  if (!quad || rect->size.x == 0 || rect->size.y == 0 || text.text.empty()) return;
+  // Text is set in the rectangle's own frame at the pixel size its height has on
+  // screen, then mapped onto the (maybe turned) rectangle.
+  const float pixels_per_unit = quad->height() / std::abs(rect->size.y);
+  const float box_w = std::abs(rect->size.x) * pixels_per_unit;
+  const float box_h = quad->height();
+  if (box_w < 1 || box_h < 1) return;
+  TextStyle style{static_cast<int>(std::lround(text.font_size * pixels_per_unit)), text.bold,
+                  static_cast<int>(box_w), text.align, 0};
+  const RenderedText glyphs = texts_.render(text.text, style);
+  if (!glyphs.texture) return;
+  float x = 0;
+  if (text.align == ui::TextAlign::center) x = (box_w - static_cast<float>(glyphs.width)) / 2;
+  if (text.align == ui::TextAlign::right) x = box_w - static_cast<float>(glyphs.width);
+  const float y = (box_h - static_cast<float>(glyphs.height)) / 2;
+  auto place = [&](const RenderedText& r, float left, float top) {
+    return quad->part(left / box_w, top / box_h, (left + static_cast<float>(r.width)) / box_w,
+                      (top + static_cast<float>(r.height)) / box_h);
+  };
+  const float alpha = alpha_of(text);
+  if (text.outline.a > 0) {
+    style.outline = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.pixels) * kOutlineShare)));
+    // The outline's rendering is padded by the outline on every side, so it is
+    // wrapped that much wider to put its lines exactly around the glyphs'.
+    style.wrap_width += 2 * style.outline;
+    const RenderedText outline = texts_.render(text.text, style);
+    const auto o = static_cast<float>(style.outline);
+    if (outline.texture) triangles(outline.texture, quad_triangles(place(outline, x - o, y - o), to_sdl(text.outline, alpha)));
+  }
+  triangles(glyphs.texture, quad_triangles(place(glyphs, x, y), to_sdl(text.color, alpha)));
+}
+
+void ScenePainter::draw_paint(const surfaces::PaintSurface& surface) {
+  std::optional<Quad> quad = screen_quad(surface.object());
+  if (!quad || !surface.layer().pixels) return;
+  SDL_Color white = kOpaqueWhite;
+  white.a = to_sdl({1, 1, 1, 1}, alpha_of(surface)).a;
+  triangles(textures_.pixels(surface.layer().pixels), quad_triangles(*quad, white));
+}
+
+void ScenePainter::draw_particles(const fx::ParticleSystem& system) {
+  const std::vector<fx::Particle>& particles = system.particles();
+  if (particles.empty() || !screen_) return;
+  const engine::Mat4 m = system.object().world_matrix();
+  auto to_screen = [&](float x, float y) { return screen_->world_to_screen(m.transform_point({x, y, 0}).xy()); };
+  float largest = 0;
+  for (const fx::Particle& p : particles) largest = std::max(largest, p.size);
+  const float largest_px = (to_screen(largest, 0) - to_screen(0, 0)).length();
+  SDL_Texture* texture =
+      system.sprite.empty() ? textures_.dot() : textures_.art(system.sprite.asset, largest_px, largest_px);
+  const float alpha = alpha_of(system);
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(particles.size() * 6);
+  for (const fx::Particle& p : particles) {
+    const float h = p.size / 2;
+    const Quad q{{to_screen(p.position.x - h, p.position.y - h), to_screen(p.position.x - h, p.position.y + h),
+                  to_screen(p.position.x + h, p.position.y + h), to_screen(p.position.x + h, p.position.y - h)}};
+    const std::vector<SDL_Vertex> one = quad_triangles(q, to_sdl(p.color, alpha));
+    vertices.insert(vertices.end(), one.begin(), one.end());
+  }
+  triangles(texture, vertices);
+}
+
+}  // namespace desktop

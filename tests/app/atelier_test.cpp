@@ -1,0 +1,270 @@
+// The `atelier` executable run as a program, headless, the way automation uses it.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program beside this test's build folder: <build>/tests/tests_app -> <build>/app/atelier.
+std::string atelier_path() {
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const fs::path beside = self.parent_path().parent_path() / "app" / "atelier";
+    if (fs::exists(beside)) return beside.string();
+  }
+  return (fs::current_path() / "app" / "atelier").string();
+}
+
+std::string quoted(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) out.push_back(line);
+  return out;
+}
+
+struct Outcome {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+class AtelierTest : public ::testing::Test {
+ protected:
+  AtelierTest() {
+    static std::atomic<int> counter{0};
+    dir = fs::temp_directory_path() / ("atelier-app-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::create_directories(dir);
+  }
+  ~AtelierTest() override {
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+  }
+
+  // Runs the program with `args` (and its data in the test's folder); `env` goes before it.
+  Outcome run(const std::vector<std::string>& args, const std::string& env = "") {
+    std::string command = "cd " + quoted(dir.string()) + " && " + env + " " + quoted(atelier_path());
+    bool has_data_dir = false;
+    for (const std::string& a : args) has_data_dir = has_data_dir || a == "--data-dir";
+    if (!has_data_dir) command += " --data-dir " + quoted((dir / "data").string());
+    for (const std::string& a : args) command += " " + quoted(a);
+    command += " >out.txt 2>err.txt";
+    const int status = std::system(command.c_str());
+    Outcome r;
+    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = read_file(dir / "out.txt");
+    r.err = read_file(dir / "err.txt");
+    return r;
+  }
+  std::string file(const std::string& name) const { return (dir / name).string(); }
+  void write(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
+  std::vector<nlohmann::json> trace(const std::string& name, const std::string& kind) const {
+    std::vector<nlohmann::json> out;
+    for (const std::string& line : lines_of(read_file(dir / name))) {
+      auto j = nlohmann::json::parse(line);
+      if (j["kind"] == kind) out.push_back(j);
+    }
+    return out;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(AtelierTest, HelpListsEveryOption) {
+  const Outcome r = run({"--help"});
+  EXPECT_EQ(r.exit_code, 0);
+  for (const char* option : {"--headless", "--fixed-dt", "--fast", "--trace", "--script", "--autoplay",
+                             "--screenshot-at", "--dump-scene", "--quit-after", "--data-dir", "--ads", "--size",
+                             "--help", "--scene", "gallery-tour"})
+    EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+struct BadArgs {
+  const char* name;
+  std::vector<std::string> args;
+  const char* says;
+};
+
+class BadArgumentsTest : public AtelierTest, public ::testing::WithParamInterface<BadArgs> {};
+
+TEST_P(BadArgumentsTest, OneLineAndExitCodeTwo) {
+  std::vector<std::string> args{"--headless"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const Outcome r = run(args);
+  EXPECT_EQ(r.exit_code, 2);
+  ASSERT_EQ(lines_of(r.err).size(), 1u) << r.err;
+  EXPECT_EQ(r.err.rfind("atelier: ", 0), 0u) << r.err;
+  EXPECT_NE(r.err.find(GetParam().says), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, BadArgumentsTest,
+    ::testing::Values(BadArgs{"UnknownOption", {"--bogus", "1"}, "unknown option --bogus"},
+                      BadArgs{"UnknownFlag", {"--bogus"}, "unknown option --bogus"},
+                      BadArgs{"StrayWord", {"play"}, "unexpected argument 'play'"},
+                      BadArgs{"FixedDtNotANumber", {"--fixed-dt", "abc"}, "--fixed-dt"},
+                      BadArgs{"FixedDtZero", {"--fixed-dt", "0"}, "above 0"},
+                      BadArgs{"QuitAfterNegative", {"--quit-after", "-1"}, "--quit-after"},
+                      BadArgs{"SizeWithoutHeight", {"--size", "1280"}, "WIDTHxHEIGHT"},
+                      BadArgs{"SizeZero", {"--size", "0x720"}, "--size"},
+                      BadArgs{"ScreenshotWithoutFile", {"--screenshot-at", "2"}, "SECONDS:FILE"},
+                      BadArgs{"MissingValue", {"--trace"}, "--trace needs a value"},
+                      BadArgs{"PlayerOptionWithoutPlayer", {"--presses", "2"}, "unknown option --presses"},
+                      BadArgs{"UnknownPlayer", {"--autoplay", "nobody"}, "no built-in player named 'nobody'"},
+                      BadArgs{"OptionThePlayerDoesNotTake", {"--autoplay", "gallery-tour", "--design", "2"},
+                              "does not take it"},
+                      BadArgs{"BadPlayerValue", {"--autoplay", "gallery-tour", "--presses", "0"}, "--presses"},
+                      BadArgs{"ScriptMissing", {"--script", "no-such-script.jsonl"}, "cannot read"},
+                      BadArgs{"UnknownScene", {"--scene", "Attic"}, "no scene named 'Attic'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb pixel(SDL_Surface* s, int x, int y) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+  const Rgb out{p[0], p[1], p[2]};
+  SDL_FreeSurface(rgba);
+  return out;
+}
+
+TEST_F(AtelierTest, HeadlessScreenshotShowsTheGallery) {
+  const Outcome r = run({"--headless", "--scene", "Gallery", "--fast", "--size", "640x360", "--screenshot-at", "0:shot.png"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  SDL_Surface* shot = IMG_Load(file("shot.png").c_str());
+  ASSERT_NE(shot, nullptr) << IMG_GetError();
+  EXPECT_EQ(shot->w, 640);
+  EXPECT_EQ(shot->h, 360);
+  // Canvas (x, y) lands at (320 + x / 3, 180 - y / 3) on a 640 x 360 screen.
+  const Rgb button = pixel(shot, 320, 140);  // the green button's lower half
+  EXPECT_GT(button.g, button.r + 60);
+  EXPECT_GT(button.g, button.b + 30);
+  const Rgb pouch = pixel(shot, 120, 140);  // the pink pouch
+  EXPECT_GT(pouch.r, pouch.g + 60);
+  const Rgb foil = pixel(shot, 540, 110);  // the silver foil
+  EXPECT_LT(std::abs(foil.r - foil.b), 40);
+  EXPECT_GT(foil.g, 120);
+  const Rgb sky = pixel(shot, 5, 180);  // the pale backdrop
+  EXPECT_GT(sky.r + sky.g + sky.b, 600);
+  SDL_FreeSurface(shot);
+}
+
+TEST_F(AtelierTest, ScriptTapsTheButtonAndTheTraceShowsTheClick) {
+  write("tap.jsonl", "{\"wait_for\": \"PressButton\"}\n{\"tap\": \"Canvas/PressButton\"}\n{\"wait\": 0.1}\n"
+                     "{\"quit\": true}\n");
+  const Outcome r = run({"--headless", "--scene", "Gallery", "--fast", "--script", "tap.jsonl", "--trace", "trace.jsonl"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const auto clicks = trace("trace.jsonl", "click");
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0]["object"], "Canvas/PressButton");
+  EXPECT_EQ(clicks[0]["action"], "celebrate");
+  EXPECT_EQ(trace("trace.jsonl", "input").size(), 2u);
+  ASSERT_FALSE(trace("trace.jsonl", "scene").empty());
+  EXPECT_EQ(trace("trace.jsonl", "scene")[0]["name"], "Gallery");
+}
+
+TEST_F(AtelierTest, MalformedScriptLineIsRefusedWithItsNumber) {
+  write("bad.jsonl", "{\"wait\": 1}\n\n{\"tap\" \"Play\"}\n{\"quit\": true}\n");
+  const Outcome r = run({"--headless", "--fast", "--script", "bad.jsonl", "--trace", "trace.jsonl"});
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
+  EXPECT_TRUE(trace("trace.jsonl", "scene").empty()) << "nothing runs before the whole script is read";
+}
+
+TEST_F(AtelierTest, ScriptStepOnAMissingObjectExitsTwo) {
+  write("lost.jsonl", "{\"wait\": 0.1}\n{\"tap\": \"NoSuchThing\"}\n");
+  const Outcome r = run({"--headless", "--fast", "--script", "lost.jsonl"});
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_NE(r.err.find("script line 2"), std::string::npos) << r.err;
+}
+
+TEST_F(AtelierTest, WaitForThatTimesOutExitsThree) {
+  write("wait.jsonl", "{\"wait_for\": \"Canvas/Nowhere\"}\n{\"quit\": true}\n");
+  const Outcome r = run({"--headless", "--fast", "--script", "wait.jsonl", "--trace", "trace.jsonl"});
+  EXPECT_EQ(r.exit_code, 3);
+  EXPECT_NE(r.err.find("script line 1"), std::string::npos) << r.err;
+  const auto logs = trace("trace.jsonl", "log");
+  ASSERT_FALSE(logs.empty());
+  EXPECT_NEAR(logs.back()["t"].get<double>(), 60, 0.05);
+}
+
+TEST_F(AtelierTest, DumpSceneListsPathsActiveFlagsAndScreenRects) {
+  const Outcome r = run({"--headless", "--scene", "Gallery", "--size", "1920x1080", "--dump-scene"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  bool button = false;
+  const std::vector<std::string> lines = lines_of(r.out);
+  ASSERT_FALSE(lines.empty());
+  for (const std::string& line : lines) {
+    const auto j = nlohmann::json::parse(line);
+    ASSERT_TRUE(j.contains("path") && j.contains("active") && j.contains("components")) << line;
+    if (j["path"] != "Canvas/PressButton") continue;
+    button = true;
+    EXPECT_EQ(j["active"], true);
+    EXPECT_NEAR(j["rect"]["x"].get<double>(), 780, 1);
+    EXPECT_NEAR(j["rect"]["y"].get<double>(), 310, 1);
+    EXPECT_NEAR(j["rect"]["width"].get<double>(), 360, 1);
+    EXPECT_NEAR(j["rect"]["height"].get<double>(), 120, 1);
+    EXPECT_NE(j["components"].dump().find("ui::Button"), std::string::npos);
+  }
+  EXPECT_TRUE(button);
+}
+
+TEST_F(AtelierTest, QuitAfterEndsTheRunAtThatGameTime) {
+  const Outcome r = run({"--headless", "--fixed-dt", "0.05", "--fast", "--quit-after", "1", "--screenshot-at",
+                     "0.5:early.png", "--screenshot-at", "3:late.png"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(fs::exists(dir / "early.png"));
+  EXPECT_FALSE(fs::exists(dir / "late.png"));
+}
+
+TEST_F(AtelierTest, WithoutADisplayItFallsBackToHeadlessAndSaysHow) {
+  const Outcome r = run({}, "env -u DISPLAY -u WAYLAND_DISPLAY");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.err.find("running headless"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--headless"), std::string::npos) << "the hint says how to run it";
+}
+
+TEST_F(AtelierTest, BuiltInPlayerTakesItsOptions) {
+  const Outcome r = run({"--headless", "--scene", "Gallery", "--fast", "--autoplay", "gallery-tour", "--presses", "2",
+                         "--trace", "trace.jsonl"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(trace("trace.jsonl", "click").size(), 2u);
+}
+
+TEST_F(AtelierTest, PreferencesLiveInTheDataFolder) {
+  const Outcome r = run({"--headless", "--data-dir", file("kept")});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(fs::exists(dir / "kept" / "prefs.db"));
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+#include "platform/desktop/scene_painter.h"
+
+#include "platform/fx/particle_system.h"
+#include "platform/surfaces/paint_surface.h"
+#include "platform/surfaces/scratch_surface.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/text.h"
+#include "tests/platform/desktop/desktop_fixture.h"
+
+namespace {
+
+using desktop_testing::describe;
+using desktop_testing::DrawFixture;
+using desktop_testing::near;
+using desktop_testing::Rgba;
+using engine::Vec2;
+
+constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+class ScenePainterTest : public DrawFixture {};
+
+TEST_F(ScenePainterTest, PlainImageFillsItsRectangleInItsColour) {
+  solid("Box", {100, 50}, {200, 100}, {1, 0, 0, 1});
+  SDL_Surface* s = draw();
+  EXPECT_TRUE(near(at(s, {100, 50}), kRed));
+  EXPECT_TRUE(near(at(s, {5, 5}), kRed));
+  EXPECT_TRUE(near(at(s, {195, 95}), kRed));
+  EXPECT_TRUE(near(at(s, {-5, 50}), kBlack));
+  EXPECT_TRUE(near(at(s, {100, 105}), kBlack));
+}
+
+TEST_F(ScenePainterTest, LaterSiblingsAndChildrenDrawOnTop) {
+  solid("Under", {0, 0}, {200, 200}, {1, 0, 0, 1});
+  solid("Over", {50, 0}, {100, 100}, {0, 0, 1, 1});
+  SDL_Surface* s = draw();
+  EXPECT_TRUE(near(at(s, {50, 0}), kBlue));
+  EXPECT_TRUE(near(at(s, {-50, 0}), kRed));
+}
+
+TEST_F(ScenePainterTest, ColourAlphaAndGroupAlphaMultiply) {
+  solid("Back", {0, 0}, {400, 400}, {0, 0, 1, 1});
+  ui::Image& front = solid("Front", {0, 0}, {100, 100}, {1, 0, 0, 0.5f});
+  front.object().add<ui::CanvasGroup>().alpha = 0.5f;
+  SDL_Surface* s = draw();
+  // A quarter red over blue.
+  EXPECT_TRUE(near(at(s, {0, 0}), {64, 0, 191, 255}, 8)) << describe(at(s, {0, 0}));
+}
+
+TEST_F(ScenePainterTest, InactiveObjectsAndDisabledImagesAreNotDrawn) {
+  solid("Hidden", {-200, 0}, {100, 100}, {1, 0, 0, 1}).object().set_active(false);
+  solid("Disabled", {200, 0}, {100, 100}, {1, 0, 0, 1}).set_enabled(false);
+  SDL_Surface* s = draw();
+  EXPECT_TRUE(near(at(s, {-200, 0}), kBlack));
+  EXPECT_TRUE(near(at(s, {200, 0}), kBlack));
+}
+
+TEST_F(ScenePainterTest, RotationTurnsTheRectangle) {
+  // A tall thin bar turned a quarter is a wide flat bar.
+  ui::Image& bar = solid("Bar", {0, 0}, {20, 300}, {1, 0, 0, 1});
+  bar.object().set_local_euler({0, 0, 90});
+  SDL_Surface* s = draw();
+  EXPECT_TRUE(near(at(s, {120, 0}), kRed));
+  EXPECT_TRUE(near(at(s, {0, 120}), kBlack));
+}
+
+TEST_F(ScenePainterTest, ScaleGrowsTheRectangleAroundItsPivot) {
+  ui::Image& box = solid("Box", {0, 0}, {100, 100}, {1, 0, 0, 1});
+  box.object().set_local_scale({2, 0.5f, 1});
+  SDL_Surface* s = draw();
+  EXPECT_TRUE(near(at(s, {90, 0}), kRed));
+  EXPECT_TRUE(near(at(s, {0, 40}), kBlack));
+}
+
+struct FillCase {
+  const char* name;
+  ui::FillMethod method;
+  float amount;
+  std::optional<Vec2> filled;  // a canvas point that is drawn, if any
+  Vec2 unfilled;               // and one that is not
+};
+
+class FillTest : public DrawFixture, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(FillTest, OnlyTheFilledPartIsDrawn) {
+  const FillCase& c = GetParam();
+  ui::Image& image = solid("Fill", {0, 0}, {200, 200}, {1, 0, 0, 1});
+  image.type = ui::ImageType::filled;
+  image.fill_method = c.method;
+  image.set_fill_amount(c.amount);
+  SDL_Surface* s = draw();
+  if (c.filled) {
+    EXPECT_TRUE(near(at(s, *c.filled), kRed)) << describe(at(s, *c.filled));
+  }
+  EXPECT_TRUE(near(at(s, c.unfilled), kBlack)) << describe(at(s, c.unfilled));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, FillTest,
+    ::testing::Values(FillCase{"HorizontalFromTheLeft", ui::FillMethod::horizontal, 0.5f, Vec2{-50, 0}, {50, 0}},
+                      FillCase{"HorizontalNothing", ui::FillMethod::horizontal, 0.0f, std::nullopt, {-90, 0}},
+                      FillCase{"VerticalFromTheBottom", ui::FillMethod::vertical, 0.25f, Vec2{0, -80}, {0, -20}},
+                      FillCase{"RadialQuarterIsTopRight", ui::FillMethod::radial, 0.25f, Vec2{50, 50}, {50, -50}},
+                      FillCase{"RadialHalfIsTheRightSide", ui::FillMethod::radial, 0.5f, Vec2{50, -50}, {-50, -50}},
+                      FillCase{"RadialThreeQuartersLeavesTopLeft", ui::FillMethod::radial, 0.75f, Vec2{-50, -50},
+                               {-50, 50}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScenePainterTest, SpriteIsRasterisedFromItsSvg) {
+  folder.write("blue.svg", desktop_testing::solid_svg("#0000ff"));
+  ui::Image& image = element("Pic", {0, 0}, {300, 200}).add<ui::Image>();
+  image.sprite = {"blue.svg", {100, 100}};
+  image.color = {1, 1, 1, 1};
+  SDL_Surface* s = draw();
+  EXPECT_TRUE(near(at(s, {0, 0}), kBlue));
+  EXPECT_TRUE(near(at(s, {140, 90}), kBlue));
+  EXPECT_EQ(h.count_log(engine::LogLevel::error), 0);
+}
+
+TEST_F(ScenePainterTest, TintMultipliesTheSprite) {
+  folder.write("white.svg", desktop_testing::solid_svg("#ffffff"));
+  ui::Image& image = element("Pic", {0, 0}, {100, 100}).add<ui::Image>();
+  image.sprite = {"white.svg", {100, 100}};
+  image.color = {0, 1, 0, 1};
+  SDL_Surface* s = draw();
+  EXPECT_TRUE(near(at(s, {0, 0}), {0, 255, 0, 255}));
+}
+
+TEST_F(ScenePainterTest, MissingArtDrawsAPlaceholderAndReportsOnce) {
+  ui::Image& image = element("Lost", {0, 0}, {160, 160}).add<ui::Image>();
+  image.sprite = {"nowhere/lost.svg", {160, 160}};
+  SDL_Surface* s = draw();
+  draw();
+  draw();
+  EXPECT_EQ(h.count_log(engine::LogLevel::error), 1);
+  EXPECT_TRUE(h.logged("nowhere/lost.svg"));
+  // The checker: magenta and grey cells, never the black background.
+  int magenta = 0, grey = 0;
+  for (int y = -75; y < 75; y += 10) {
+    for (int x = -75; x < 75; x += 10) {
+      const Rgba c = at(s, {static_cast<float>(x), static_cast<float>(y)});
+      magenta += near(c, {255, 0, 255, 255}, 10);
+      grey += near(c, {128, 128, 128, 255}, 10);
+    }
+  }
+  EXPECT_GT(magenta, 20);
+  EXPECT_GT(grey, 20);
+}
+
+TEST_F(ScenePainterTest, BrokenArtFileIsAPlaceholderToo) {
+  folder.write("broken.svg", "this is not an svg");
+  ui::Image& image = element("Broken", {0, 0}, {100, 100}).add<ui::Image>();
+  image.sprite = {"broken.svg", {100, 100}};
+  SDL_Surface* s = draw();
+  EXPECT_EQ(h.count_log(engine::LogLevel::error), 1);
+  EXPECT_FALSE(near(at(s, {-40, 40}), kBlack));
+}
+
+TEST_F(ScenePainterTest, RawImageShowsRunTimePixelsAndFollowsTheirRevision) {
+  auto pixels = std::make_shared<ui::PixelBuffer>(2, 1);
+  pixels->rgba = {255, 0, 0, 255, 0, 0, 255, 255};  // red, blue
+  ui::RawImage& raw = element("Raw", {0, 0}, {200, 100}).add<ui::RawImage>();
+  raw.texture.pixels = pixels;
+  SDL_Surface* s = draw();
+  EXPECT_TRUE(near(at(s, {-80, 0}), kRed));
+  EXPECT_TRUE(near(at(s, {80, 0}), kBlue));
+  pixels->rgba = {0, 255, 0, 255, 0, 255, 0, 255};
+  s = draw();
+  EXPECT_TRUE(near(at(s, {-80, 0}), kRed)) << "unchanged revision: no upload";
+  ++pixels->revision;
+  s = draw();
+  EXPECT_TRUE(near(at(s, {-80, 0}), {0, 255, 0, 255}));
+}
+
+TEST_F(ScenePainterTest, TextPutsInkInsideItsRectangleOnly) {
+  solid("Back", {0, 0}, {1000, 400}, {1, 1, 1, 1});
+  auto& text = element("Words", {0, 0}, {600, 100}).add<ui::Text>();
+  text.text = "Pouch";
+  text.font_size = 80;
+  text.color = {0, 0, 0, 1};
+  SDL_Surface* s = draw();
+  int dark_inside = 0, dark_outside = 0;
+  for (int y = -198; y < 198; y += 2) {
+    for (int x = -498; x < 498; x += 2) {
+      const bool dark = at(s, {static_cast<float>(x), static_cast<float>(y)}).r < 100;
+      const bool inside = std::abs(x) < 300 && std::abs(y) < 50;
+      (inside ? dark_inside : dark_outside) += dark;
+    }
+  }
+  EXPECT_GT(dark_inside, 200);
+  EXPECT_EQ(dark_outside, 0);
+}
+
+TEST_F(ScenePainterTest, ScratchMaskShowsWhatLiesBeneathWhereErased) {
+  solid("Prize", {0, 0}, {200, 200}, {0, 0, 1, 1});
+  ui::Image& cover = solid("Cover", {0, 0}, {200, 200}, {1, 0, 0, 1});
+  auto& scratch = cover.object().add<surfaces::ScratchSurface>();
+  scratch.set_resolution(100, 100);
+  scratch.brush_radius = 20;
+  SDL_Surface* s = draw();
+  EXPECT_TRUE(near(at(s, {0, 0}), kRed));
+  scratch.erase_stroke({960 - 60, 540}, {960 + 60, 540});
+  s = draw();
+  EXPECT_TRUE(near(at(s, {0, 0}), kBlue)) << describe(at(s, {0, 0}));
+  EXPECT_TRUE(near(at(s, {0, 80}), kRed));
+}
+
+TEST_F(ScenePainterTest, ScratchMaskAppliesToAPictureCover) {
+  folder.write("red.svg", desktop_testing::solid_svg("#ff0000"));
+  solid("Prize", {0, 0}, {200, 200}, {0, 0, 1, 1});
+  ui::Image& cover = element("Cover", {0, 0}, {200, 200}).add<ui::Image>();
+  cover.sprite = {"red.svg", {100, 100}};
+  auto& scratch = cover.object().add<surfaces::ScratchSurface>();
+  scratch.set_resolution(100, 100);
+  scratch.erase_stroke({960 - 60, 540}, {960 + 60, 540});
+  SDL_Surface* s = draw();
+  EXPECT_TRUE(near(at(s, {0, 0}), kBlue)) << describe(at(s, {0, 0}));
+  EXPECT_TRUE(near(at(s, {0, -80}), kRed));
+}
+
+TEST_F(ScenePainterTest, PaintLayerLiesOverItsElement) {
+  ui::Image& pouch = solid("Pouch", {0, 0}, {200, 200}, {1, 1, 1, 1});
+  auto& paint = pouch.object().add<surfaces::PaintSurface>();
+  paint.set_resolution(100, 100);
+  paint.paint_stroke({960 - 50, 540}, {960 + 50, 540}, 20, surfaces::Ink({1, 0, 0, 1}));
+  SDL_Surface* s = draw();
+  EXPECT_TRUE(near(at(s, {0, 0}), kRed)) << describe(at(s, {0, 0}));
+  EXPECT_TRUE(near(at(s, {0, 80}), {255, 255, 255, 255}));
+}
+
+TEST_F(ScenePainterTest, ParticlesAreDrawnWhereTheyAre) {
+  auto& particles = element("Sparks", {300, 0}, {10, 10}).add<fx::ParticleSystem>();
+  particles.start_speed = 0;
+  particles.start_size = 60;
+  particles.start_color = {1, 1, 0, 1};
+  particles.fade_out = false;
+  particles.lifetime = 10;
+  particles.burst(1);
+  SDL_Surface* s = draw();
+  EXPECT_TRUE(near(at(s, {300, 0}), {255, 255, 0, 255})) << describe(at(s, {300, 0}));
+  EXPECT_TRUE(near(at(s, {300, 60}), kBlack));
+}
+
+TEST_F(ScenePainterTest, SvgIsRasterisedOncePerSizeBucket) {
+  folder.write("blue.svg", desktop_testing::solid_svg("#0000ff"));
+  desktop::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
+  desktop::RendererPtr software(SDL_CreateSoftwareRenderer(target.get()));
+  desktop::TextureCache cache(software.get(), art);
+  SDL_Texture* first = cache.art("blue.svg", 300, 300);
+  EXPECT_EQ(cache.art("blue.svg", 302, 301), first) << "a little scaling keeps the raster";
+  EXPECT_EQ(cache.art_texture_count(), 1u);
+  EXPECT_NE(cache.art("blue.svg", 900, 900), first);
+  EXPECT_EQ(cache.art_texture_count(), 2u);
+}
+
+}  // namespace
