@@ -51,7 +51,7 @@ function(atelier_tests name dir)
       target_compile_options(${target} PRIVATE ${ATELIER_WARNINGS})
       target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
       target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
-      gtest_discover_tests(${target} PROPERTIES LABELS "${labels}" DISCOVERY_TIMEOUT 60
+      gtest_discover_tests(${target} NO_PRETTY_VALUES PROPERTIES LABELS "${labels}" DISCOVERY_TIMEOUT 60
                            WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
     endif()
   endforeach()
