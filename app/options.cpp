@@ -138,7 +138,8 @@ std::string usage(const desktop::AutoplayRegistry& players) {
       "\n"
       "A headless run ends at --quit-after, at a script's quit, or once its script, player and screenshots\n"
       "are done; with none of these it ends after its first frame.\n"
-      "Exit codes: 0 done, 2 bad arguments or a bad script line, 3 a script's wait_for timed out.\n";
+      "Exit codes: 0 done, 1 a screenshot could not be taken, 2 bad arguments or a bad script line, 3 a script's\n"
+      "wait_for timed out.\n";
   if (!players.entries().empty()) {
     text += "\nBuilt-in players:\n";
     for (const desktop::AutoplayEntry& e : players.entries()) {

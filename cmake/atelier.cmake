@@ -25,11 +25,12 @@ function(atelier_library name dir)
   endif()
 endfunction()
 
-# atelier_tests(NAME DIR LIBS ...): DIR/*_test.cpp become test program tests_NAME;
-# DIR/*_threads_test.cpp become tests_NAME_threads, labelled "threads" for the TSan run.
+# atelier_tests(NAME DIR LIBS ...): DIR/*_test.cpp, and those of its subfolders (the tests
+# of the code in the folder's subfolders), become test program tests_NAME;
+# *_threads_test.cpp become tests_NAME_threads, labelled "threads" for the TSan run.
 function(atelier_tests name dir)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB all_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*_test.cpp)
+  file(GLOB_RECURSE all_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*_test.cpp)
   set(plain "")
   set(threaded "")
   foreach(f ${all_tests})

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "content/gallery.h"
-#include "platform/desktop/art_library.h"
-#include "platform/desktop/font_library.h"
-#include "platform/desktop/offscreen_renderer.h"
+#include "platform/desktop/sdl/art_library.h"
+#include "platform/desktop/sdl/font_library.h"
+#include "platform/desktop/sdl/offscreen_renderer.h"
 #include "platform/engine/world.h"
 
 namespace {

@@ -1,18 +1,12 @@
 #include "platform/desktop/runner.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <utility>
 
-#include "platform/desktop/art_library.h"
-#include "platform/desktop/font_library.h"
-#include "platform/desktop/game_window.h"
-#include "platform/desktop/mixer_audio_backend.h"
-#include "platform/desktop/offscreen_renderer.h"
+#include "platform/desktop/front_end_module.h"
 #include "platform/desktop/scene_dump.h"
 #include "platform/fx/audio_service.h"
 #include "platform/surfaces/paint_surface.h"
@@ -26,17 +20,18 @@ namespace desktop {
 
 namespace {
 constexpr double kTimeSlack = 1e-7;
+// The run's time limit came before the built-in player had finished its play.
+constexpr int kExitPlayerUnfinished = 1;
 using Clock = std::chrono::steady_clock;
 }  // namespace
 
-// What the run owns beside the world: art, fonts, the window or not, the screenshot renderer.
+// What the run owns beside the world: the SDL front end once something needed
+// it, and its window (which draws with the front end's art, so goes first).
 struct Runner::Parts {
-  Parts(engine::World& world, const RunSettings& s)
-      : art(s.art_root, world.log()), fonts(world.log()), offscreen(art, fonts) {}
-  ArtLibrary art;
-  FontLibrary fonts;
-  OffscreenRenderer offscreen;
-  std::unique_ptr<GameWindow> window;
+  bool front_end_tried = false;
+  std::unique_ptr<FrontEnd> front_end;
+  std::unique_ptr<Window> window;
+  bool screenshot_failed = false;
   Clock::time_point last_frame = Clock::now();
 };
 
@@ -46,23 +41,17 @@ std::optional<double> effective_fixed_step(const RunSettings& settings) {
   return std::nullopt;
 }
 
-Runner::Runner(engine::World& world, RunSettings settings) : world_(world), settings_(std::move(settings)) {
-  IMG_Init(IMG_INIT_PNG);
-  parts_ = std::make_unique<Parts>(world_, settings_);
+Runner::Runner(engine::World& world, RunSettings settings)
+    : world_(world), settings_(std::move(settings)), parts_(std::make_unique<Parts>()) {
   world_.screen().width = settings_.width;
   world_.screen().height = settings_.height;
   world_.service<ui::PointerInput>();
   world_.service<surfaces::SurfaceSystem>().set_picture_loader(
-      [art = &parts_->art](const std::string& asset) -> std::shared_ptr<const ui::PixelBuffer> { return art->pixels(asset); });
-  if (!settings_.headless) {
-    parts_->window = GameWindow::open(settings_.width, settings_.height, !settings_.fast, parts_->art, parts_->fonts,
-                                      world_.log());
-    if (!parts_->window) world_.log().warning("Running headless: no window could be opened");
-  }
-  if (parts_->window) {
-    if (auto mixer = MixerAudioBackend::open(settings_.sound_root, world_.log()))
-      world_.service<fx::AudioService>().set_backend(std::move(mixer));
-  }
+      [this](const std::string& asset) -> std::shared_ptr<const ui::PixelBuffer> {
+        FrontEnd* sdl = front_end();
+        return sdl ? sdl->picture(asset) : nullptr;
+      });
+  if (!settings_.headless) open_window();
   pending_shots_ = settings_.screenshots;
   std::stable_sort(pending_shots_.begin(), pending_shots_.end(),
                    [](const TimedScreenshot& a, const TimedScreenshot& b) { return a.at < b.at; });
@@ -73,13 +62,34 @@ Runner::~Runner() {
   world_.service<fx::AudioService>().set_backend(nullptr);
   world_.service<surfaces::SurfaceSystem>().set_picture_loader(nullptr);
   parts_.reset();
-  IMG_Quit();
+}
+
+FrontEnd* Runner::front_end() {
+  // Loaded at the first need, and tried once: a missing module is reported once, not every frame.
+  if (!std::exchange(parts_->front_end_tried, true))
+    parts_->front_end = load_front_end(front_end_module_path(), settings_.art_root, world_.log());
+  return parts_->front_end.get();
+}
+
+void Runner::open_window() {
+  FrontEnd* sdl = front_end();
+  if (sdl) parts_->window = sdl->open_window(settings_.width, settings_.height, !settings_.fast);
+  if (!parts_->window) {
+    world_.log().warning("Running headless: no window could be opened");
+    return;
+  }
+  if (auto device = sdl->open_audio(settings_.sound_root)) world_.service<fx::AudioService>().set_backend(std::move(device));
+}
+
+void Runner::screenshot(const std::string& file) {
+  FrontEnd* sdl = front_end();
+  if (sdl && sdl->save_png(world_, file)) return;
+  if (!sdl) world_.log().error("Screenshot " + file + " not taken: there is no SDL front end to draw it");
+  parts_->screenshot_failed = true;
 }
 
 void Runner::set_script(std::vector<ScriptStep> steps) {
-  script_ = std::make_unique<ScriptPlayer>(std::move(steps), [this](const std::string& file) {
-    parts_->offscreen.save_png(world_, file);
-  });
+  script_ = std::make_unique<ScriptPlayer>(std::move(steps), [this](const std::string& file) { screenshot(file); });
 }
 
 void Runner::set_player(std::unique_ptr<AutoPlayer> player) { player_ = std::move(player); }
@@ -93,7 +103,7 @@ double Runner::next_dt() {
 
 void Runner::take_due_screenshots() {
   while (!pending_shots_.empty() && world_.time().game_time + kTimeSlack >= pending_shots_.front().at) {
-    parts_->offscreen.save_png(world_, pending_shots_.front().file);
+    screenshot(pending_shots_.front().file);
     pending_shots_.erase(pending_shots_.begin());
   }
 }
@@ -128,7 +138,10 @@ bool Runner::frame() {
                                                effective_fixed_step(settings_).value_or(RunSettings::kDefaultFixedStep));
     std::this_thread::sleep_until(due);
   }
-  if (settings_.quit_after && world_.time().game_time + kTimeSlack >= *settings_.quit_after) return false;
+  if (settings_.quit_after && world_.time().game_time + kTimeSlack >= *settings_.quit_after) {
+    if (player_ && !player_->finished()) exit_code_ = kExitPlayerUnfinished;
+    return false;
+  }
   if (!parts_->window && !settings_.quit_after && !headless_work_left()) return false;
   return true;
 }
@@ -139,6 +152,8 @@ int Runner::run() {
   }
   if (settings_.dump_scene) std::fputs(scene_json_lines(world_).c_str(), stdout);
   std::fflush(stdout);
+  // A missing picture is a failed run, though what ended the run (a script's failure) says more.
+  if (exit_code_ == 0 && parts_->screenshot_failed) return kExitScreenshotFailed;
   return exit_code_;
 }
 

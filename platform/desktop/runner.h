@@ -1,7 +1,8 @@
 // The frame loop of the executable: in a window or headless, with the real
 // clock or a fixed step, fed by the mouse, a script or a built-in player; it
 // takes screenshots at set game times and stops on a quit, a time limit, a
-// failed script step or the window closing.
+// failed script step or the window closing. SDL (window, screenshots, sound,
+// art decoding) comes from the front end module, loaded at the first need.
 #pragma once
 
 #include <functional>
@@ -15,6 +16,11 @@
 #include "platform/engine/world.h"
 
 namespace desktop {
+
+class FrontEnd;
+
+// The exit code of a run that could not take a screenshot it was asked for.
+inline constexpr int kExitScreenshotFailed = 1;
 
 struct TimedScreenshot {
   double at = 0;  // game seconds
@@ -52,6 +58,10 @@ class Runner {
 
  private:
   struct Parts;
+  // The SDL front end, loaded at the first call; null when it cannot be.
+  FrontEnd* front_end();
+  void open_window();
+  void screenshot(const std::string& file);
   bool frame();
   double next_dt();
   void take_due_screenshots();

@@ -71,7 +71,8 @@ class AtelierTest : public ::testing::Test {
 
   // Runs the program with `args` (and its data in the test's folder); `env` goes before it.
   Outcome run(const std::vector<std::string>& args, const std::string& env = "") {
-    std::string command = "cd " + quoted(dir.string()) + " && " + env + " " + quoted(atelier_path());
+    const std::string& exe = program;
+    std::string command = "cd " + quoted(dir.string()) + " && " + env + " " + quoted(exe);
     bool has_data_dir = false;
     for (const std::string& a : args) has_data_dir = has_data_dir || a == "--data-dir";
     if (!has_data_dir) command += " --data-dir " + quoted((dir / "data").string());
@@ -83,6 +84,15 @@ class AtelierTest : public ::testing::Test {
     r.out = read_file(dir / "out.txt");
     r.err = read_file(dir / "err.txt");
     return r;
+  }
+  // The program alone in a folder of the test's, without the SDL front end module beside it.
+  void run_without_front_end() {
+    const fs::path alone = dir / "alone" / "atelier";
+    fs::create_directories(alone.parent_path());
+    std::error_code cannot_link;
+    fs::create_hard_link(program, alone, cannot_link);
+    if (cannot_link) fs::copy_file(program, alone);
+    program = alone.string();
   }
   std::string file(const std::string& name) const { return (dir / name).string(); }
   void write(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
@@ -96,6 +106,7 @@ class AtelierTest : public ::testing::Test {
   }
 
   fs::path dir;
+  std::string program = atelier_path();
 };
 
 TEST_F(AtelierTest, HelpListsEveryOption) {
@@ -260,6 +271,65 @@ TEST_F(AtelierTest, BuiltInPlayerTakesItsOptions) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(trace("trace.jsonl", "click").size(), 2u);
 }
+
+// SDL and the libraries it brings take longer to load than the rest of the start-up; they live in the module.
+TEST_F(AtelierTest, TheProgramItselfLoadsNoSdl) {
+  const Outcome r = run({}, "LD_TRACE_LOADED_OBJECTS=1");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.out.find("libstdc++"), std::string::npos) << "the loader listed the libraries: " << r.out;
+  EXPECT_EQ(r.out.find("SDL"), std::string::npos) << r.out;
+}
+
+TEST_F(AtelierTest, WithoutTheFrontEndModuleAHeadlessRunPlaysAsEver) {
+  run_without_front_end();
+  write("tap.jsonl", "{\"wait_for\": \"PressButton\"}\n{\"tap\": \"PressButton\"}\n{\"wait\": 0.1}\n{\"quit\": true}\n");
+  const Outcome r = run({"--headless", "--scene", "Gallery", "--fast", "--script", "tap.jsonl", "--dump-scene",
+                         "--trace", "trace.jsonl"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err.find("front end"), std::string::npos) << "nothing needed it: " << r.err;
+  EXPECT_EQ(trace("trace.jsonl", "click").size(), 1u);
+  EXPECT_NE(r.out.find("Canvas/PressButton"), std::string::npos);
+}
+
+TEST_F(AtelierTest, WithoutTheFrontEndModuleAWindowedRunFallsBackToHeadlessAndSaysSo) {
+  run_without_front_end();
+  const Outcome r = run({"--fast", "--quit-after", "0.2", "--trace", "trace.jsonl"}, "DISPLAY=:0");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.err.find("SDL front end cannot be loaded"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Running headless"), std::string::npos) << r.err;
+  EXPECT_FALSE(trace("trace.jsonl", "scene").empty());
+}
+
+struct LostShot {
+  const char* name;
+  bool front_end;                  // the module is beside the program
+  std::vector<std::string> args;   // the run, which asks for shot.png somewhere
+  std::string file;                // where shot.png was to go, in the test's folder
+  const char* says;
+};
+
+class LostScreenshotTest : public AtelierTest, public ::testing::WithParamInterface<LostShot> {};
+
+TEST_P(LostScreenshotTest, FailsTheRunWithExitCodeOneAndSaysWhy) {
+  if (!GetParam().front_end) run_without_front_end();
+  write("shoot.jsonl", "{\"wait\": 0.1}\n{\"screenshot\": \"shot.png\"}\n{\"quit\": true}\n");
+  std::vector<std::string> args{"--headless", "--fast"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const Outcome r = run(args);
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  EXPECT_NE(r.err.find(GetParam().says), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir / GetParam().file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screenshots, LostScreenshotTest,
+    ::testing::Values(LostShot{"AtTimeWithoutTheModule", false, {"--screenshot-at", "0:shot.png"}, "shot.png",
+                               "SDL front end cannot be loaded"},
+                      LostShot{"ScriptedWithoutTheModule", false, {"--script", "shoot.jsonl"}, "shot.png",
+                               "Screenshot shot.png not taken"},
+                      LostShot{"IntoAMissingFolder", true, {"--screenshot-at", "0:nowhere/shot.png"}, "nowhere/shot.png",
+                               "Cannot write screenshot"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AtelierTest, PreferencesLiveInTheDataFolder) {
   const Outcome r = run({"--headless", "--data-dir", file("kept")});

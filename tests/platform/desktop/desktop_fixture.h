@@ -15,9 +15,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/desktop/art_library.h"
-#include "platform/desktop/font_library.h"
-#include "platform/desktop/offscreen_renderer.h"
+#include "platform/desktop/sdl/art_library.h"
+#include "platform/desktop/sdl/font_library.h"
+#include "platform/desktop/sdl/offscreen_renderer.h"
 #include "platform/engine/object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

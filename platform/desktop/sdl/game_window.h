@@ -6,30 +6,24 @@
 
 #include <memory>
 
+#include "platform/desktop/front_end.h"
 #include "platform/desktop/letterbox.h"
-#include "platform/desktop/scene_painter.h"
-#include "platform/desktop/sdl_handles.h"
+#include "platform/desktop/sdl/scene_painter.h"
+#include "platform/desktop/sdl/sdl_handles.h"
 
 namespace desktop {
 
-struct WindowEvents {
-  bool close = false;  // the window was closed
-  bool back = false;   // Esc was pressed
-};
-
-class GameWindow {
+class GameWindow : public Window {
  public:
   // Null, with an error line, when there is no display to open a window on.
   static std::unique_ptr<GameWindow> open(int width, int height, bool vsync, ArtLibrary& art, FontLibrary& fonts,
                                           engine::Log& log);
-  ~GameWindow();
+  ~GameWindow() override;
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
-  // Handles what happened since the last call: finger events go into the
-  // world's input, and the world's screen follows the window's size.
-  WindowEvents poll(engine::World& world);
-  void present(engine::World& world);
+  WindowEvents poll(engine::World& world) override;
+  void present(engine::World& world) override;
 
  private:
   GameWindow(WindowPtr window, RendererPtr renderer, ArtLibrary& art, FontLibrary& fonts);

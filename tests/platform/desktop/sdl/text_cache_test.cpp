@@ -1,4 +1,4 @@
-#include "platform/desktop/text_cache.h"
+#include "platform/desktop/sdl/text_cache.h"
 
 #include "tests/platform/desktop/desktop_fixture.h"
 

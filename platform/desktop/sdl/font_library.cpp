@@ -1,4 +1,4 @@
-#include "platform/desktop/font_library.h"
+#include "platform/desktop/sdl/font_library.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "platform/desktop/quad.h"
+#include "platform/desktop/sdl/quad.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/desktop/art_library.h"
-#include "platform/desktop/font_library.h"
 #include "platform/desktop/masked_picture.h"
-#include "platform/desktop/quad.h"
-#include "platform/desktop/text_cache.h"
-#include "platform/desktop/texture_cache.h"
+#include "platform/desktop/sdl/art_library.h"
+#include "platform/desktop/sdl/font_library.h"
+#include "platform/desktop/sdl/quad.h"
+#include "platform/desktop/sdl/text_cache.h"
+#include "platform/desktop/sdl/texture_cache.h"
 #include "platform/engine/world.h"
 
 namespace fx {

@@ -1,4 +1,4 @@
-#include "platform/desktop/scene_painter.h"
+#include "platform/desktop/sdl/scene_painter.h"
 
 #include <algorithm>
 #include <cmath>

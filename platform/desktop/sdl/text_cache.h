@@ -8,8 +8,8 @@
 #include <string>
 #include <tuple>
 
-#include "platform/desktop/font_library.h"
-#include "platform/desktop/sdl_handles.h"
+#include "platform/desktop/sdl/font_library.h"
+#include "platform/desktop/sdl/sdl_handles.h"
 #include "platform/ui/text.h"
 
 namespace desktop {

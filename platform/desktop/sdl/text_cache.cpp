@@ -1,6 +1,6 @@
-#include "platform/desktop/text_cache.h"
+#include "platform/desktop/sdl/text_cache.h"
 
-#include "platform/desktop/texture_cache.h"
+#include "platform/desktop/sdl/texture_cache.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/mixer_audio_backend.h"
+#include "platform/desktop/sdl/mixer_audio_backend.h"
 
 #include <SDL2/SDL.h>
 

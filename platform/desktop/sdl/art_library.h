@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/sdl_handles.h"
+#include "platform/desktop/sdl/sdl_handles.h"
 #include "platform/engine/log.h"
 #include "platform/ui/sprite.h"
 

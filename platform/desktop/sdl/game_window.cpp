@@ -1,4 +1,4 @@
-#include "platform/desktop/game_window.h"
+#include "platform/desktop/sdl/game_window.h"
 
 #include <algorithm>
 #include <string>

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/desktop/scene_painter.h"
-#include "platform/desktop/sdl_handles.h"
+#include "platform/desktop/sdl/scene_painter.h"
+#include "platform/desktop/sdl/sdl_handles.h"
 
 namespace desktop {
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/offscreen_renderer.h"
+#include "platform/desktop/sdl/offscreen_renderer.h"
 
 #include <SDL2/SDL_image.h>
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/texture_cache.h"
+#include "platform/desktop/sdl/texture_cache.h"
 
 #include <algorithm>
 #include <cmath>

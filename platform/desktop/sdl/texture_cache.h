@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/desktop/art_library.h"
-#include "platform/desktop/sdl_handles.h"
+#include "platform/desktop/sdl/art_library.h"
+#include "platform/desktop/sdl/sdl_handles.h"
 #include "platform/ui/sprite.h"
 
 namespace desktop {

@@ -1,4 +1,4 @@
-#include "platform/desktop/art_library.h"
+#include "platform/desktop/sdl/art_library.h"
 
 #include <SDL2/SDL_image.h>
 

@@ -1,0 +1,50 @@
+// What a run needs from SDL: the window, screenshots, the audio device and art
+// decoding. The SDL front end that provides them is a module the run loads only
+// when it needs one of these, so a headless run that takes no picture starts
+// without SDL and the dozens of libraries it brings.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/log.h"
+#include "platform/engine/world.h"
+#include "platform/fx/audio_backend.h"
+#include "platform/ui/sprite.h"
+
+namespace desktop {
+
+struct WindowEvents {
+  bool close = false;  // the window was closed
+  bool back = false;   // Esc was pressed
+};
+
+// The game's window; F11 fullscreen is handled inside it.
+class Window {
+ public:
+  virtual ~Window() = default;
+  // Handles what happened since the last call: finger events go into the
+  // world's input, and the world's screen follows the window's size.
+  virtual WindowEvents poll(engine::World& world) = 0;
+  virtual void present(engine::World& world) = 0;
+};
+
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+
+  // Null, with an error line, when there is no display to open a window on.
+  virtual std::unique_ptr<Window> open_window(int width, int height, bool vsync) = 0;
+  // The world drawn now at its screen size, written to a PNG; false, with an error line, when it cannot be.
+  virtual bool save_png(engine::World& world, const std::string& path) = 0;
+  // The audio device playing clips from files under `sounds_root`; null, with a warning line, when there is none.
+  virtual std::unique_ptr<fx::AudioBackend> open_audio(const std::string& sounds_root) = 0;
+  // An art file's pixels at its own size; null when it cannot be read.
+  virtual std::shared_ptr<const ui::PixelBuffer> picture(const std::string& asset) = 0;
+};
+
+}  // namespace desktop
+
+// The module's one entry point: a front end drawing art from `art_root` and
+// reporting to `log`, owned by the caller.
+extern "C" desktop::FrontEnd* atelier_make_front_end(const char* art_root, engine::Log* log);
