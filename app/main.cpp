@@ -4,15 +4,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/options.h"
 #include "app/players.h"
 #include "app/scenes.h"
+#include "content/back_key.h"
 #include "platform/desktop/runner.h"
 #include "platform/desktop/script.h"
 #include "platform/engine/world.h"
+#include "platform/net/url_opener.h"
 
 namespace {
 
@@ -79,7 +82,11 @@ int run(const app::Options& options) {
   settings.art_root = app::content_folder() + "/art";
   settings.sound_root = app::content_folder() + "/sounds";
 
+  // Links open in the desktop's browser only when a person is at the window.
+  if (!settings.headless) world.service<net::UrlOpening>().set_opener(std::make_unique<net::DesktopUrlOpener>());
+
   desktop::Runner runner(world, settings);
+  runner.on_back = [&world] { return content::go_back(world); };
   if (!options.script_file.empty()) runner.set_script(std::move(script));
   if (!options.autoplay.empty()) runner.set_player(app::builtin_players().find(options.autoplay)->make(options.player_options));
   world.load_scene_now(opening);

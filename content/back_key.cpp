@@ -1,0 +1,24 @@
+#include "content/back_key.h"
+
+#include <string>
+
+#include "content/gallery.h"
+#include "content/scenes.h"
+#include "game/GotoScene.h"
+#include "platform/engine/world.h"
+
+namespace content {
+
+namespace {
+bool is_level(const std::string& scene) { return scene == kLevel1Scene || scene == kLevel2Scene; }
+}  // namespace
+
+bool go_back(engine::World& world) {
+  const std::string& scene = world.scene_name();
+  if (scene == kMainMenuScene || scene == kGalleryScene) return false;
+  if (is_level(scene) && GotoScene::Instance) GotoScene::Instance->SceneName(kMainMenuScene);
+  // Splash and loading scenes move on by themselves; Esc waits for them.
+  return true;
+}
+
+}  // namespace content

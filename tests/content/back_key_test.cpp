@@ -1,0 +1,44 @@
+#include "content/back_key.h"
+
+#include <gtest/gtest.h>
+
+#include "content/scenes.h"
+#include "game/GameManager.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+struct BackKeyTest : ::testing::Test {
+  BackKeyTest() {
+    content::register_scenes(h.world);
+    h.world.load_scene_now(0);  // the first scene makes the records
+  }
+  void open(const char* scene) {
+    h.world.load_scene_now(h.world.scenes().index_of(scene));
+    h.step();
+  }
+  testing_support::Harness h;
+};
+
+TEST_F(BackKeyTest, OnTheMainMenuItAsksToQuit) {
+  open(content::kMainMenuScene);
+  EXPECT_FALSE(content::go_back(h.world));
+}
+
+TEST_F(BackKeyTest, InALevelItGoesToTheMainMenuThroughTheLoadingScene) {
+  for (const char* level : {content::kLevel1Scene, content::kLevel2Scene}) {
+    open(level);
+    EXPECT_TRUE(content::go_back(h.world)) << level;
+    h.step();
+    EXPECT_EQ(h.world.scene_name(), content::kLoadingScene) << level;
+    EXPECT_EQ(GameManager::Instance->SceneName, content::kMainMenuScene) << level;
+  }
+}
+
+TEST_F(BackKeyTest, DuringTheSplashItWaits) {
+  EXPECT_TRUE(content::go_back(h.world));
+  h.step();
+  EXPECT_EQ(h.world.scene_name(), content::kSplashScene);
+}
+
+}  // namespace
