@@ -32,7 +32,7 @@ constexpr int kDesigns = 12;
 // Designs the player has from the start; the others unlock through a rewarded ad.
 constexpr bool kFreeDesign[kDesigns] = {true, true, true, false, false, true, false, false, false, false, true, false};
 constexpr int kDesignLockIds = 100;  // design n locks under ID 100 + n
-const char* const kPouchNames[kPouches] = {"Round", "Heart", "Star", "Cloud"};
+const char* const kPouchNames[kPouches] = {"Zip pouch", "Heart", "Coin purse", "Pencil case"};
 
 // The parts of the menu that wire into each other.
 struct Menu {
@@ -114,8 +114,9 @@ void add_pouch_panel(World& world, Menu& menu) {
   auto ref = choice.self<LevelManager>();
   for (int i = 0; i < kPouches; ++i) {
     const Vec2 at{-630.0f + 420.0f * static_cast<float>(i), -40};
-    ui::Button& pouch = kit::button(world, "Pouch" + std::to_string(i), pouches, at, {360, 380},
-                                    "menu/pouch_" + std::to_string(i) + ".svg", "");
+    ui::Button& pouch = kit::button(world, "Pouch" + std::to_string(i), pouches, at, {360, 380}, "menu/pouch_tile.svg", "");
+    // The workbench's own pouch (520 x 420 art), so the menu shows what the level brings.
+    kit::picture(world, "Shape", pouch.object(), {0, 20}, {312, 252}, "level1/pouch" + std::to_string(i) + ".svg");
     kit::caption(world, "Name", pouch.object(), {0, -225}, {360, 70}, kPouchNames[i], 46);
     pouch.add_action("LevelManager.PouchNumber", [ref, i] { ref->PouchNumber(i); });
     // After Level 1 the pouch choice opens Level 2; otherwise the designs come next.
@@ -141,8 +142,10 @@ void add_design_panel(World& world, Menu& menu) {
   auto ref = choice.self<LevelManager>();
   for (int i = 0; i < kDesigns; ++i) {
     const Vec2 at{-700.0f + 280.0f * static_cast<float>(i % 6), i < 6 ? 70.0f : -190.0f};
-    ui::Button& design = kit::button(world, "Design" + std::to_string(i), designs, at, {240, 240},
-                                     "menu/design_" + std::to_string(i) + ".svg", "");
+    ui::Button& design = kit::button(world, "Design" + std::to_string(i), designs, at, {240, 240}, "menu/design_tile.svg", "");
+    // The fabric the level cuts for this design, framed like a swatch.
+    kit::picture(world, "Fabric", design.object(), {0, 0}, {200, 200}, "level1/fabric" + std::to_string(i) + ".svg");
+    kit::picture(world, "Frame", design.object(), {0, 0}, {240, 240}, "menu/design_frame.svg");
     if (!kFreeDesign[i]) add_lock_badge(world, design.object(), kDesignLockIds + i);
     design.add_action("LevelManager.Level", [ref, i] { ref->Level(i); });
     choice.Buttons.push_back(design.object().ref());

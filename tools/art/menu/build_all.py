@@ -188,157 +188,30 @@ body = ('<circle cx="45" cy="45" r="42" fill="#55336f" opacity="0.85"/>'
         '<circle cx="45" cy="54" r="5" fill="#8a5a12"/><rect x="43" y="56" width="4" height="10" rx="2" fill="#8a5a12"/>')
 write('menu/lock_badge.svg', svg(90, 90, body, defs))
 
-# ---------------------------------------------------------------- pouches
-def zipper(d):
-    return (f'<path d="{d}" fill="none" stroke="#ffffff" stroke-width="8" stroke-dasharray="6 6"/>')
+# ---------------------------------------------------------------- pouch and design tiles
+# The menu shows the very pouches and fabrics of the workbench (content/art/level1)
+# on these tiles, so what the player picks is what the level brings.
+defs = lin('card', [(0, '#fffdf7'), (1, '#ffeedd')])
+body = ('<rect x="10" y="22" width="340" height="350" rx="48" fill="#000000" opacity="0.12"/>'
+        '<rect x="10" y="10" width="340" height="350" rx="48" fill="url(#card)"/>'
+        '<rect x="28" y="28" width="304" height="314" rx="34" fill="none" stroke="#e8b4c8" stroke-width="4" stroke-dasharray="14 10"/>')
+write('menu/pouch_tile.svg', svg(360, 380, body, defs))
 
-def star_path(cx, cy, outer, inner, n=5):
-    pts = []
-    for k in range(2 * n):
-        r = outer if k % 2 == 0 else inner
-        a = -math.pi / 2 + k * math.pi / n
-        pts.append(f'{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}')
-    return 'M' + ' L'.join(pts) + ' Z'
-
-POUCH_SHAPES = [
-    ('M60,150 Q60,90 180,90 Q300,90 300,150 L300,250 Q300,320 180,320 Q60,320 60,250 Z', 'M75,140 Q180,110 285,140', ('#ffb3cf', '#f2648f')),
-    ('M180,320 C40,230 40,120 110,100 C150,90 175,115 180,140 C185,115 210,90 250,100 C320,120 320,230 180,320 Z', 'M100,150 Q180,120 260,150', ('#ffc1c1', '#ff6b81')),
-    (star_path(180, 205, 135, 62), 'M115,180 Q180,160 245,180', ('#fff0a0', '#ffb23c')),
-    ('M90,300 C30,300 30,220 85,210 C70,150 140,120 175,160 C190,110 270,110 280,175 C340,175 345,300 280,300 Z', 'M90,230 Q180,205 280,230', ('#c8f1ff', '#5fb7f0')),
-]
-for i, (shape, zip_path, (top, bottom)) in enumerate(POUCH_SHAPES):
-    defs = lin('card', [(0, '#fffdf7'), (1, '#ffeedd')]) + lin('pouch', [(0, top), (1, bottom)])
-    body = ('<rect x="10" y="22" width="340" height="350" rx="48" fill="#000000" opacity="0.12"/>'
-            '<rect x="10" y="10" width="340" height="350" rx="48" fill="url(#card)"/>'
-            '<rect x="28" y="28" width="304" height="314" rx="34" fill="none" stroke="#e8b4c8" stroke-width="4" stroke-dasharray="14 10"/>'
-            f'<path d="{shape}" fill="url(#pouch)" stroke="#ffffff" stroke-width="6"/>{zipper(zip_path)}'
-            '<rect x="168" y="60" width="24" height="44" rx="10" fill="#c0c8d8" stroke="#ffffff" stroke-width="3"/>')
-    write(f'menu/pouch_{i}.svg', svg(360, 380, body, defs))
-
-# ---------------------------------------------------------------- designs (fabric swatches)
-LO, HI = 20, 220
-
-def clip_circle(x, y, r):
-    return LO - 8 <= x - r and x + r <= HI + 8 and LO - 8 <= y - r and y + r <= HI + 8
-
-def pat_stripes():
-    return '<rect x="20" y="20" width="200" height="200" fill="#ffd6e4"/>' + ''.join(
-        f'<rect x="{20 + k * 40}" y="20" width="20" height="200" fill="#f2648f"/>' for k in range(5))
-
-def pat_dots():
-    out = '<rect x="20" y="20" width="200" height="200" fill="#9ff0c0"/>'
-    for row in range(6):
-        for col in range(6):
-            x = 36 + col * 34 + (17 if row % 2 else 0)
-            y = 36 + row * 34
-            if x <= 212:
-                out += f'<circle cx="{x}" cy="{y}" r="9" fill="#ffffff"/>'
-    return out
-
-def pat_checks():
-    out = '<rect x="20" y="20" width="200" height="200" fill="#d6ecff"/>'
-    for r in range(5):
-        for c in range(5):
-            if (r + c) % 2 == 0:
-                out += f'<rect x="{20 + c * 40}" y="{20 + r * 40}" width="40" height="40" fill="#3d9be9"/>'
-    return out
-
-def pat_gingham():
-    out = '<rect x="20" y="20" width="200" height="200" fill="#f3eaff"/>'
-    for k in range(5):
-        out += f'<rect x="{30 + k * 40}" y="20" width="20" height="200" fill="#b79cff" opacity="0.55"/>'
-        out += f'<rect x="20" y="{30 + k * 40}" width="200" height="20" fill="#b79cff" opacity="0.55"/>'
-    return out
-
-def pat_zigzag():
-    out = '<rect x="20" y="20" width="200" height="200" fill="#fff1dc"/>'
-    for row in range(5):
-        y = 40 + row * 40
-        pts = ' '.join(f'{20 + k * 25},{y + (12 if k % 2 else -12)}' for k in range(9))
-        out += f'<polyline points="{pts}" fill="none" stroke="#ff9a3c" stroke-width="10" stroke-linejoin="round"/>'
-    return out
+body = ('<rect x="6" y="16" width="228" height="220" rx="40" fill="#000000" opacity="0.14"/>'
+        '<rect x="6" y="6" width="228" height="228" rx="40" fill="#fffaf2"/>')
+write('menu/design_tile.svg', svg(240, 240, body))
+ring = f'<path d="{rr(6, 6, 228, 228, 40)} {rr(20, 20, 200, 200, 26)}" fill="#fffaf2" fill-rule="evenodd"/>'
+body = (ring + '<rect x="28" y="28" width="184" height="184" rx="20" fill="none" stroke="#ffffff" '
+        'stroke-opacity="0.85" stroke-width="4" stroke-dasharray="10 8"/>')
+write('menu/design_frame.svg', svg(240, 240, body))
 
 def heart(x, y, s, color):
     return (f'<path d="M{x},{y + s * 0.9} C{x - s * 1.2},{y} {x - s * 0.6},{y - s * 0.8} {x},{y - s * 0.25} '
             f'C{x + s * 0.6},{y - s * 0.8} {x + s * 1.2},{y} {x},{y + s * 0.9} Z" fill="{color}"/>')
 
-def pat_hearts():
-    out = '<rect x="20" y="20" width="200" height="200" fill="#ffb3cf"/>'
-    for row in range(4):
-        for col in range(4):
-            out += heart(45 + col * 50 + (12 if row % 2 else 0), 48 + row * 50, 16, '#ffffff' if (row + col) % 2 else '#e8406e')
-    return out
-
-def pat_stars():
-    out = '<rect x="20" y="20" width="200" height="200" fill="#2f3a78"/>'
-    rnd = random.Random(11)
-    for row in range(4):
-        for col in range(4):
-            x, y = 45 + col * 50 + rnd.randint(-6, 6), 45 + row * 50 + rnd.randint(-6, 6)
-            out += f'<path d="{star_path(x, y, 15, 6)}" fill="#ffe08a"/>'
-    return out
-
 def flower(x, y, s, petal, centre):
     out = ''.join(f'<circle cx="{x + s * math.cos(k * math.pi * 2 / 5):.1f}" cy="{y + s * math.sin(k * math.pi * 2 / 5):.1f}" r="{s * 0.75:.1f}" fill="{petal}"/>' for k in range(5))
     return out + f'<circle cx="{x}" cy="{y}" r="{s * 0.6:.1f}" fill="{centre}"/>'
-
-def pat_flowers():
-    out = '<rect x="20" y="20" width="200" height="200" fill="#fff3a0"/>'
-    spots = [(60, 60), (150, 50), (100, 120), (190, 120), (55, 180), (150, 190)]
-    colors = ['#ff8fb1', '#7cc8f8', '#b79cff', '#ff9a3c', '#7ee8a1', '#f2648f']
-    for (x, y), c in zip(spots, colors):
-        out += flower(x, y, 14, c, '#ffffff')
-    return out
-
-def pat_waves():
-    out = '<rect x="20" y="20" width="200" height="200" fill="#b8f0e8"/>'
-    for row in range(6):
-        y = 38 + row * 34
-        out += (f'<path d="M20,{y} q25,-18 50,0 t50,0 t50,0 t50,0" fill="none" stroke="{"#2bb6a0" if row % 2 else "#ffffff"}" stroke-width="8"/>')
-    return out
-
-def pat_argyle():
-    out = '<rect x="20" y="20" width="200" height="200" fill="#ffe0c2"/>'
-    for row in range(4):
-        for col in range(4):
-            cx, cy = 45 + col * 50, 45 + row * 50
-            color = '#e8588c' if (row + col) % 2 else '#ffb23c'
-            out += f'<path d="M{cx},{cy - 25} L{cx + 25},{cy} L{cx},{cy + 25} L{cx - 25},{cy} Z" fill="{color}"/>'
-    out += ''.join(f'<path d="M{20 + k * 50},20 L{20 + k * 50 + 200},220" stroke="#ffffff" stroke-width="2" opacity="0.8"/>' for k in range(-4, 1))
-    out += ''.join(f'<path d="M{20 + k * 50},220 L{20 + k * 50 + 200},20" stroke="#ffffff" stroke-width="2" opacity="0.8"/>' for k in range(-4, 1))
-    return out
-
-def pat_triangles():
-    out = '<rect x="20" y="20" width="200" height="200" fill="#ffffff"/>'
-    colors = ['#7cc8f8', '#ff8fb1', '#ffe08a', '#7ee8a1', '#b79cff']
-    for row in range(5):
-        for col in range(5):
-            x, y = 20 + col * 40, 20 + row * 40
-            c = colors[(row * 2 + col) % len(colors)]
-            if (row + col) % 2:
-                out += f'<path d="M{x},{y + 40} L{x + 20},{y} L{x + 40},{y + 40} Z" fill="{c}"/>'
-            else:
-                out += f'<path d="M{x},{y} L{x + 40},{y} L{x + 20},{y + 40} Z" fill="{c}"/>'
-    return out
-
-def pat_confetti():
-    out = '<rect x="20" y="20" width="200" height="200" fill="#fdf2ff"/>'
-    rnd = random.Random(23)
-    colors = ['#ff8fb1', '#7cc8f8', '#ffe08a', '#7ee8a1', '#b79cff', '#ff9a3c']
-    for _ in range(46):
-        x, y = rnd.randint(30, 210), rnd.randint(30, 210)
-        a = rnd.randint(0, 180)
-        out += f'<rect x="{x - 8}" y="{y - 3}" width="16" height="6" rx="3" transform="rotate({a} {x} {y})" fill="{rnd.choice(colors)}"/>'
-    return out
-
-PATTERNS = [pat_stripes, pat_dots, pat_checks, pat_gingham, pat_zigzag, pat_hearts, pat_stars, pat_flowers,
-            pat_waves, pat_argyle, pat_triangles, pat_confetti]
-for i, pattern in enumerate(PATTERNS):
-    ring = f'<path d="{rr(6, 6, 228, 228, 40)} {rr(20, 20, 200, 200, 26)}" fill="#fffaf2" fill-rule="evenodd"/>'
-    body = ('<rect x="6" y="16" width="228" height="220" rx="40" fill="#000000" opacity="0.14"/>'
-            f'<rect x="6" y="6" width="228" height="228" rx="40" fill="#fffaf2"/>{pattern()}{ring}'
-            '<rect x="28" y="28" width="184" height="184" rx="20" fill="none" stroke="#ffffff" stroke-opacity="0.85" stroke-width="4" stroke-dasharray="10 8"/>')
-    write(f'menu/design_{i}.svg', svg(240, 240, body))
 
 # ---------------------------------------------------------------- splash logo, pouch, bar
 defs = rad('badge', [(0, '#ffffff'), (1, '#ffd0e4')]) + lin('pouch', [(0, '#ffb3cf'), (1, '#f2648f')])
