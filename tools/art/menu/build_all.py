@@ -141,7 +141,7 @@ write('ads/shade.svg', svg(1920, 1080, '<rect width="1920" height="1080" fill="#
 defs = lin('card', [(0, '#ffffff'), (1, '#ffeef6')])
 body = ('<rect x="10" y="22" width="740" height="390" rx="48" fill="#c2406a" opacity="0.45"/>'
         '<rect x="10" y="10" width="740" height="390" rx="48" fill="url(#card)"/>'
-        '<rect x="32" y="32" width="696" height="346" rx="36" fill="none" stroke="#ff8fb1" stroke-width="5" stroke-dasharray="18 12"/>')
+        '<rect x="32" y="32" width="696" height="346" rx="36" fill="none" stroke="#ff8fb1" stroke-width="5" stroke-opacity="0.7"/>')
 write('ads/loading_card.svg', svg(760, 420, body, defs))
 
 # ---------------------------------------------------------------- panel frame, tips
