@@ -4,6 +4,7 @@
 
 #include "game/GameManager.h"
 #include "game/rewardVideoCalling.h"
+#include "level1/LeftMenuButtons.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -22,6 +23,21 @@ struct MainMenuTest : ::testing::Test {
     p.tap("Design" + std::to_string(design));
     ASSERT_EQ(p.world.scene_name(), "LoadingScene");
     ASSERT_TRUE(p.run_until_scene("Level1", 6.0));
+  }
+  // Level 1 opens behind an interstitial that covers the screen for 3 s.
+  void wait_out_the_opening_ad() {
+    p.run_for(3.1);
+    ASSERT_FALSE(p.shown("AdsManager/AdCanvas"));
+  }
+  // Level 1 with every step done: Done, its show, and the interstitial that comes with Next.
+  void finish_level1() {
+    wait_out_the_opening_ad();
+    LeftMenuButtons::Instance->CurrentButton = 7;
+    LeftMenuButtons::Instance->EnableButton();
+    p.run_for(0.5);
+    p.tap("DoneButton");
+    p.run_for(6.5 + 3.1);
+    ASSERT_TRUE(p.shown("Level1"));
   }
   Player p;
 };
@@ -153,6 +169,7 @@ TEST_F(MainMenuTest, EveryButtonDoesSomething) {
 
 TEST_F(MainMenuTest, Level1sNextOpensThePouchChoiceAndAPouchOpensLevel2) {
   play_level1(1, 0);
+  finish_level1();
   p.tap("Level1");
   EXPECT_EQ(GameManager::Instance->SceneSelection, 1);
   ASSERT_TRUE(p.run_until_scene("MainMenu", 6.0));
@@ -170,6 +187,7 @@ TEST_F(MainMenuTest, Level1sNextOpensThePouchChoiceAndAPouchOpensLevel2) {
 
 TEST_F(MainMenuTest, Level1sMenuButtonAsksTheDesignChoiceForAnInterstitial) {
   play_level1(0, 1);
+  wait_out_the_opening_ad();
   p.tap("Back");
   EXPECT_EQ(p.world.preferences().get_int("showAds2"), 5);
   ASSERT_TRUE(p.run_until_scene("MainMenu", 6.0));

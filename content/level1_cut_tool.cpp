@@ -1,0 +1,96 @@
+#include <string>
+
+#include "content/level1_art.h"
+#include "content/level1_cut_piece_shape.h"
+#include "content/level1_outline.h"
+#include "content/level1_parts.h"
+#include "content/level1_shape_mask.h"
+#include "level1/CutFabric.h"
+#include "level1/Cutter.h"
+#include "level1/DragFabric.h"
+#include "level1/Fabrics.h"
+#include "platform/fx/animator.h"
+#include "platform/fx/tweens.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/polygon_collider.h"
+#include "platform/surfaces/scratch_surface.h"
+#include "platform/ui/rect_transform.h"
+
+namespace content::level1_parts {
+
+using engine::GameObject;
+using engine::Vec2;
+namespace outline = level1_outline;
+
+namespace {
+// The tool stands on the mat's middle, where the piece lands; the piece and the
+// cutter wait right of it.
+constexpr float kWaitingX = kToolsX - kPouchAt.x;
+constexpr float kPieceWaiting = 0.5f;  // the piece's size while it waits, of the pouch's
+constexpr Vec2 kPieceSize{outline::kPouchSize.x, outline::kPouchSize.x};
+constexpr int kPieceMask = 312;
+// The cutter's blade touches the fabric at the bottom of its disc, well below
+// where the finger holds the handle.
+constexpr Vec2 kBladeEdge{0, -154};
+constexpr float kBladeReach = 11;
+constexpr engine::Color kCutColour{0.93f, 0.3f, 0.45f, 1};
+
+// Child 0: the square of fabric; after the cut it shows the cut piece, in the
+// pouch's outline, lying on the pouch as it fades.
+GameObject& add_piece(Scene& s, GameObject& tool) {
+  ui::Image& picture = art(s, "FabricPiece", tool, {kWaitingX, 0}, "fabric0.svg");
+  GameObject& piece = picture.object();
+  piece.get<ui::RectTransform>()->size = kPieceSize;
+  piece.set_local_scale({kPieceWaiting, kPieceWaiting, 1});
+  piece.add<physics::BoxCollider>(kPieceSize);
+  draggable(s, piece, true);
+  auto& fade = piece.add<fx::Tweens>();
+  fade.add(fx::Tween::scale("Close", {1, 1, 1}, {1, 1, 1}, 0.9f));
+  fade.add(fx::Tween::fade("Close", 1, 0, 0.9f));
+  auto& shape = piece.add<surfaces::ScratchSurface>();
+  shape_picture(shape, outline::outline_shape(s.pouch, kPieceSize), kPieceMask, kPieceMask);
+  shape.set_enabled(false);
+  piece.add<CutPieceShape>();
+  auto& fabric = piece.add<DragFabric>();
+  for (int design = 0; design < kDesigns; ++design)
+    fabric.CutFabric.push_back(level1_sprite("fabric" + std::to_string(design) + ".svg"));
+  fabric.Tick = s.ticks[4]->ref();
+  s.cutting_area->get<Fabrics>()->Drag_Fabric = picture.self<ui::Image>();
+  return piece;
+}
+
+// The blade, child 0 of the cutter: a small edge that counts the dots.
+void add_blade(Scene& s, GameObject& cutter) {
+  GameObject& blade = element(s, "Blade", cutter, kBladeEdge, {0, 0});
+  blade.add<physics::PolygonCollider>(std::vector<Vec2>{
+      {0, -kBladeReach}, {kBladeReach, 0}, {0, kBladeReach}, {-kBladeReach, 0}});
+  blade.add<CutFabric>().Collor = kCutColour;
+}
+
+// Child 1: the rotary cutter, which shivers while it cuts under the finger.
+void add_cutter(Scene& s, GameObject& tool) {
+  GameObject& cutter = art(s, "Cutter", tool, {kWaitingX, 60}, "cutter.svg").object();
+  add_blade(s, cutter);
+  auto& shiver = cutter.add<fx::Animator>();
+  shiver.add_state({"cut", fx::ClipKind::pulse, 0.03f, 6, {}, true});
+  shiver.speed = 1;
+  shiver.set_enabled(false);
+  audio(cutter, "cut.wav", true);
+  draggable(s, cutter, false);
+  pop_in(cutter, "Open", false);
+  shrink_away(cutter, "Close");
+  cutter.add<physics::BoxCollider>(Vec2{150, 330});
+  cutter.add<Cutter>().Fabrics = s.cutting_area->ref();
+}
+}  // namespace
+
+// Step 4's tool: the fabric to lay on the mat, and the cutter.
+void build_cut_tool(Scene& s) {
+  GameObject& tool = element(s, "CutTool", *s.tools_layer, kPouchAt, {0, 0});
+  add_piece(s, tool);
+  add_cutter(s, tool);
+  tool.set_active(false);
+  s.tools[4] = &tool;
+}
+
+}  // namespace content::level1_parts

@@ -1,0 +1,118 @@
+#include <string>
+
+#include "content/level1_parts.h"
+#include "content/menu_kit.h"
+#include "level1/LeftMenuButtons.h"
+#include "platform/fx/particle_system.h"
+#include "platform/fx/tweens.h"
+#include "platform/ui/button.h"
+
+namespace content::level1_parts {
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+constexpr Vec2 kMenuAt{-835, 0};
+constexpr Vec2 kMenuAway{-1180, 0};  // off the left edge while a step is in progress
+constexpr float kButtonScale = 0.7f;  // of the 170-unit step button
+constexpr float kTopButtonY = 405;
+constexpr float kButtonSpacing = 118;
+constexpr float kIconScale = 0.72f;
+// The design's own keychain and sticker pictures stand in for the icons of their steps.
+constexpr float kKeyChainIconScale = 0.36f;
+constexpr float kStickerIconScale = 0.42f;
+
+const char* const kIcons[kSteps] = {"icon_wash.svg",     "icon_towel.svg",    "icon_dry.svg",    "icon_glue.svg",
+                                    "icon_cut.svg",      "icon_keychain.svg", "icon_sticker.svg"};
+
+// The icon inside the hint: the keychain and sticker icons are sized by the loader
+// to their native size, so a holder scales them.
+ui::Image& add_icon(Scene& s, GameObject& hint, int step) {
+  if (step < 5) return decor(s, "Icon", hint, {0, 0}, kIcons[step], kIconScale);
+  GameObject& holder = element(s, "IconHolder", hint, {0, 0}, {0, 0});
+  const float scale = step == 5 ? kKeyChainIconScale : kStickerIconScale;
+  holder.set_local_scale({scale, scale, 1});
+  return decor(s, "Icon", holder, {0, 0}, kIcons[step]);
+}
+
+// A step button: child 0 the marker of the step in progress, child 1 the hint
+// (its icon, pulsing while the step is due), child 2 the tick of a finished step.
+GameObject& add_step_button(Scene& s, GameObject& column, int step) {
+  const float y = kTopButtonY - kButtonSpacing * static_cast<float>(step);
+  ui::Image& base = art(s, kStepNames[static_cast<std::size_t>(step)], column, {0, y}, "step_button.svg", kButtonScale);
+  GameObject& button = base.object();
+  button.add<ui::Button>().add_action("LeftMenuButtons.ButtonClick", [c = s.controller->self<LeftMenuButtons>()] {
+    c->ButtonClick();
+  });
+  decor(s, "Marker", button, {0, 0}, "step_button_glow.svg", kButtonScale).object().set_active(false);
+  GameObject& hint = element(s, "Hint", button, {0, 0}, {0, 0});
+  pulse(hint, 0.12f, 1.6f);
+  ui::Image& icon = add_icon(s, hint, step);
+  if (step == 5) s.keychain_icon = &icon;
+  if (step == 6) s.sticker_icon = &icon;
+  GameObject& tick = decor(s, "Tick", button, {38, -38}, "tick.svg", 0.42f).object();
+  pop_in(tick, "Open", true);
+  tick.set_active(false);
+  s.ticks[static_cast<std::size_t>(step)] = &tick;
+  return button;
+}
+
+GameObject& add_done_button(Scene& s, GameObject& column) {
+  ui::Image& image = art(s, "DoneButton", column, {0, -438}, "button_done.svg", 0.66f);
+  // Faded and switched off until the last step is done.
+  image.color = {1, 1, 1, 0.45f};
+  auto& button = image.object().add<ui::Button>();
+  button.add_action("LeftMenuButtons.ButtonClick", [c = s.controller->self<LeftMenuButtons>()] { c->ButtonClick(); });
+  button.set_enabled(false);
+  fx::Tween swell = fx::Tween::scale("Done", {1, 1, 1}, {1.12f, 1.12f, 1}, 0.35f);
+  swell.loops = 3;
+  swell.loop_style = fx::LoopStyle::yoyo;
+  image.object().add<fx::Tweens>().add(swell);
+  return image.object();
+}
+
+fx::ParticleSystem& add_sparkles(Scene& s, GameObject& menu) {
+  auto& sparkles = element(s, "Sparkles", menu, {0, 0}, {0, 0}).add<fx::ParticleSystem>();
+  sparkles.sprite = {"level1/sparkle.svg", {64, 64}};
+  sparkles.start_color = {1, 0.9f, 0.45f, 1};
+  sparkles.emit_radius = 420;
+  sparkles.start_speed = 90;
+  sparkles.speed_spread = 60;
+  sparkles.lifetime = 0.9f;
+  sparkles.start_size = 34;
+  sparkles.size_spread = 14;
+  sparkles.seed = 7;
+  return sparkles;
+}
+
+// The column plays "Key" and "Sticker" when those steps come due: a little hop.
+void add_column_tweens(GameObject& column) {
+  auto& tweens = column.add<fx::Tweens>();
+  for (const char* id : {"Key", "Sticker"}) {
+    fx::Tween hop = fx::Tween::scale(id, {1, 1, 1}, {1.04f, 1.04f, 1}, 0.2f);
+    hop.loops = 1;
+    hop.loop_style = fx::LoopStyle::yoyo;
+    tweens.add(hop);
+  }
+}
+}  // namespace
+
+void build_left_menu(Scene& s) {
+  GameObject& menu = element(s, "LeftMenu", *s.menu_layer, kMenuAt, {230, 1000});
+  slide_to(menu, "Open", kMenuAt, 0.45f, fx::Ease::out_back);
+  slide_to(menu, "Close", kMenuAway, 0.35f, fx::Ease::in_quad);
+  s.controller = &menu.add<LeftMenuButtons>();
+  GameObject& panel = decor(s, "Panel", menu, {0, 0}, "left_menu_panel.svg").object();
+  GameObject& column = element(s, "Buttons", panel, {0, 0}, {230, 1000});
+  add_column_tweens(column);
+  for (int step = 0; step < kSteps; ++step) {
+    GameObject& button = add_step_button(s, column, step);
+    s.buttons[static_cast<std::size_t>(step)] = &button;
+    s.controller->Buttons.push_back(button.ref());
+  }
+  s.controller->DoneButton = add_done_button(s, column).ref();
+  s.controller->Particles.push_back(add_sparkles(s, menu).self<fx::ParticleSystem>());
+}
+
+}  // namespace content::level1_parts

@@ -1,0 +1,140 @@
+// The Level 1 scene is built in parts, one file a part: the layers, the left menu,
+// the work area of each pouch shape, the progress displays, the cutting area, the
+// tools (wash, towel and its bar, brush and drier, glue gun, cutting, attachments),
+// the finishing show and the level loader. This is what the parts share: the
+// layout, a few element makers, and the objects they wire into each other.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+#include "platform/fx/audio_clip.h"
+#include "platform/fx/audio_source.h"
+#include "platform/fx/ease.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+class LeftMenuButtons;
+class Press;
+
+namespace content::level1_parts {
+
+inline constexpr int kSteps = 7;
+inline constexpr int kDesigns = 12;
+inline constexpr int kDesignsWithSticker = 10;  // designs 10 and 11 have none
+inline constexpr int kDesignWithoutKeyChain = 5;
+
+// Canvas units from the centre of the screen.
+inline constexpr engine::Vec2 kPouchAt{-40, -60};   // the middle of the pouch picture on the workbench
+inline constexpr float kToolsX = 640;                 // tools wait right of the pouch
+inline constexpr engine::Vec2 kDisplayAt{-40, 285};  // progress displays, above the pouch
+
+// The step buttons in the order of the steps.
+inline constexpr std::array<const char*, kSteps> kStepNames = {"Wash", "Towel", "Dry", "Glue", "Cut", "KeyChain",
+                                                               "Sticker"};
+
+// One pouch shape's work area (a child of the workbench).
+struct WorkArea {
+  engine::GameObject* root = nullptr;
+  ui::Image* pouch = nullptr;  // the pouch's body, re-skinned with the fabric after the cut
+  std::array<engine::GameObject*, 5> panels{};
+  engine::GameObject* water = nullptr;       // the ten water spots
+  engine::GameObject* dust = nullptr;        // the dirt overlay of the towel step
+  engine::GameObject* scratch = nullptr;     // the dirt layer of the brush (its child 0 scratches off)
+  engine::GameObject* glue_drops = nullptr;  // the four glue drops
+  engine::GameObject* keychain_hand = nullptr;
+  engine::GameObject* sticker_hand = nullptr;
+  ui::Image* keychain_spot = nullptr;  // "KeyChainDefault": the keychain as it hangs on the pouch
+  ui::Image* sticker_spot = nullptr;   // "StickerDefault": the sticker as it lies on the pouch
+  Press* keychain_press = nullptr;
+  Press* sticker_press = nullptr;
+};
+
+struct Scene {
+  explicit Scene(engine::World& w) : world(w) {}
+  engine::World& world;
+  int pouch = 0;  // the player's choice, for the parts laid out around one pouch
+
+  // Layers, in drawing order.
+  engine::GameObject* canvas = nullptr;
+  engine::GameObject* workbench = nullptr;  // the work areas and the cutting area; moves in the finishing show
+  engine::GameObject* tools_layer = nullptr;
+  engine::GameObject* displays = nullptr;
+  engine::GameObject* menu_layer = nullptr;
+  engine::GameObject* show_layer = nullptr;
+  engine::GameObject* back = nullptr;
+  ui::Image* design_card = nullptr;
+
+  // The left menu.
+  LeftMenuButtons* controller = nullptr;
+  std::array<engine::GameObject*, kSteps> buttons{};
+  std::array<engine::GameObject*, kSteps> ticks{};
+  ui::Image* keychain_icon = nullptr;
+  ui::Image* sticker_icon = nullptr;
+
+  std::vector<WorkArea> areas;
+  engine::GameObject* cutting_area = nullptr;
+  std::array<engine::GameObject*, kSteps> tools{};
+  engine::GameObject* drier_progress = nullptr;  // hidden, over the chosen pouch; child 0 is the bar
+  engine::GameObject* press_progress = nullptr;  // hidden; child 1 holds the bar
+  ui::Slider* press_slider = nullptr;
+};
+
+// --- element makers ----------------------------------------------------------
+// An empty element of `size` at `at` in its parent (anchored to the parent's centre).
+engine::GameObject& element(Scene& s, const std::string& name, engine::GameObject& parent, engine::Vec2 at,
+                            engine::Vec2 size);
+// A Level 1 picture at `scale` times its native size; it takes the finger.
+ui::Image& art(Scene& s, const std::string& name, engine::GameObject& parent, engine::Vec2 at, const std::string& file,
+               float scale = 1);
+// The same, for looks only: the finger goes through it.
+ui::Image& decor(Scene& s, const std::string& name, engine::GameObject& parent, engine::Vec2 at,
+                 const std::string& file, float scale = 1);
+ui::Text& words(Scene& s, const std::string& name, engine::GameObject& parent, engine::Vec2 at, engine::Vec2 size,
+                const std::string& text, float font_size);
+// A pointing hand whose fingertip rests on `target`, bobbing.
+engine::GameObject& hint_hand(Scene& s, const std::string& name, engine::GameObject& parent, engine::Vec2 target);
+
+// Tweens on an object's tween component (added when it has none).
+// Grows from nothing (back-out) when `id` plays; with `on_show` also whenever it is shown.
+void pop_in(engine::GameObject& o, const std::string& id, bool on_show, float seconds = 0.35f);
+// Shrinks to nothing from wherever it stands.
+void shrink_away(engine::GameObject& o, const std::string& id, float seconds = 0.3f);
+// Slides (local units) from wherever it stands to `to`.
+void slide_to(engine::GameObject& o, const std::string& id, engine::Vec2 to, float seconds,
+              fx::Ease easing = fx::Ease::out_quad);
+
+// Animators with one looping state.
+void pulse(engine::GameObject& o, float amplitude, float rate);
+void bob(engine::GameObject& o, float amplitude, float rate);
+void spin(engine::GameObject& o, float degrees_per_second);
+
+// A sound of content/sounds with the length of one play.
+fx::AudioClip sound(const std::string& file);
+fx::AudioSource& audio(engine::GameObject& o, const std::string& file, bool loop);
+
+// The drag behaviour every movable tool carries, kept on screen; `back_to_start`
+// sends it home when it is let go anywhere else.
+void draggable(Scene& s, engine::GameObject& o, bool back_to_start);
+
+// --- the parts, in building order ----------------------------------------------
+void build_layers(Scene& s);
+void build_left_menu(Scene& s);
+void build_work_areas(Scene& s);
+void build_displays(Scene& s);
+void build_cutting_area(Scene& s);
+void build_wash_tools(Scene& s);
+void build_towel(Scene& s);
+void build_brush_and_drier(Scene& s);
+void build_glue_gun(Scene& s);
+void build_cut_tool(Scene& s);
+void build_attachments(Scene& s);
+void build_done_show(Scene& s);
+void build_level_loader(Scene& s);
+
+}  // namespace content::level1_parts

@@ -1,0 +1,83 @@
+#include <string>
+
+#include "content/level1_art.h"
+#include "content/level1_parts.h"
+#include "content/menu_kit.h"
+#include "game/rewardVideoCalling.h"
+#include "level1/BottomBar.h"
+#include "level1/Towel.h"
+#include "platform/physics/box_collider.h"
+#include "platform/ui/button.h"
+
+namespace content::level1_parts {
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+constexpr int kTowels = 4;
+// Towels 2 and 3 open for good after a rewarded ad; they lock under these IDs.
+constexpr int kFirstLockedTowel = 2;
+constexpr int kTowelLockIds = 300;
+constexpr Vec2 kBarAt{-40, -440};
+constexpr Vec2 kBarAway{-40, -700};
+constexpr float kButtonSpacing = 170;
+
+ui::Sprite towel(int i) { return level1_sprite("towel" + std::to_string(i) + ".svg"); }
+
+// A towel button: child 0 the selection ring, child 1 the towel (pulsing while chosen).
+GameObject& add_towel_button(Scene& s, GameObject& bar, BottomBar& choice, int i) {
+  const float x = kButtonSpacing * (static_cast<float>(i) - (kTowels - 1) / 2.0f);
+  ui::Image& base = art(s, "Towel" + std::to_string(i), bar, {x, 0}, "step_button.svg", 0.82f);
+  GameObject& button = base.object();
+  decor(s, "Selected", button, {0, 0}, "step_button_glow.svg", 0.82f).object().set_active(false);
+  GameObject& look = element(s, "Look", button, {0, 0}, {0, 0});
+  decor(s, "Picture", look, {0, 0}, "towel" + std::to_string(i) + ".svg", 0.42f);
+  pulse(look, 0.1f, 1.5f);
+  button.add<ui::Button>().add_action("BottomBar.ChangeTowel",
+                                      [c = choice.self<BottomBar>(), i] { c->ChangeTowel(i); });
+  if (i >= kFirstLockedTowel) {
+    GameObject& lock = kit::picture(s.world, "Lock", button, {46, -46}, {64, 64}, "menu/lock_badge.svg").object();
+    lock.get<ui::Image>()->raycast_target = false;
+    auto& badge = button.add<rewardVideoCalling>();
+    badge.rewardIcon = lock.ref();
+    badge.ID = kTowelLockIds + i;
+  }
+  return button;
+}
+
+GameObject& add_towel_bar(Scene& s, ui::Image& towel_picture) {
+  GameObject& bar = element(s, "TowelBar", *s.displays, kBarAt, {720, 150});
+  slide_to(bar, "Close", kBarAway, 0.4f, fx::Ease::in_back);
+  auto& choice = bar.add<BottomBar>();
+  choice.Towel = towel_picture.self<ui::Image>();
+  for (int i = 0; i < kTowels; ++i) {
+    choice.Towels.push_back(towel(i));
+    choice.Buttons.push_back(add_towel_button(s, bar, choice, i).ref());
+  }
+  bar.set_active(false);
+  return bar;
+}
+}  // namespace
+
+// Step 1's towel, with the bar of towels to choose from while it is out.
+void build_towel(Scene& s) {
+  GameObject& tool = element(s, "Towel", *s.tools_layer, {kToolsX, -40}, {260, 220});
+  audio(tool, "wipe.wav", false);
+  tool.add<physics::BoxCollider>(Vec2{150, 110});
+  draggable(s, tool, false);
+  pop_in(tool, "Open", true);
+  shrink_away(tool, "Close");
+  ui::Image& picture = art(s, "Picture", tool, {0, 0}, "towel0.svg");
+  pop_in(picture.object(), "Open", false, 0.25f);
+  shrink_away(picture.object(), "Close", 0.2f);
+  auto& towel_tool = tool.add<Towel>();
+  towel_tool.BottomBar = add_towel_bar(s, picture).ref();
+  for (const WorkArea& area : s.areas) towel_tool.Dust.push_back(area.dust->ref());
+  towel_tool.Clip = sound("wipe.wav");
+  towel_tool.Tick = s.ticks[1]->ref();
+  tool.set_active(false);
+  s.tools[1] = &tool;
+}
+
+}  // namespace content::level1_parts

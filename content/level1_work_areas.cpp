@@ -1,0 +1,209 @@
+#include <string>
+
+#include "content/level1_mirrored_coverage.h"
+#include "content/level1_outline.h"
+#include "content/level1_parts.h"
+#include "content/level1_shape_mask.h"
+#include "level1/Press.h"
+#include "level1/ScratchProgressHandler.h"
+#include "level1/SceneVocabulary.h"
+#include "platform/physics/box_collider.h"
+#include "platform/surfaces/scratch_progress.h"
+#include "platform/surfaces/scratch_surface.h"
+
+namespace content::level1_parts {
+
+using engine::GameObject;
+using engine::Vec2;
+namespace outline = level1_outline;
+
+namespace {
+constexpr int kWaterSpots = 10;
+constexpr int kGlueDrops = 4;
+// The fabric is square; the pouch wears it on a square layer cut to its outline.
+constexpr Vec2 kFabricLayer{outline::kPouchSize.x, outline::kPouchSize.x};
+constexpr int kFabricMask = 312;
+// A cream canvas before the fabric goes on; it warms the fabric's colours only a little.
+constexpr engine::Color kCanvasCream{1, 0.96f, 0.9f, 1};
+constexpr float kScratchBrush = 55;
+constexpr int kScratchWidth = 156;
+constexpr int kScratchHeight = 126;
+constexpr engine::Color kWaterBlue{0.55f, 0.85f, 1, 1};
+constexpr float kSpotPreview = 0.3f;  // the keychain and sticker show faintly where they go
+// The keychain hangs from the pouch's upper right corner by its ring, which sits
+// 90 units above the middle of its picture.
+constexpr float kKeyChainCorner = 28;
+constexpr Vec2 kRingAboveMiddle{0, 90};
+constexpr float kStickerDirection = 265;
+constexpr float kStickerShare = 0.42f;
+// Glints twinkle just outside the edge, at these directions.
+constexpr float kGlints[] = {62, 148, 238, 322, 12, 196, 104};
+
+Vec2 keychain_ring(int pouch) { return outline::toward_edge(pouch, kKeyChainCorner, 0.9f); }
+Vec2 sticker_middle(int pouch) { return outline::toward_edge(pouch, kStickerDirection, kStickerShare); }
+
+physics::BoxCollider& box(GameObject& o, Vec2 size) { return o.add<physics::BoxCollider>(size); }
+
+void add_body(Scene& s, WorkArea& area, int pouch) {
+  GameObject& root = element(s, "Case" + std::to_string(pouch), *s.workbench, {0, 0}, kFabricLayer);
+  area.root = &root;
+  area.pouch = &root.add<ui::Image>();
+  area.pouch->color = kCanvasCream;
+  area.pouch->raycast_target = false;
+  shape_picture(root.add<surfaces::ScratchSurface>(), outline::outline_shape(pouch, kFabricLayer), kFabricMask,
+                kFabricMask);
+}
+
+// Panel 0, washing and towelling: the dust, and ten water spots that come one by one.
+void add_wash_panel(Scene& s, WorkArea& area, int pouch) {
+  GameObject& panel = element(s, "WashPanel", *area.root, {0, 0}, outline::kPouchSize);
+  area.dust = &decor(s, "Dust", panel, {0, 0}, "dirt" + std::to_string(pouch) + ".svg", outline::kPouchScale).object();
+  area.water = &element(s, "WaterSpots", panel, {0, 0}, outline::kPouchSize);
+  for (int k = 0; k < kWaterSpots; ++k) {
+    const float share = k % 2 == 0 ? 0.36f : 0.7f;
+    const Vec2 at = outline::toward_edge(pouch, 18.0f + 36.0f * static_cast<float>(k), share);
+    GameObject& spot = element(s, "Water", *area.water, at, {90, 90});
+    box(spot, {70, 70});
+    ui::Image& marker = decor(s, "Marker", spot, {0, 0}, "glue_spot.svg", 0.75f);
+    marker.color = kWaterBlue;
+    pulse(marker.object(), 0.15f, 1.5f);
+    hint_hand(s, "Hand", marker.object(), {0, 0});
+    if (k > 0) spot.set_active(false);
+  }
+  area.water->set_active(false);
+  area.panels[0] = &panel;
+}
+
+// Panel 1, brushing: the dirt that scratches off under the brush.
+void add_brush_panel(Scene& s, WorkArea& area, int pouch) {
+  GameObject& panel = element(s, "BrushPanel", *area.root, {0, 0}, outline::kPouchSize);
+  area.scratch = &element(s, "Dirt", panel, {0, 0}, outline::kPouchSize);
+  const std::string dirt = "dirt" + std::to_string(pouch) + ".svg";
+  // The layer that is rubbed draws nothing itself; its look keeps a copy of its coverage.
+  GameObject& layer = element(s, "DirtLayer", *area.scratch, {0, 0}, outline::kPouchSize);
+  auto& surface = layer.add<surfaces::ScratchSurface>();
+  surface.brush_radius = kScratchBrush;
+  surface.set_resolution(kScratchWidth, kScratchHeight);
+  surface.set_shape(outline::outline_shape(pouch, outline::kPouchSize));
+  layer.add<surfaces::ScratchProgress>();
+  layer.add<ScratchProgressHandler>();
+  ui::Image& look = decor(s, "Look", layer, {0, 0}, dirt, outline::kPouchScale);
+  // Set-in stains, a little darker than the dust the towel took.
+  look.color = {0.85f, 0.78f, 0.7f, 1};
+  auto& copy = look.object().add<surfaces::ScratchSurface>();
+  copy.brush_radius = 0;
+  copy.set_resolution(kScratchWidth, kScratchHeight);
+  look.object().add<MirroredCoverage>().source = surface.self<surfaces::ScratchSurface>();
+  panel.set_active(false);
+  area.panels[1] = &panel;
+}
+
+GameObject& add_glue_target(Scene& s, const std::string& name, GameObject& parent, Vec2 at) {
+  ui::Image& glue = art(s, name, parent, at, "glue_drop.svg");
+  glue.color = level1::white(0);
+  glue.raycast_target = false;
+  box(glue.object(), {60, 60});
+  return glue.object();
+}
+
+// Panel 2, the first glue pass: four drops, shown one after another.
+void add_glue_panel(Scene& s, WorkArea& area, int pouch) {
+  GameObject& panel = element(s, "GluePanel", *area.root, {0, 0}, outline::kPouchSize);
+  area.glue_drops = &element(s, "GlueDrops", panel, {0, 0}, outline::kPouchSize);
+  for (int k = 0; k < kGlueDrops; ++k) {
+    const Vec2 at = outline::toward_edge(pouch, 45.0f + 90.0f * k, 0.5f);
+    GameObject& drop = add_glue_target(s, "GlueDrop", *area.glue_drops, at);
+    decor(s, "Ring", drop, {0, 0}, "glue_spot.svg", 0.9f);
+    hint_hand(s, "Hand", drop, {0, 0});
+    if (k > 0) drop.set_active(false);
+  }
+  panel.set_active(false);
+  area.panels[2] = &panel;
+}
+
+// Panels 3 and 4: child 0 the glue spot, child 1 its hand (with the ring that marks
+// the spot, both gone once it is glued), child 2 the press spot where the item goes.
+struct AttachSpot {
+  GameObject* hand = nullptr;
+  ui::Image* spot = nullptr;
+  Press* press = nullptr;
+};
+struct AttachPlace {
+  std::string item;  // "KeyChain": its panel is "KeyChainPanel" and its spot "KeyChainDefault"
+  std::string glue;  // the glue spot's name
+  Vec2 glue_at;
+  Vec2 spot_at;
+  Vec2 spot_size;
+  std::string picture;
+};
+AttachSpot add_attach_panel(Scene& s, WorkArea& area, int index, const AttachPlace& place) {
+  const std::string& item = place.item;
+  const Vec2 glue_at = place.glue_at;
+  GameObject& panel = element(s, item + "Panel", *area.root, {0, 0}, outline::kPouchSize);
+  add_glue_target(s, place.glue, panel, glue_at);
+  AttachSpot made;
+  made.hand = &hint_hand(s, "Hand", panel, glue_at);
+  decor(s, "Ring", *made.hand, glue_at - made.hand->local_position().xy(), "glue_spot.svg");
+  made.spot = &art(s, item + "Default", panel, place.spot_at, place.picture);
+  made.spot->color = level1::white(kSpotPreview);
+  box(made.spot->object(), place.spot_size);
+  made.press = &made.spot->object().add<Press>();
+  panel.set_active(false);
+  area.panels[static_cast<std::size_t>(index)] = &panel;
+  return made;
+}
+
+void add_attach_panels(Scene& s, WorkArea& area, int pouch) {
+  const Vec2 ring = keychain_ring(pouch);
+  const AttachSpot keychain = add_attach_panel(
+      s, area, 3, {"KeyChain", "GlueDropKeychain", ring, ring - kRingAboveMiddle, {150, 230}, "keychain0.svg"});
+  area.keychain_hand = keychain.hand;
+  area.keychain_spot = keychain.spot;
+  area.keychain_press = keychain.press;
+  const Vec2 sticker = sticker_middle(pouch);
+  const AttachSpot sticker_spot =
+      add_attach_panel(s, area, 4, {"Sticker", "GlueDropSticker", sticker, sticker, {170, 170}, "sticker0.svg"});
+  area.sticker_hand = sticker_spot.hand;
+  area.sticker_spot = sticker_spot.spot;
+  area.sticker_press = sticker_spot.press;
+}
+
+void add_glint(Scene& s, WorkArea& area, int pouch, int n) {
+  const float degrees = kGlints[n];
+  GameObject& glint =
+      decor(s, "Glint", *area.root, outline::toward_edge(pouch, degrees, 1.06f), "sparkle.svg", 0.4f).object();
+  pulse(glint, 0.35f, 0.6f + 0.15f * static_cast<float>(n));
+}
+
+// Children 5 to 14 after the panels: the trim over the body, glints, and the hands
+// that point at the sticker's spot (child 10) and the keychain's (child 14) until
+// the item is on; each press shows its hand when its panel opens.
+void add_trim_and_hints(Scene& s, WorkArea& area, int pouch) {
+  decor(s, "Trim", *area.root, {0, 0}, "pouch" + std::to_string(pouch) + "_trim.svg", outline::kPouchScale);
+  for (int n = 0; n < 4; ++n) add_glint(s, area, pouch, n);
+  GameObject& sticker_hint = hint_hand(s, "StickerHint", *area.root, sticker_middle(pouch));
+  sticker_hint.set_active(false);
+  for (int n = 4; n < 7; ++n) add_glint(s, area, pouch, n);
+  GameObject& keychain_hint = hint_hand(s, "KeyChainHint", *area.root, keychain_ring(pouch) - kRingAboveMiddle);
+  keychain_hint.set_active(false);
+  area.keychain_press->obj = keychain_hint.ref();
+  area.sticker_press->obj = sticker_hint.ref();
+}
+}  // namespace
+
+void build_work_areas(Scene& s) {
+  for (int pouch = 0; pouch < outline::kPouches; ++pouch) {
+    WorkArea area;
+    add_body(s, area, pouch);
+    add_wash_panel(s, area, pouch);
+    add_brush_panel(s, area, pouch);
+    add_glue_panel(s, area, pouch);
+    add_attach_panels(s, area, pouch);
+    add_trim_and_hints(s, area, pouch);
+    // The level loader shows the chosen pouch's.
+    area.root->set_active(false);
+    s.areas.push_back(area);
+  }
+}
+
+}  // namespace content::level1_parts

@@ -1,0 +1,184 @@
+// The built-in Level 1 player run as the real program, headless at a fixed step:
+// it taps through the menus and plays every step of Level 1 with the finger, and
+// its trace shows the steps in their order and the timing of the finishing show.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/preferences.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kAtelier = "app/atelier";  // relative to the build folder, the tests' working folder
+constexpr double kFrame = 1.0 / 60;
+
+struct PlayRun {
+  int exit_code = -1;
+  std::vector<json> trace;
+  std::string errors;  // standard error
+
+  std::vector<json> of_kind(const std::string& kind) const {
+    std::vector<json> out;
+    for (const json& e : trace)
+      if (e.value("kind", "") == kind) out.push_back(e);
+    return out;
+  }
+  // The game time of the first event of `kind` whose `field` is `value`.
+  std::optional<double> first(const std::string& kind, const std::string& field, const json& value) const {
+    for (const json& e : trace)
+      if (e.value("kind", "") == kind && e.contains(field) && e[field] == value) return e["t"].get<double>();
+    return std::nullopt;
+  }
+  // The step buttons clicked, by name, in order.
+  std::vector<std::string> steps() const {
+    std::vector<std::string> out;
+    for (const json& e : of_kind("click"))
+      if (e.value("action", "") == "LeftMenuButtons.ButtonClick") {
+        const std::string path = e["object"];
+        out.push_back(path.substr(path.rfind('/') + 1));
+      }
+    return out;
+  }
+};
+
+class Level1Autoplay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(kAtelier)) GTEST_SKIP() << "the executable is not built";
+    folder = fs::temp_directory_path() / ("atelier-level1-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder / "data");
+  }
+  void TearDown() override {
+    if (!folder.empty()) fs::remove_all(folder);
+  }
+  PlayRun run(const std::string& arguments) const {
+    const std::string command = kAtelier.string() + " --headless --fast --fixed-dt 0.0166666666667 --data-dir '" +
+                                (folder / "data").string() + "' --trace '" + (folder / "t.jsonl").string() + "' " +
+                                arguments + " > '" + (folder / "out.txt").string() + "' 2> '" +
+                                (folder / "err.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    PlayRun r;
+    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream trace(folder / "t.jsonl");
+    for (std::string line; std::getline(trace, line);)
+      if (!line.empty()) r.trace.push_back(json::parse(line));
+    std::ifstream err(folder / "err.txt");
+    for (std::string line; std::getline(err, line);) r.errors += line + "\n";
+    return r;
+  }
+  fs::path folder;
+};
+
+struct PlayCase {
+  int design;
+  int pouch;
+  std::vector<std::string> steps;
+};
+void PrintTo(const PlayCase& c, std::ostream* out) { *out << "design " << c.design << ", pouch " << c.pouch; }
+
+class EveryKindOfDesign : public Level1Autoplay, public ::testing::WithParamInterface<PlayCase> {
+ protected:
+  PlayRun play(const PlayCase& c) const {
+    return run("--quit-after 400 --autoplay level1 --design " + std::to_string(c.design) + " --pouch " +
+               std::to_string(c.pouch));
+  }
+};
+
+TEST_P(EveryKindOfDesign, PlaysEveryStepInOrderUpToNext) {
+  const PlayRun r = play(GetParam());
+  EXPECT_EQ(r.exit_code, 0) << r.errors;
+  EXPECT_EQ(r.steps(), GetParam().steps);
+  EXPECT_TRUE(r.first("click", "action", "GotoScene.SceneName").has_value());
+  EXPECT_TRUE(r.first("click", "object", "Canvas/Show/Level1").has_value());
+  for (const json& line : r.of_kind("log")) EXPECT_NE(line["level"], "error") << line.dump();
+}
+
+// Done: the capture at 2 s (its camera click), cue 6 at 2.5 s, and at 6.5 s Next
+// (its chime) with the interstitial overlay the player sees come up.
+TEST_P(EveryKindOfDesign, RunsTheFinishingShowOnItsTimes) {
+  const PlayRun r = play(GetParam());
+  const auto done = r.first("click", "object", "Canvas/Menu/LeftMenu/Panel/Buttons/DoneButton");
+  ASSERT_TRUE(done.has_value());
+  const auto capture = r.first("audio", "object", "Canvas/Show/Capture");
+  const auto win = r.first("sound", "cue", 6);
+  const auto next = r.first("audio", "object", "Canvas/Show/Level1");
+  ASSERT_TRUE(capture && win && next);
+  EXPECT_NEAR(*capture - *done, 2.0, 1.5 * kFrame);
+  EXPECT_NEAR(*win - *done, 2.5, 1.5 * kFrame);
+  EXPECT_NEAR(*next - *done, 6.5, 1.5 * kFrame);
+  std::optional<double> ad;
+  for (const json& line : r.of_kind("log"))
+    if (line["text"] == "autoplay: the ad overlay is up" && line["t"].get<double>() > *done) {
+      ad = line["t"].get<double>();
+      break;
+    }
+  ASSERT_TRUE(ad.has_value());
+  EXPECT_NEAR(*ad - *done, 6.5, 1.5 * kFrame);
+  // Next is tapped only once the overlay has gone, 3 s later.
+  const auto tapped = r.first("click", "object", "Canvas/Show/Level1");
+  ASSERT_TRUE(tapped.has_value());
+  EXPECT_GE(*tapped - *ad, 3.0 - kFrame);
+}
+
+const std::vector<std::string> kAllSteps = {"Wash", "Towel", "Dry",     "Glue",    "Cut",
+                                            "Glue", "KeyChain", "Glue", "Sticker", "DoneButton"};
+INSTANTIATE_TEST_SUITE_P(
+    Designs, EveryKindOfDesign,
+    ::testing::Values(PlayCase{0, 0, kAllSteps},
+                      // Design 5 has no keychain: the second glue pass is the sticker's.
+                      PlayCase{5, 1, {"Wash", "Towel", "Dry", "Glue", "Cut", "Glue", "Sticker", "DoneButton"}},
+                      // Design 10 has no sticker: the keychain's press makes Done due.
+                      PlayCase{10, 2, {"Wash", "Towel", "Dry", "Glue", "Cut", "Glue", "KeyChain", "DoneButton"}}));
+
+TEST_F(Level1Autoplay, RefusesALockedDesign) {
+  const PlayRun r = run("--quit-after 60 --autoplay level1 --design 3");
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_NE(r.errors.find("atelier: --design 3: that design is locked"), std::string::npos) << r.errors;
+  EXPECT_FALSE(r.first("click", "object", "Canvas/DesignPanel/Design3").has_value());
+}
+
+TEST_F(Level1Autoplay, PlaysALockedDesignOnceItsLockHoldsTwo) {
+  engine::PreferenceStore::open_file((folder / "data" / "prefs.db").string())->set_int("lock103", 2);
+  const PlayRun r = run("--quit-after 25 --autoplay level1 --design 3 --pouch 1");
+  EXPECT_TRUE(r.first("click", "object", "Canvas/DesignPanel/Design3").has_value()) << r.errors;
+  EXPECT_TRUE(r.first("scene", "name", "Level1").has_value());
+}
+
+TEST_F(Level1Autoplay, EndsWithExitCode1WhenTheTimeLimitComesFirst) {
+  const PlayRun r = run("--quit-after 25 --autoplay level1 --design 1");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_TRUE(r.first("click", "object", "Canvas/Menu/LeftMenu/Panel/Buttons/Wash").has_value());
+}
+
+struct BadOption {
+  const char* arguments;
+  const char* complaint;
+};
+class BadOptions : public Level1Autoplay, public ::testing::WithParamInterface<BadOption> {};
+
+TEST_P(BadOptions, AreRefusedWithExitCode2) {
+  const PlayRun r = run(std::string("--quit-after 5 --autoplay level1 ") + GetParam().arguments);
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_NE(r.errors.find(GetParam().complaint), std::string::npos) << r.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, BadOptions,
+                         ::testing::Values(BadOption{"--design 12", "--design needs a whole number from 0 to 11"},
+                                           BadOption{"--pouch 4", "--pouch needs a whole number from 0 to 3"},
+                                           BadOption{"--design two", "not 'two'"}));
+
+}  // namespace
