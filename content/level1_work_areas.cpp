@@ -1,6 +1,5 @@
 #include <string>
 
-#include "content/level1_mirrored_coverage.h"
 #include "content/level1_outline.h"
 #include "content/level1_parts.h"
 #include "content/level1_shape_mask.h"
@@ -79,21 +78,15 @@ void add_brush_panel(Scene& s, WorkArea& area, int pouch) {
   GameObject& panel = element(s, "BrushPanel", *area.root, {0, 0}, outline::kPouchSize);
   area.scratch = &element(s, "Dirt", panel, {0, 0}, outline::kPouchSize);
   const std::string dirt = "dirt" + std::to_string(pouch) + ".svg";
-  // The layer that is rubbed draws nothing itself; its look keeps a copy of its coverage.
-  GameObject& layer = element(s, "DirtLayer", *area.scratch, {0, 0}, outline::kPouchSize);
-  auto& surface = layer.add<surfaces::ScratchSurface>();
+  ui::Image& layer = decor(s, "DirtLayer", *area.scratch, {0, 0}, dirt, outline::kPouchScale);
+  // Set-in stains, a little darker than the dust the towel took.
+  layer.color = {0.85f, 0.78f, 0.7f, 1};
+  auto& surface = layer.object().add<surfaces::ScratchSurface>();
   surface.brush_radius = kScratchBrush;
   surface.set_resolution(kScratchWidth, kScratchHeight);
   surface.set_shape(outline::outline_shape(pouch, outline::kPouchSize));
-  layer.add<surfaces::ScratchProgress>();
-  layer.add<ScratchProgressHandler>();
-  ui::Image& look = decor(s, "Look", layer, {0, 0}, dirt, outline::kPouchScale);
-  // Set-in stains, a little darker than the dust the towel took.
-  look.color = {0.85f, 0.78f, 0.7f, 1};
-  auto& copy = look.object().add<surfaces::ScratchSurface>();
-  copy.brush_radius = 0;
-  copy.set_resolution(kScratchWidth, kScratchHeight);
-  look.object().add<MirroredCoverage>().source = surface.self<surfaces::ScratchSurface>();
+  layer.object().add<surfaces::ScratchProgress>();
+  layer.object().add<ScratchProgressHandler>();
   panel.set_active(false);
   area.panels[1] = &panel;
 }

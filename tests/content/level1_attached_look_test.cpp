@@ -1,9 +1,7 @@
-// Two looks of the attachment and brushing steps: a carried keychain goes once the
-// pouch shows it in its place, and the dirt keeps showing what has been rubbed off
-// while the brush is lifted.
+// A look of the attachment steps: a carried keychain goes once the pouch shows it
+// in its place.
 #include <gtest/gtest.h>
 
-#include "content/level1_mirrored_coverage.h"
 #include "content/level1_settle_on_spot.h"
 #include "game/GameManager.h"
 #include "level1/SceneVocabulary.h"
@@ -54,56 +52,5 @@ TEST_P(SettleOnSpotTest, GoesOnlyWhenTheChosenPouchsSpotShowsFully) {
 INSTANTIATE_TEST_SUITE_P(Spots, SettleOnSpotTest,
                          ::testing::Values(SettleCase{0, 0, false}, SettleCase{1, 1, false}, SettleCase{0, 1, true},
                                            SettleCase{1, 0, true}));
-
-struct Dirt : testing_support::Harness {
-  explicit Dirt(int look_width = 8) {
-    world.build([&] {
-      GameObject& layer = object("DirtLayer");
-      layer.add<ui::RectTransform>();
-      rubbed = &layer.add<surfaces::ScratchSurface>();
-      rubbed->set_resolution(8, 4);
-      GameObject& look = object("Look", &layer);
-      shown = &look.add<surfaces::ScratchSurface>();
-      shown->brush_radius = 0;
-      shown->set_resolution(look_width, 4);
-      look.add<content::MirroredCoverage>().source = rubbed->self<surfaces::ScratchSurface>();
-    });
-    step();
-  }
-  // Rubs off one pixel of the layer, as its surface would.
-  void rub(int x, int y) {
-    ui::PixelBuffer& mask = *rubbed->mask().pixels;
-    mask.rgba[static_cast<std::size_t>(y * 8 + x) * 4 + 3] = 0;
-    ++mask.revision;
-  }
-  surfaces::ScratchSurface* rubbed = nullptr;
-  surfaces::ScratchSurface* shown = nullptr;
-};
-
-TEST(MirroredCoverage, ShowsWhatWasRubbedOffEvenWhileTheLayerIsSwitchedOff) {
-  Dirt h;
-  h.rubbed->set_enabled(false);
-  h.rub(3, 2);
-  const std::uint64_t before = h.shown->mask().pixels->revision;
-  h.step();
-  EXPECT_FALSE(h.shown->covered(3, 2));
-  EXPECT_TRUE(h.shown->covered(4, 2));
-  EXPECT_GT(h.shown->mask().pixels->revision, before);
-}
-
-TEST(MirroredCoverage, CopiesOnlyWhenTheLayerChanged) {
-  Dirt h;
-  const std::uint64_t before = h.shown->mask().pixels->revision;
-  h.step(5);
-  EXPECT_EQ(h.shown->mask().pixels->revision, before);
-}
-
-TEST(MirroredCoverage, ALookOfAnotherSizeIsAContentFault) {
-  Dirt h(6);
-  h.rub(0, 0);
-  h.step();
-  EXPECT_GE(h.count_log(engine::LogLevel::error), 1);
-  EXPECT_TRUE(h.logged("mirrors a coverage of another size"));
-}
 
 }  // namespace

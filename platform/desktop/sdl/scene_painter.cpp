@@ -126,8 +126,10 @@ void ScenePainter::draw_raw_image(const ui::RawImage& image) {
 }
 
 SDL_Texture* ScenePainter::picture(const ui::Graphic& graphic, const ui::Texture& source, const Quad& quad) {
+  // What was rubbed off stays off while nobody rubs: the mask applies whether or
+  // not the surface is taking strokes right now.
   const auto* scratch = graphic.object().get<surfaces::ScratchSurface>();
-  if (scratch && scratch->is_live()) return masked(graphic, *scratch, source, quad);
+  if (scratch) return masked(graphic, *scratch, source, quad);
   return source.empty() ? nullptr : textures_.texture(source, quad.width(), quad.height());
 }
 

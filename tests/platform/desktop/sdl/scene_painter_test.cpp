@@ -220,6 +220,20 @@ TEST_F(ScenePainterTest, ScratchMaskAppliesToAPictureCover) {
   EXPECT_TRUE(near(at(s, {0, -80}), kRed));
 }
 
+TEST_F(ScenePainterTest, WhatWasRubbedOffStaysOffWhileTheSurfaceIsSwitchedOff) {
+  folder.write("red.svg", desktop_testing::solid_svg("#ff0000"));
+  solid("Prize", {0, 0}, {200, 200}, {0, 0, 1, 1});
+  ui::Image& cover = element("Cover", {0, 0}, {200, 200}).add<ui::Image>();
+  cover.sprite = {"red.svg", {100, 100}};
+  auto& scratch = cover.object().add<surfaces::ScratchSurface>();
+  scratch.set_resolution(100, 100);
+  scratch.erase_stroke({960 - 60, 540}, {960 + 60, 540});
+  scratch.set_enabled(false);  // the brush is lifted
+  SDL_Surface* s = draw();
+  EXPECT_TRUE(near(at(s, {0, 0}), kBlue)) << describe(at(s, {0, 0}));
+  EXPECT_TRUE(near(at(s, {0, -80}), kRed));
+}
+
 TEST_F(ScenePainterTest, PaintLayerLiesOverItsElement) {
   ui::Image& pouch = solid("Pouch", {0, 0}, {200, 200}, {1, 1, 1, 1});
   auto& paint = pouch.object().add<surfaces::PaintSurface>();
