@@ -37,7 +37,7 @@ check: setup
 
 bench: setup
 	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DATELIER_BENCH=ON
-	cmake --build build-bench -j $(JOBS)
+	cmake --build build-bench -j $(JOBS) --target benchmarks
 	tools/run_benchmarks.sh build-bench
 
 clean:

@@ -6,9 +6,7 @@ namespace {
 
 // A 4 x 1 opaque red picture.
 std::vector<std::uint8_t> red_row() {
-  std::vector<std::uint8_t> p;
-  for (int i = 0; i < 4; ++i) p.insert(p.end(), {255, 0, 0, 255});
-  return p;
+  return {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
 }
 
 ui::PixelBuffer mask_of(std::vector<std::uint8_t> alphas) {
