@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <typeinfo>
 
-#include "platform/engine/checked.h"
 #include "platform/engine/object.h"
 
 namespace engine {
@@ -33,11 +32,6 @@ void Component::stop_all_routines() { world_->stop_routines(*this, nullptr); }
 
 void Component::call_after(double seconds, std::function<void()> call) {
   world_->call_after(*this, seconds, std::move(call));
-}
-
-void throw_content_index(const char* what, long long index, std::size_t size) {
-  throw ContentIndexError(std::string(what) + " index " + std::to_string(index) +
-                          " out of range (size " + std::to_string(size) + ")");
 }
 
 }  // namespace engine

@@ -19,13 +19,8 @@ struct FingerEvent {
 class Input {
  public:
   void push(FingerEvent event) { queued_.push_back(event); }
-  std::vector<FingerEvent> take_events() {
-    std::vector<FingerEvent> out;
-    out.swap(queued_);
-    return out;
-  }
-  // Like take_events, but hands the caller's (cleared) buffer back to the queue,
-  // so a steady stream of events reuses two buffers instead of allocating.
+  // Hands the queued events over in `into`, and its (cleared) old buffer back to the
+  // queue, so a steady stream of events reuses two buffers instead of allocating.
   void take_events_into(std::vector<FingerEvent>& into) {
     into.clear();
     into.swap(queued_);

@@ -7,9 +7,4 @@ void MainThreadQueue::post(std::function<void()> action) {
   pending_.push_back(std::move(action));
 }
 
-std::size_t MainThreadQueue::pending() const {
-  std::lock_guard lock(mutex_);
-  return pending_.size();
-}
-
 }  // namespace engine

@@ -21,10 +21,9 @@ class MainThreadQueue {
     }
     for (auto& action : batch) run_one(action);
   }
-  std::size_t pending() const;
 
  private:
-  mutable std::mutex mutex_;
+  std::mutex mutex_;
   std::vector<std::function<void()>> pending_;
 };
 

@@ -15,8 +15,6 @@ std::string GameObject::path() const {
 
 void GameObject::set_active(bool active) { world_->set_active(*this, active); }
 
-ObjectRef GameObject::parent_ref() const { return parent_ ? parent_->ref() : ObjectRef{}; }
-
 GameObject& GameObject::child(std::size_t n) const { return *content_at(children_, n, "child"); }
 
 std::size_t GameObject::sibling_index() const {
@@ -39,8 +37,6 @@ GameObject* GameObject::find_child(const std::string& name) const {
 Mat4 GameObject::local_matrix() const {
   return Mat4::trs(transform_.position, transform_.euler_degrees, transform_.scale);
 }
-
-Mat4 GameObject::parent_world_matrix() const { return parent_ ? parent_->world_matrix() : Mat4{}; }
 
 Mat4 GameObject::world_matrix() const {
   return parent_ ? parent_->world_matrix() * local_matrix() : local_matrix();

@@ -36,11 +36,9 @@ class GameObject {
   bool active_in_hierarchy() const { return active_in_hierarchy_; }
   void set_active(bool active);
   bool is_persistent() const { return persistent_; }
-  bool is_destroy_pending() const { return destroy_pending_; }
 
   // Tree.
   GameObject* parent() const { return parent_; }
-  ObjectRef parent_ref() const;
   std::size_t child_count() const { return children_.size(); }
   // Child n, counted from 0; throws with the index and count when out of range.
   GameObject& child(std::size_t n) const;
@@ -62,7 +60,6 @@ class GameObject {
   Mat4 world_matrix() const;
   Vec3 world_position() const;
   void set_world_position(Vec3 p);
-  Mat4 parent_world_matrix() const;
 
   // Components in the order they were added.
   const std::vector<Component*>& components() const { return components_; }

@@ -10,13 +10,16 @@ namespace engine {
 // ---------------------------------------------------------------------------
 // Handles and the redirection of handles while a template is copied.
 
-namespace {
-struct CopyRemap {
+// Where each object and component of a template goes in its copy, by the
+// template's handle key.
+struct CopyPlan {
   const World* world = nullptr;
   std::unordered_map<std::uint64_t, SlotId> objects;
   std::unordered_map<std::uint64_t, SlotId> components;
 };
-thread_local const CopyRemap* active_remap = nullptr;
+
+namespace {
+thread_local const CopyPlan* active_remap = nullptr;
 
 std::uint64_t key_of(SlotId id) { return (std::uint64_t{id.index} << 32) | id.revision; }
 
@@ -62,10 +65,6 @@ struct World::DelayedCall {
   std::uint64_t set_on_frame = 0;
   std::function<void()> call;
   bool done = false;
-};
-
-struct CopyPlan {
-  CopyRemap remap;
 };
 
 // ---------------------------------------------------------------------------
@@ -149,19 +148,19 @@ void World::build(const std::function<void()>& fill) {
 
 GameObject& World::instantiate(const GameObject& source, GameObject* parent) {
   CopyPlan plan;
-  plan.remap.world = this;
+  plan.world = this;
   std::vector<const GameObject*> stack{&source};
   while (!stack.empty()) {
     const GameObject* o = stack.back();
     stack.pop_back();
-    plan.remap.objects[key_of(o->id_)] = objects_.reserve();
-    for (const Component* c : o->components_) plan.remap.components[key_of(c->id_)] = components_.reserve();
+    plan.objects[key_of(o->id_)] = objects_.reserve();
+    for (const Component* c : o->components_) plan.components[key_of(c->id_)] = components_.reserve();
     for (const GameObject* ch : o->children_) stack.push_back(ch);
   }
   GameObject* copy = nullptr;
   build([&] {
-    const CopyRemap* previous = active_remap;
-    active_remap = &plan.remap;
+    const CopyPlan* previous = active_remap;
+    active_remap = &plan;
     try {
       copy = &copy_subtree(source, parent, plan);
     } catch (...) {
@@ -174,7 +173,7 @@ GameObject& World::instantiate(const GameObject& source, GameObject* parent) {
 }
 
 GameObject& World::copy_subtree(const GameObject& source, GameObject* parent, CopyPlan& plan) {
-  const SlotId id = plan.remap.objects.at(key_of(source.id_));
+  const SlotId id = plan.objects.at(key_of(source.id_));
   auto made = std::make_unique<GameObject>(*this, id, source.name_);
   GameObject& o = *made;
   objects_.place(id, std::move(made));
@@ -187,7 +186,7 @@ GameObject& World::copy_subtree(const GameObject& source, GameObject* parent, Co
   being_built_.push_back(&o);
   for (const Component* c : source.components_) {
     std::unique_ptr<Component> clone = c->cloner_(*c);
-    const SlotId cid = plan.remap.components.at(key_of(c->id_));
+    const SlotId cid = plan.components.at(key_of(c->id_));
     clone->world_ = this;
     clone->id_ = cid;
     clone->object_id_ = id;

@@ -103,6 +103,7 @@ TEST(Tree, WorldPositionFollowsParentScaleAndFlatZ) {
   child.set_world_position({20, 4, 0});
   EXPECT_FLOAT_EQ(child.local_position().x, 5);
   EXPECT_FLOAT_EQ(child.local_position().y, 2);
+  EXPECT_FLOAT_EQ(child.local_position().z, 5) << "a parent flat on z leaves the child its own z";
 }
 
 TEST(Tree, MovingUnderOwnChildIsRefused) {
