@@ -6,6 +6,7 @@
 
 #include "platform/ui/canvas_group.h"
 #include "tests/platform/ui/ui_scene.h"
+#include "tests/support/case_name.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -55,12 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"slid away and back", {px(-300, 0), px(300, 0), px(-300, 0)}, {}},
                       PathCase{"up on nothing", {px(-300, 0), px(0, 300)}, {}},
                       PathCase{"down on nothing, up on a button", {px(0, 300), px(-300, 0)}, {}}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return name;
-    });
+    testing_support::CaseName{});
 
 struct RefusalCase {
   const char* name;

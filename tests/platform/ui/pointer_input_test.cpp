@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "tests/platform/ui/ui_scene.h"
+#include "tests/support/case_name.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -67,12 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         HandlerCase{"split", engine::kTap, engine::kPress, engine::kRelease,
                     {"Parent:press", "Grandparent:release", "Child:tap"}},
         HandlerCase{"nobody", 0, 0, 0, {}}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      for (char& ch : name)
-        if (ch == ' ') ch = '_';
-      return name;
-    });
+    testing_support::CaseName{});
 
 TEST_F(PointerInputTest, DisabledComponentsGetNothingAndTheEventGoesOnUp) {
   GameObject& parent = element("Parent", {0, 0}, {400, 400});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/ui/ui_scene.h"
+#include "tests/support/case_name.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -141,12 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"tilted about x is shorter", {0.5f, 0.5f}, {200, 100}, {60, 0, 0}, {1, 1, 1}, {0, -40}, false},
         HitCase{"tilted about x, near", {0.5f, 0.5f}, {200, 100}, {60, 0, 0}, {1, 1, 1}, {0, -20}, true},
         HitCase{"scaled up", {0.5f, 0.5f}, {200, 100}, {}, {2, 2, 1}, {190, 0}, true}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return name;
-    });
+    testing_support::CaseName{});
 
 TEST(RectTransform, ScreenToLocalUndoesScaleAndRotation) {
   Harness h;

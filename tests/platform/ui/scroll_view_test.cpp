@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/ui/ui_scene.h"
+#include "tests/support/case_name.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -52,12 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScrollCase{"both axes", true, true, {1000, 600}, {100, -100}, {50, 50}},
                       ScrollCase{"smaller content pinned to the left", true, false, {200, 200}, {-100, 0}, {-100, 0}},
                       ScrollCase{"shorter content pinned to the top", false, true, {400, 100}, {0, 40}, {0, 50}}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return name;
-    });
+    testing_support::CaseName{});
 
 TEST(ScrollView, WithoutContentADragDoesNothing) {
   Harness h;
