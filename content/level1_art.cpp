@@ -55,4 +55,8 @@ ui::Sprite level1_sprite(const std::string& file) {
   throw std::invalid_argument("no Level 1 picture named " + file);
 }
 
+ui::Sprite level1_sprite(const std::string& family, int number) {
+  return level1_sprite(family + std::to_string(number) + ".svg");
+}
+
 }  // namespace content

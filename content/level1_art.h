@@ -10,5 +10,7 @@ namespace content {
 
 // `file` is the name inside content/art/level1 ("tick.svg"); an unknown name throws.
 ui::Sprite level1_sprite(const std::string& file);
+// One of a numbered family: ("fabric", 7) is "fabric7.svg".
+ui::Sprite level1_sprite(const std::string& family, int number);
 
 }  // namespace content

@@ -1,5 +1,3 @@
-#include <string>
-
 #include "content/level1_art.h"
 #include "content/level1_cut_piece_shape.h"
 #include "content/level1_outline.h"
@@ -53,7 +51,7 @@ GameObject& add_piece(Scene& s, GameObject& tool) {
   piece.add<CutPieceShape>();
   auto& fabric = piece.add<DragFabric>();
   for (int design = 0; design < kDesigns; ++design)
-    fabric.CutFabric.push_back(level1_sprite("fabric" + std::to_string(design) + ".svg"));
+    fabric.CutFabric.push_back(level1_sprite("fabric", design));
   fabric.Tick = s.ticks[4]->ref();
   s.cutting_area->get<Fabrics>()->Drag_Fabric = picture.self<ui::Image>();
   return piece;

@@ -1,5 +1,3 @@
-#include <string>
-
 #include "content/level1_art.h"
 #include "content/level1_outline.h"
 #include "content/level1_parts.h"
@@ -22,8 +20,6 @@ constexpr float kDotSpacing = 16;
 constexpr int kAtLeastDots = 120;
 constexpr float kDotScale = 0.55f;
 
-ui::Sprite fabric(int design) { return level1_sprite("fabric" + std::to_string(design) + ".svg"); }
-
 // The dotted line around the chosen pouch: the first half in child 1, the rest in
 // child 2, and the start mark on the first dot.
 void add_cutting_line(Scene& s, GameObject& area) {
@@ -44,7 +40,7 @@ void add_cutting_line(Scene& s, GameObject& area) {
 
 void add_fabrics(Scene& s, GameObject& area, ui::Image& on_mat) {
   auto& fabrics = area.add<Fabrics>();
-  for (int design = 0; design < kDesigns; ++design) fabrics.Cutting_Fabrics.push_back(fabric(design));
+  for (int design = 0; design < kDesigns; ++design) fabrics.Cutting_Fabrics.push_back(level1_sprite("fabric", design));
   for (const WorkArea& work_area : s.areas) {
     // Each pouch wears the design's fabric on its shaped layer.
     fabrics.allCases.push_back(Case{fabrics.Cutting_Fabrics});

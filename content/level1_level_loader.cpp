@@ -1,17 +1,9 @@
-#include <string>
-
 #include "content/level1_art.h"
 #include "content/level1_parts.h"
 #include "level1/LevelLoader.h"
 #include "platform/engine/checked.h"
 
 namespace content::level1_parts {
-
-namespace {
-ui::Sprite numbered(const std::string& family, int design) {
-  return level1_sprite(family + std::to_string(design) + ".svg");
-}
-}  // namespace
 
 // Fits the scene to the choice: the pouch's work area, the design's fabric on the
 // card, and its keychain and sticker on their step buttons and their spots. A design
@@ -25,12 +17,12 @@ void build_level_loader(Scene& s) {
   loader.KeyChain = s.buttons[5]->ref();
   loader.Sticker = s.buttons[6]->ref();
   for (int design = 0; design < kDesigns; ++design) {
-    loader.CaseIcons.push_back(numbered("fabric", design));
+    loader.CaseIcons.push_back(level1_sprite("fabric", design));
     const bool keychain = design != kDesignWithoutKeyChain;
-    loader.KeyIcons.push_back(keychain ? numbered("keychain", design) : level1_sprite("icon_keychain.svg"));
+    loader.KeyIcons.push_back(keychain ? level1_sprite("keychain", design) : level1_sprite("icon_keychain.svg"));
     loader.KeyChainSprite.push_back(loader.KeyIcons.back());
     const bool sticker = design < kDesignsWithSticker;
-    loader.StickerIcons.push_back(sticker ? numbered("sticker", design) : level1_sprite("icon_sticker.svg"));
+    loader.StickerIcons.push_back(sticker ? level1_sprite("sticker", design) : level1_sprite("icon_sticker.svg"));
     loader.StickerSprite.push_back(loader.StickerIcons.back());
   }
   // The spot on the chosen pouch shows the item where it will hang or lie.

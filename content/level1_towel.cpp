@@ -23,8 +23,6 @@ constexpr Vec2 kBarAt{-40, -440};
 constexpr Vec2 kBarAway{-40, -700};
 constexpr float kButtonSpacing = 170;
 
-ui::Sprite towel(int i) { return level1_sprite("towel" + std::to_string(i) + ".svg"); }
-
 // A towel button: child 0 the selection ring, child 1 the towel (pulsing while chosen).
 GameObject& add_towel_button(Scene& s, GameObject& bar, BottomBar& choice, int i) {
   const float x = kButtonSpacing * (static_cast<float>(i) - (kTowels - 1) / 2.0f);
@@ -52,7 +50,7 @@ GameObject& add_towel_bar(Scene& s, ui::Image& towel_picture) {
   auto& choice = bar.add<BottomBar>();
   choice.Towel = towel_picture.self<ui::Image>();
   for (int i = 0; i < kTowels; ++i) {
-    choice.Towels.push_back(towel(i));
+    choice.Towels.push_back(level1_sprite("towel", i));
     choice.Buttons.push_back(add_towel_button(s, bar, choice, i).ref());
   }
   bar.set_active(false);

@@ -95,39 +95,34 @@ void GlueGun::on_frame() {
   if (three) glue_spot(HandSticker);
 }
 
-void GlueGun::glue_drop() {
+bool GlueGun::fill(engine::GameObject& hand) {
   ui::Image& glue = component_on<ui::Image>(*oneObj);
   const float alpha = glue.color.a;
-  if (alpha < 1) {
-    if (ch) {
-      component_on<fx::AudioSource>(object()).play();
-      ch = false;
-      GunAnim(true, hand_of_drop(i));
-    }
-    glue.color = level1::white(alpha + kGluePerFrame);
-    return;
+  if (alpha >= 1) {
+    component_on<physics::BoxCollider>(*oneObj).set_enabled(false);
+    return true;
   }
-  component_on<physics::BoxCollider>(*oneObj).set_enabled(false);
+  if (ch) {
+    component_on<fx::AudioSource>(object()).play();
+    ch = false;
+    GunAnim(true, hand);
+  }
+  glue.color = level1::white(alpha + kGluePerFrame);
+  return false;
+}
+
+void GlueGun::glue_drop() {
+  engine::GameObject& hand = hand_of_drop(i);
+  if (!fill(hand)) return;
   ++i;
-  hand_of_drop(i - 1).set_active(false);
+  hand.set_active(false);
   start_routine(EnableImage(), "EnableImage");
 }
 
 void GlueGun::glue_spot(const std::vector<engine::ObjectRef>& hands) {
   engine::GameObject& hand = pouch_entry(hands, "hint hands");
-  ui::Image& glue = component_on<ui::Image>(*oneObj);
-  const float alpha = glue.color.a;
-  if (alpha < 1) {
-    if (ch) {
-      component_on<fx::AudioSource>(object()).play();
-      ch = false;
-      GunAnim(true, hand);
-    }
-    glue.color = level1::white(alpha + kGluePerFrame);
-    return;
-  }
+  if (!fill(hand)) return;
   ch = false;
-  component_on<physics::BoxCollider>(*oneObj).set_enabled(false);
   hand.set_active(false);
   start_routine(EnableImage(), "EnableImage");
 }

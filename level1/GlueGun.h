@@ -42,6 +42,9 @@ class GlueGun : public engine::Component {
  private:
   engine::GameObject& drop(std::int32_t k) const;
   engine::GameObject& hand_of_drop(std::int32_t k) const;
+  // One frame of glue on the drop or spot touched now; true once it is full
+  // (its collider then goes off). `hand` is that drop's or spot's hint hand.
+  bool fill(engine::GameObject& hand);
   void glue_drop();
   void glue_spot(const std::vector<engine::ObjectRef>& hands);
   // Leaving a drop or spot: the sound stops and the gun comes to rest.
