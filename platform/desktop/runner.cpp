@@ -9,10 +9,6 @@
 #include "platform/desktop/front_end_module.h"
 #include "platform/desktop/scene_dump.h"
 #include "platform/fx/audio_service.h"
-#include "platform/surfaces/paint_surface.h"
-#include "platform/surfaces/scratch_progress.h"
-#include "platform/surfaces/scratch_surface.h"
-#include "platform/surfaces/screen_hit_painter.h"
 #include "platform/surfaces/surface_system.h"
 #include "platform/ui/pointer_input.h"
 

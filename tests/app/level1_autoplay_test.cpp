@@ -56,7 +56,7 @@ struct PlayRun {
 class Level1Autoplay : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(kAtelier)) GTEST_SKIP() << "the executable is not built";
+    ASSERT_TRUE(fs::exists(kAtelier)) << "the executable is not built: " << kAtelier;
     folder = fs::temp_directory_path() / ("atelier-level1-" + std::to_string(::getpid()) + "-" +
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);

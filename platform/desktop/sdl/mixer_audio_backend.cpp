@@ -61,7 +61,6 @@ bool MixerAudioBackend::owns(fx::SourceId source, int channel) const {
 
 void MixerAudioBackend::start(const fx::AudioClip& clip, fx::SourceId source, int loops, float volume, bool muted) {
   Voice& voice = voices_[source];
-  voice.muted = muted;
   Mix_Chunk* sound = clip.empty() ? nullptr : chunk(clip.asset);
   if (!sound) return;
   const int channel = Mix_PlayChannel(-1, sound, loops);
@@ -92,7 +91,6 @@ void MixerAudioBackend::stop(fx::SourceId source) {
 
 void MixerAudioBackend::set_muted(fx::SourceId source, bool muted) {
   Voice& voice = voices_[source];
-  voice.muted = muted;
   for (const auto& [channel, volume] : voice.channels)
     if (owns(source, channel)) Mix_Volume(channel, mixer_volume(volume, muted));
 }

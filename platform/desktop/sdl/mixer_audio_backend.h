@@ -41,7 +41,6 @@ class MixerAudioBackend : public fx::AudioBackend {
   };
   struct Voice {
     std::map<int, float> channels;  // channel -> the volume it was started at
-    bool muted = false;
   };
 
   MixerAudioBackend(std::string sounds_root, engine::Log& log);

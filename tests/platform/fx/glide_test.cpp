@@ -78,7 +78,11 @@ class GlideTest : public ::testing::Test {
   GameObject& piece = h.object("Piece");
 };
 
-TEST_F(GlideTest, DefaultEasingIsOutQuad) { EXPECT_EQ(fx::kDefaultGlideEase, fx::Ease::out_quad); }
+TEST_F(GlideTest, DefaultEasingIsOutQuad) {
+  fx::move_to(piece, {8, 0, 0}, 1.0f, Space::local);
+  h.step(30);
+  EXPECT_NEAR(piece.local_position().x, 6.0f, 1e-4f) << "out_quad stands at three quarters halfway through";
+}
 
 TEST_F(GlideTest, ScaleReachesItsTargetExactlyAtTheEnd) {
   piece.set_local_scale({1, 1, 1});
