@@ -1,5 +1,4 @@
 #include <string>
-#include <vector>
 
 #include "content/config.h"
 #include "content/menu_kit.h"

@@ -1,32 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ads/adsManager.h"
+#include "tests/ads/interstitial_overlay.h"
 #include "tests/support/harness.h"
 
 using testing_support::Harness;
+using Overlay = testing_support::InterstitialOverlay;
 
 namespace {
-
-// An overlay as a scene sets it up: the manager with its canvas and ad object as
-// hidden children.
-struct Overlay {
-  Overlay(Harness& h, const std::string& name) : root(h.object(name)) {
-    canvas = &h.object("Canvas", &root);
-    ads = &h.object("Ads", &root);
-    canvas->set_active(false);
-    ads->set_active(false);
-    manager = &root.add<adsManager>();
-    manager->canvasObject = canvas->ref();
-    manager->adsObject = ads->ref();
-  }
-  bool shown() const { return canvas->active_self() && ads->active_self(); }
-  bool hidden() const { return !canvas->active_self() && !ads->active_self(); }
-
-  engine::GameObject& root;
-  engine::GameObject* canvas = nullptr;
-  engine::GameObject* ads = nullptr;
-  adsManager* manager = nullptr;
-};
 
 struct AdsManagerTest : ::testing::Test {
   AdsManagerTest() : overlay(h, "AdsManager") { h.step(); }

@@ -3,9 +3,9 @@
 #include "ads/BigBannerCalling.h"
 #include "ads/RequestingAdmobInterstitialAd.h"
 #include "ads/adCallonPattern.h"
-#include "ads/adsManager.h"
 #include "ads/callingAdsFun.h"
 #include "ads/showAD.h"
+#include "tests/ads/interstitial_overlay.h"
 #include "tests/ads/recording_provider.h"
 #include "tests/support/harness.h"
 
@@ -95,18 +95,10 @@ struct OverlayRequestCase {
 class OverlayRequests : public PlacementTest, public ::testing::WithParamInterface<OverlayRequestCase> {};
 
 TEST_P(OverlayRequests, ShowTheOverlayWhenItIsRegistered) {
-  auto& root = h.object("AdsManager");
-  auto& canvas = h.object("Canvas", &root);
-  auto& ads = h.object("Ads", &root);
-  canvas.set_active(false);
-  ads.set_active(false);
-  auto& manager = root.add<adsManager>();
-  manager.canvasObject = canvas.ref();
-  manager.adsObject = ads.ref();
+  const testing_support::InterstitialOverlay overlay(h);
   h.step();
   GetParam().request(h.object("Button"));
-  EXPECT_TRUE(canvas.active_self()) << GetParam().helper;
-  EXPECT_TRUE(ads.active_self()) << GetParam().helper;
+  EXPECT_TRUE(overlay.shown()) << GetParam().helper;
 }
 
 TEST_P(OverlayRequests, AreSkippedWithoutAnOverlay) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "content/config.h"
 #include "game/GameManager.h"
 #include "game/rewardVideoCalling.h"
 #include "level1/LeftMenuButtons.h"
@@ -129,8 +130,8 @@ TEST_F(MainMenuTest, TheLinksAskToOpenTheirAddresses) {
   const auto urls = p.events("url");
   ASSERT_EQ(urls.size(), 3u);
   EXPECT_EQ(urls[0].text("url"), "https://play.google.com/store/apps/details?id=com.pouchatelier.craft");
-  EXPECT_EQ(urls[1].text("url").rfind("https://", 0), 0u);
-  EXPECT_EQ(urls[2].text("url").rfind("https://play.google.com/", 0), 0u);
+  EXPECT_EQ(urls[1].text("url"), content::config::kPrivacyPolicyLink);
+  EXPECT_EQ(urls[2].text("url"), content::config::kMoreGamesLink);
 }
 
 TEST_F(MainMenuTest, TheTipCardTurnsItsPage) {

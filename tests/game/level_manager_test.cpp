@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ads/adsManager.h"
 #include "game/GotoScene.h"
 #include "game/LevelManager.h"
 #include "game/rewardVideoCalling.h"
+#include "tests/ads/interstitial_overlay.h"
 #include "tests/ads/recording_provider.h"
 #include "tests/game/game_world.h"
 
@@ -166,17 +166,13 @@ struct StartCase {
 class MenuStart : public LevelManagerTest, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(MenuStart, AsksForTheInterstitialOverlayWhenSetTo) {
-  auto& root = h.object("AdsManager");
-  auto& canvas = h.object("Canvas", &root);
-  canvas.set_active(false);
-  auto& overlay = root.add<adsManager>();
-  overlay.canvasObject = canvas.ref();
-  overlay.adsObject = h.object("Ads", &root).ref();
+  const testing_support::InterstitialOverlay overlay(h);
   h.step();
   auto& started = h.object("PouchMenu").add<LevelManager>();
   started.showAd = GetParam().show_ad;
   h.step();
-  EXPECT_EQ(canvas.active_self(), GetParam().overlay_shown);
+  EXPECT_EQ(overlay.shown(), GetParam().overlay_shown);
+  EXPECT_EQ(overlay.hidden(), !GetParam().overlay_shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, MenuStart, ::testing::Values(StartCase{true, true}, StartCase{false, false}));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ads/adsManager.h"
 #include "game/levelSelection.h"
+#include "tests/ads/interstitial_overlay.h"
 #include "tests/support/harness.h"
 
 using testing_support::Harness;
@@ -10,12 +10,7 @@ namespace {
 
 struct LevelSelectionTest : ::testing::Test {
   void add_overlay() {
-    auto& root = h.object("AdsManager");
-    canvas = &h.object("Canvas", &root);
-    canvas->set_active(false);
-    auto& manager = root.add<adsManager>();
-    manager.canvasObject = canvas->ref();
-    manager.adsObject = h.object("Ads", &root).ref();
+    canvas = testing_support::InterstitialOverlay(h).canvas;
     h.step();
   }
   engine::GameObject& panel() {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ads/adsManager.h"
 #include "game/AppIdentity.h"
+#include "tests/ads/interstitial_overlay.h"
 #include "tests/ads/recording_provider.h"
 #include "tests/game/game_world.h"
 #include "tests/game/recording_url_opener.h"
@@ -29,12 +29,7 @@ struct LinksTest : ::testing::Test {
     return links;
   }
   engine::GameObject& add_overlay() {
-    auto& root = h.object("AdsManager");
-    auto& canvas = h.object("Canvas", &root);
-    canvas.set_active(false);
-    auto& manager = root.add<adsManager>();
-    manager.canvasObject = canvas.ref();
-    manager.adsObject = h.object("Ads", &root).ref();
+    engine::GameObject& canvas = *testing_support::InterstitialOverlay(h).canvas;
     h.step();
     return canvas;
   }
