@@ -11,8 +11,7 @@ class AppOpenRequest : public engine::Component {
   static inline engine::Ref<AppOpenRequest> instance;
 
   ~AppOpenRequest() override {
-    // Compared by id: while the world is torn down the handle cannot be resolved.
-    if (instance.world() == &world() && instance.id() == id()) instance = {};
+    release_instance(instance);
   }
   virtual void ShowAdIfAvailable() = 0;
 };

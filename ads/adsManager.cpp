@@ -8,8 +8,7 @@ constexpr double kOverlaySeconds = 3.0;
 }
 
 adsManager::~adsManager() {
-  // Compared by id: while the world is torn down the handle cannot be resolved.
-  if (instance.world() == &world() && instance.id() == id()) instance = {};
+  release_instance(instance);
 }
 
 void adsManager::on_started() {

@@ -3,8 +3,7 @@
 #include "platform/engine/world.h"
 
 GameManager::~GameManager() {
-  // Compared by id: while the world is torn down the handle cannot be resolved.
-  if (Instance.world() == &world() && Instance.id() == id()) Instance = {};
+  release_instance(Instance);
 }
 
 void GameManager::on_created() {

@@ -7,8 +7,7 @@
 #include "platform/engine/world.h"
 
 GotoScene::~GotoScene() {
-  // Compared by id: while the world is torn down the handle cannot be resolved.
-  if (Instance.world() == &world() && Instance.id() == id()) Instance = {};
+  release_instance(Instance);
 }
 
 void GotoScene::on_created() { Instance = self<GotoScene>(); }

@@ -11,8 +11,7 @@ constexpr double kQuickStep = 0.01;
 }  // namespace
 
 Loading::~Loading() {
-  // Compared by id: while the world is torn down the handle cannot be resolved.
-  if (Instance.world() == &world() && Instance.id() == id()) Instance = {};
+  release_instance(Instance);
 }
 
 void Loading::on_created() { Instance = self<Loading>(); }

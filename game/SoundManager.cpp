@@ -7,8 +7,7 @@
 #include "platform/fx/audio_source.h"
 
 SoundManager::~SoundManager() {
-  // Compared by id: while the world is torn down the handle cannot be resolved.
-  if (Instance.world() == &world() && Instance.id() == id()) Instance = {};
+  release_instance(Instance);
 }
 
 void SoundManager::on_created() {

@@ -11,8 +11,7 @@
 using level1::component_on;
 
 Brush::~Brush() {
-  // Compared by id: while the world is torn down the handle cannot be resolved.
-  if (Instance.world() == &world() && Instance.id() == id()) Instance = {};
+  release_instance(Instance);
 }
 
 void Brush::on_created() {

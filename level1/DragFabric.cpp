@@ -17,8 +17,7 @@ constexpr double kCutterAfter = 1.0;
 }
 
 DragFabric::~DragFabric() {
-  // Compared by id: while the world is torn down the handle cannot be resolved.
-  if (Instance.world() == &world() && Instance.id() == id()) Instance = {};
+  release_instance(Instance);
 }
 
 void DragFabric::on_created() { Instance = self<DragFabric>(); }

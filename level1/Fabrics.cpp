@@ -5,8 +5,7 @@
 #include "platform/engine/object.h"
 
 Fabrics::~Fabrics() {
-  // Compared by id: while the world is torn down the handle cannot be resolved.
-  if (Instance.world() == &world() && Instance.id() == id()) Instance = {};
+  release_instance(Instance);
 }
 
 void Fabrics::on_created() { Instance = self<Fabrics>(); }

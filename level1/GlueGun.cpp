@@ -28,8 +28,7 @@ engine::GameObject& pouch_entry(const std::vector<engine::ObjectRef>& per_pouch,
 }  // namespace
 
 GlueGun::~GlueGun() {
-  // Compared by id: while the world is torn down the handle cannot be resolved.
-  if (instance.world() == &world() && instance.id() == id()) instance = {};
+  release_instance(instance);
 }
 
 void GlueGun::on_created() {

@@ -37,8 +37,7 @@ void set_hint_enabled(engine::GameObject& button, bool enabled) {
 }  // namespace
 
 LeftMenuButtons::~LeftMenuButtons() {
-  // Compared by id: while the world is torn down the handle cannot be resolved.
-  if (Instance.world() == &world() && Instance.id() == id()) Instance = {};
+  release_instance(Instance);
 }
 
 void LeftMenuButtons::on_created() { Instance = self<LeftMenuButtons>(); }

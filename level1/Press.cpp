@@ -14,8 +14,7 @@ constexpr double kReportAfter = 1.0;
 }  // namespace
 
 Press::~Press() {
-  // Compared by id: while the world is torn down the handle cannot be resolved.
-  if (Instance.world() == &world() && Instance.id() == id()) Instance = {};
+  release_instance(Instance);
 }
 
 void Press::on_created() { Instance = self<Press>(); }
