@@ -19,6 +19,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/main_thread_queue.h"
 #include "platform/engine/preferences.h"
+#include "platform/engine/registry.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/service.h"
@@ -126,6 +127,8 @@ class World {
   TraceBus& trace() { return trace_; }
   MainThreadQueue& main_thread() { return main_thread_; }
   PreferenceStore& preferences() { return *preferences_; }
+  // Per-world state by type: the game's Instance handles and class-wide values.
+  Registry& registry() { return registry_; }
   void set_preferences(std::unique_ptr<PreferenceStore> store);
   // A frame service of type T, made on first use.
   template <class T>
@@ -196,6 +199,7 @@ class World {
   bool routine_due(const RoutineEntry& entry) const;
   GameObject& copy_subtree(const GameObject& source, GameObject* parent, struct CopyPlan& plan);
 
+  Registry registry_;  // first made, last gone: components may read it while they are torn down
   SlotPool<GameObject> objects_;
   SlotPool<Component> components_;
   std::vector<GameObject*> roots_;
@@ -224,5 +228,10 @@ class World {
   std::map<std::type_index, std::unique_ptr<Service>> services_;
   std::vector<Service*> service_order_;
 };
+
+template <class T>
+Ref<T>& instance_of(World& world) {
+  return world.registry().get<Ref<T>>();
+}
 
 }  // namespace engine

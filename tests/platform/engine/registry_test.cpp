@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/support/harness.h"
+
+using testing_support::Harness;
+
+namespace {
+
+struct Keeper : engine::Component {
+  static engine::Ref<Keeper>& Instance(engine::World& w) { return engine::instance_of<Keeper>(w); }
+  void on_created() override { Instance(world()) = self<Keeper>(); }
+};
+
+struct ClassWide {
+  int status = 0;
+  std::function<void()> callback;
+};
+
+TEST(RegistryTest, InstanceBelongsToItsWorld) {
+  Harness first;
+  first.world.add_component<Keeper>(first.object("keeper"));
+  ASSERT_TRUE(Keeper::Instance(first.world));
+
+  Harness second;
+  EXPECT_FALSE(Keeper::Instance(second.world));
+  EXPECT_FALSE(second.world.registry().get<ClassWide>().callback);
+  EXPECT_EQ(second.world.registry().get<ClassWide>().status, 0);
+}
+
+TEST(RegistryTest, ValuesKeepTheirStateAndNameNothingAfterTheirComponentGoes) {
+  Harness h;
+  h.world.registry().get<ClassWide>().status = 3;
+  EXPECT_EQ(h.world.registry().get<ClassWide>().status, 3);
+
+  engine::GameObject& keeper = h.object("keeper");
+  h.world.add_component<Keeper>(keeper);
+  h.world.destroy(keeper);
+  h.step();
+  EXPECT_FALSE(Keeper::Instance(h.world));
+}
+
+TEST(RegistryTest, TwoWorldsOneAfterTheOtherShareNothing) {
+  {
+    Harness first;
+    first.world.add_component<Keeper>(first.object("keeper"));
+    first.world.registry().get<ClassWide>().status = 7;
+  }
+  Harness second;
+  EXPECT_FALSE(Keeper::Instance(second.world));
+  EXPECT_EQ(second.world.registry().get<ClassWide>().status, 0);
+}
+
+}  // namespace
