@@ -5,7 +5,7 @@
 #include "level1/AirGun.h"
 #include "level1/LeftMenuButtons.h"
 #include "level1/Press.h"
-#include "level1/SceneVocabulary.h"
+#include "game/LevelKit.h"
 #include "level1/Towel.h"
 #include "platform/desktop/script_player.h"
 #include "platform/engine/checked.h"
@@ -38,7 +38,7 @@ constexpr double kDotSeconds = 0.05;
 const char* const kAdOverlay = "AdsManager/AdCanvas";
 
 LeftMenuButtons& menu() { return *LeftMenuButtons::Instance; }
-GameObject& work_area() { return *engine::content_at(menu().Cases, level1::pouch_number(), "Cases"); }
+GameObject& work_area() { return *engine::content_at(menu().Cases, level_kit::pouch_number(menu().world()), "Cases"); }
 GameObject& tool(int step) { return *engine::content_at(menu().Tools, step, "Tools"); }
 
 bool shown(const ObjectRef& o) { return o && o->active_in_hierarchy(); }
@@ -253,7 +253,7 @@ void cut(World&, FingerPlan& plan) {
 }
 
 void attach(World&, FingerPlan& plan, int step) {
-  const ObjectRef item = tool(step).child(static_cast<std::size_t>(level1::level_number())).ref();
+  const ObjectRef item = tool(step).child(static_cast<std::size_t>(level_kit::level_number(menu().world()))).ref();
   const ObjectRef spot =
       work_area().child(step == 5 ? 3 : 4).find_child(step == 5 ? "KeyChainDefault" : "StickerDefault")->ref();
   wait_until_shown(plan, item, "the item to attach");

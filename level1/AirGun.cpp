@@ -2,15 +2,15 @@
 
 #include "game/MyDragScript.h"
 #include "game/SoundSetting.h"
-#include "level1/SceneVocabulary.h"
+#include "game/LevelKit.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/audio_source.h"
 #include "platform/fx/tweens.h"
 
-using level1::component_on;
-using level1::play_tween;
+using level_kit::component_on;
+using level_kit::play_tween;
 
 namespace {
 constexpr float kFillPerSecond = 0.1f;
@@ -18,7 +18,7 @@ constexpr double kReportAfter = 1.0;
 }  // namespace
 
 void AirGun::on_started() {
-  level1::mute_if_sound_off(*this);
+  level_kit::mute_if_sound_off(*this);
   Slide = component_on<ui::Slider>(ProgressInfo->child(0)).self<ui::Slider>();
 }
 
@@ -55,7 +55,7 @@ void AirGun::on_frame() {
     bar.set_value(bar.value() + static_cast<float>(world().time().delta) * kFillPerSecond);
     return;
   }
-  level1::component_at_or_above<fx::Tweens>(bar.object()).restart("Close");
+  level_kit::component_at_or_above<fx::Tweens>(bar.object()).restart("Close");
   Done();
 }
 
@@ -63,7 +63,7 @@ void AirGun::Done() {
   if (!done) return;
   done = false;
   start_routine(ProgressDone(), "ProgressDone");
-  level1::request_interstitial();
+  level_kit::request_interstitial(world());
 }
 
 engine::Routine AirGun::ProgressDone() {
@@ -71,5 +71,5 @@ engine::Routine AirGun::ProgressDone() {
   world().destroy(component_on<MyDragScript>(object()));
   Tick->set_active(true);
   play_tween(object(), "Close");
-  level1::report_step(3);
+  level_kit::report_step(world(), 3);
 }

@@ -1,10 +1,15 @@
 #include "level1/AttachedItem.h"
 
 #include "game/SoundManager.h"
-#include "level1/SceneVocabulary.h"
+#include "game/LevelKit.h"
 #include "platform/ui/image.h"
 
 namespace level1 {
+
+using level_kit::component_on;
+using level_kit::parent_of;
+using level_kit::play_tween;
+using level_kit::white;
 
 void land_on_spot(engine::GameObject& spot, std::size_t hint, engine::GameObject& progress) {
   SoundManager::Instance->PlaySound(7);

@@ -2,13 +2,13 @@
 
 #include "game/LockScheme.h"
 #include "game/SoundManager.h"
-#include "level1/SceneVocabulary.h"
+#include "game/LevelKit.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/animator.h"
 
-using level1::component_on;
+using level_kit::component_on;
 
 namespace {
 constexpr double kSwapAfter = 0.4;
@@ -16,7 +16,7 @@ constexpr double kSwapAfter = 0.4;
 
 void BottomBar::on_started() { ChangeTowel(0); }
 
-void BottomBar::on_disabled() { level1::request_interstitial(); }
+void BottomBar::on_disabled() { level_kit::request_interstitial(world()); }
 
 void BottomBar::ChangeTowel(int i) {
   if (lock_scheme::is_free(button(i))) {
@@ -39,7 +39,7 @@ void BottomBar::choose(int i) {
   engine::GameObject& chosen = button(i);
   chosen.child(0).set_active(true);
   component_on<fx::Animator>(chosen.child(1)).set_enabled(true);
-  level1::play_tween(Towel->object(), "Close");
+  level_kit::play_tween(Towel->object(), "Close");
   start_routine(TowelChange(i), "TowelChange");
 }
 
@@ -55,7 +55,7 @@ void BottomBar::DisableAnim() {
 engine::Routine BottomBar::TowelChange(int i) {
   co_await engine::wait_seconds(kSwapAfter);
   Towel->sprite = engine::content_at(Towels, i, "Towels");
-  level1::play_tween(Towel->object(), "Open");
+  level_kit::play_tween(Towel->object(), "Open");
 }
 
 engine::GameObject& BottomBar::button(int i) const { return *engine::content_at(Buttons, i, "Buttons"); }

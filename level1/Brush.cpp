@@ -1,14 +1,14 @@
 #include "level1/Brush.h"
 
 #include "game/MyDragScript.h"
-#include "level1/SceneVocabulary.h"
+#include "game/LevelKit.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/audio_source.h"
 #include "platform/surfaces/scratch_surface.h"
 
-using level1::component_on;
+using level_kit::component_on;
 
 Brush::~Brush() {
   release_instance(Instance);
@@ -17,10 +17,11 @@ Brush::~Brush() {
 void Brush::on_created() {
   canvas = component_on<MyDragScript>(object()).canvas;
   Instance = self<Brush>();
+  register_as_level_brush();
   set_rubbing(false);
 }
 
-void Brush::on_started() { level1::mute_if_sound_off(*this); }
+void Brush::on_started() { level_kit::mute_if_sound_off(*this); }
 
 void Brush::on_drag_start(const engine::PointerEvent&) { component_on<fx::AudioSource>(object()).play(); }
 
@@ -35,7 +36,7 @@ void Brush::on_press(const engine::PointerEvent&) {
 void Brush::on_release(const engine::PointerEvent&) { set_rubbing(false); }
 
 void Brush::set_rubbing(bool rubbing) {
-  engine::GameObject& layer = engine::content_at(Scratch, level1::pouch_number(), "Scratch")->child(0);
+  engine::GameObject& layer = engine::content_at(Scratch, level_kit::pouch_number(world()), "Scratch")->child(0);
   component_on<surfaces::ScratchSurface>(layer).set_enabled(rubbing);
 }
 
@@ -48,5 +49,5 @@ void Brush::move_under_finger() {
 void Brush::EndBrush() {
   component_on<MyDragScript>(object()).set_enabled(false);
   Dryer->set_active(true);
-  level1::play_tween(object(), "Close");
+  level_kit::play_tween(object(), "Close");
 }

@@ -5,11 +5,12 @@
 
 #include <vector>
 
+#include "game/BrushEnding.h"
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
 #include "platform/ui/canvas.h"
 
-class Brush : public engine::Component {
+class Brush : public level_kit::BrushEnding {
  public:
   static inline engine::Ref<Brush> Instance;  // the scratch-off progress handler ends the brush through it
 
@@ -28,7 +29,7 @@ class Brush : public engine::Component {
   void on_drag_start(const engine::PointerEvent& event) override;
   void on_drag_end(const engine::PointerEvent& event) override;
 
-  void EndBrush();
+  void EndBrush() override;
 
  private:
   void set_rubbing(bool rubbing);

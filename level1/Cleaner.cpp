@@ -1,14 +1,14 @@
 #include "level1/Cleaner.h"
 
 #include "game/MyDragScript.h"
-#include "level1/SceneVocabulary.h"
+#include "game/LevelKit.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/audio_source.h"
 #include "platform/physics/box_collider.h"
 
-using level1::component_on;
+using level_kit::component_on;
 
 namespace {
 constexpr std::int32_t kSpots = 10;
@@ -19,7 +19,7 @@ constexpr double kReportAfter = 1.0;
 }  // namespace
 
 void Cleaner::on_started() {
-  level1::mute_if_sound_off(*this);
+  level_kit::mute_if_sound_off(*this);
   spots().set_active(true);
 }
 
@@ -30,7 +30,7 @@ void Cleaner::on_contact_begin(const engine::Contact& contact) {
   spots().child(static_cast<std::size_t>(i)).child(0).set_active(false);
   place_drop(spot);
   ++i;
-  level1::play_tween(object().child(0), "Pump");
+  level_kit::play_tween(object().child(0), "Pump");
   start_routine(EnableImage(), "EnableImage");
   // A washed spot counts once.
   world().destroy(component_on<physics::BoxCollider>(spot));
@@ -54,11 +54,11 @@ engine::Routine Cleaner::EnableImage() {
   }
   co_await engine::wait_seconds(kCloseAfter);
   component_on<MyDragScript>(object()).set_enabled(false);
-  level1::play_tween(object(), "Close");
+  level_kit::play_tween(object(), "Close");
   co_await engine::wait_seconds(kReportAfter);
   Tick->set_active(true);
   object().set_active(false);
-  level1::report_step(1);
+  level_kit::report_step(world(), 1);
 }
 
-engine::GameObject& Cleaner::spots() const { return *engine::content_at(Water, level1::pouch_number(), "Water"); }
+engine::GameObject& Cleaner::spots() const { return *engine::content_at(Water, level_kit::pouch_number(world()), "Water"); }

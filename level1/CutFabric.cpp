@@ -2,7 +2,7 @@
 
 #include "game/MyDragScript.h"
 #include "level1/DragFabric.h"
-#include "level1/SceneVocabulary.h"
+#include "game/LevelKit.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/animator.h"
@@ -11,7 +11,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 
-using level1::component_at_or_above;
+using level_kit::component_at_or_above;
 
 namespace {
 constexpr std::int32_t kContactsToCut = 99;
@@ -19,13 +19,13 @@ constexpr double kCutterAwayAfter = 1.0;
 constexpr double kStepDoneAfter = 2.0;
 }  // namespace
 
-void CutFabric::on_started() { level1::component_on<physics::PolygonCollider>(object()).set_enabled(false); }
+void CutFabric::on_started() { level_kit::component_on<physics::PolygonCollider>(object()).set_enabled(false); }
 
 void CutFabric::on_contact_begin(const engine::Contact& contact) {
   engine::GameObject& dot = *contact.other;
   if (dot.name() != "Dot" || i >= kContactsToCut) return;
   dot.set_local_scale({1, 1.9f, 1});
-  level1::component_on<ui::Image>(dot).color = Collor;
+  level_kit::component_on<ui::Image>(dot).color = Collor;
   ++i;
   if (i == kContactsToCut) start_routine(EnableAnimator(), "EnableAnimator");
 }

@@ -1,13 +1,13 @@
 #include "level1/Cutter.h"
 
-#include "level1/SceneVocabulary.h"
+#include "game/LevelKit.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/animator.h"
 #include "platform/fx/audio_source.h"
 #include "platform/physics/polygon_collider.h"
 
-using level1::component_on;
+using level_kit::component_on;
 
 void Cutter::on_enabled() {
   Fabrics->child(1).set_active(true);
@@ -15,7 +15,7 @@ void Cutter::on_enabled() {
 }
 
 void Cutter::on_started() {
-  level1::mute_if_sound_off(*this);
+  level_kit::mute_if_sound_off(*this);
   prevSpeed = component_on<fx::Animator>(object()).speed;
 }
 

@@ -4,13 +4,13 @@
 #include "game/SoundManager.h"
 #include "level1/Fabrics.h"
 #include "level1/LeftMenuButtons.h"
-#include "level1/SceneVocabulary.h"
+#include "game/LevelKit.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/ui/image.h"
 
-using level1::component_on;
+using level_kit::component_on;
 
 namespace {
 constexpr double kCutterAfter = 1.0;
@@ -29,7 +29,7 @@ void DragFabric::on_contact_begin(const engine::Contact& contact) {
   engine::GameObject& mat = *contact.other;
   if (mat.name() != "CutFabric") return;
   SoundManager::Instance->PlaySound(7);
-  component_on<ui::Image>(mat).color = level1::white(1);
+  component_on<ui::Image>(mat).color = level_kit::white(1);
   component_on<ui::Image>(object()).set_enabled(false);
   component_on<MyDragScript>(object()).set_enabled(false);
   component_on<physics::BoxCollider>(object()).set_enabled(false);
@@ -41,19 +41,19 @@ engine::Routine DragFabric::EnableCutter() {
   co_await engine::wait_seconds(kCutterAfter);
   engine::GameObject& tool = cutter();
   tool.set_active(true);
-  level1::play_tween(tool, "Open");
+  level_kit::play_tween(tool, "Open");
 }
 
 void DragFabric::CloseCutFabric() {
   ui::Image& piece = component_on<ui::Image>(object());
-  piece.sprite = engine::content_at(CutFabric, level1::level_number(), "CutFabric");
+  piece.sprite = engine::content_at(CutFabric, level_kit::level_number(world()), "CutFabric");
   piece.set_enabled(true);
-  level1::play_tween(object(), "Close");
-  engine::content_at(LeftMenuButtons::Instance->Cases, level1::pouch_number(), "Cases")->child(2).set_active(false);
+  level_kit::play_tween(object(), "Close");
+  engine::content_at(LeftMenuButtons::Instance->Cases, level_kit::pouch_number(world()), "Cases")->child(2).set_active(false);
   Fabrics::Instance->ChangePouchFabric();
   Tick->set_active(true);
-  level1::report_step(3);
-  level1::request_interstitial();
+  level_kit::report_step(world(), 3);
+  level_kit::request_interstitial(world());
 }
 
-engine::GameObject& DragFabric::cutter() const { return level1::parent_of(object()).child(1); }
+engine::GameObject& DragFabric::cutter() const { return level_kit::parent_of(object()).child(1); }

@@ -1,6 +1,6 @@
 #include "level1/Fabrics.h"
 
-#include "level1/SceneVocabulary.h"
+#include "game/LevelKit.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
 
@@ -14,8 +14,8 @@ void Fabrics::on_created() { Instance = self<Fabrics>(); }
 void Fabrics::on_started() {
   object().child(1).set_active(false);
   object().child(2).set_active(false);
-  Current_Fabric_Design = level1::level_number();
-  Current_Case = level1::pouch_number();
+  Current_Fabric_Design = level_kit::level_number(world());
+  Current_Case = level_kit::pouch_number(world());
   Cutting_Fabric->sprite = engine::content_at(Cutting_Fabrics, Current_Fabric_Design, "Cutting_Fabrics");
   Drag_Fabric->sprite = engine::content_at(Cutting_Fabrics, Current_Fabric_Design, "Cutting_Fabrics");
 }

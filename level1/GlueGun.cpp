@@ -1,7 +1,7 @@
 #include "level1/GlueGun.h"
 
 #include "game/MyDragScript.h"
-#include "level1/SceneVocabulary.h"
+#include "game/LevelKit.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -10,8 +10,8 @@
 #include "platform/physics/box_collider.h"
 #include "platform/ui/image.h"
 
-using level1::component_on;
-using level1::play_tween;
+using level_kit::component_on;
+using level_kit::play_tween;
 
 namespace {
 constexpr int kDrops = 4;
@@ -22,8 +22,8 @@ constexpr double kNextDropAfter = 0.3;
 constexpr double kCloseAfter = 0.5;
 constexpr double kReportAfter = 1.0;
 
-engine::GameObject& pouch_entry(const std::vector<engine::ObjectRef>& per_pouch, const char* what) {
-  return *engine::content_at(per_pouch, level1::pouch_number(), what);
+engine::GameObject& pouch_entry(engine::World& world, const std::vector<engine::ObjectRef>& per_pouch, const char* what) {
+  return *engine::content_at(per_pouch, level_kit::pouch_number(world), what);
 }
 }  // namespace
 
@@ -36,7 +36,7 @@ void GlueGun::on_created() {
   GunAnim(false, hand_of_drop(i));
 }
 
-void GlueGun::on_started() { level1::mute_if_sound_off(*this); }
+void GlueGun::on_started() { level_kit::mute_if_sound_off(*this); }
 
 void GlueGun::GunAnim(bool value, engine::GameObject& Hand) {
   engine::GameObject& trigger = object().child(0);
@@ -48,7 +48,7 @@ void GlueGun::GunAnim(bool value, engine::GameObject& Hand) {
     play_tween(trigger, "GlueGunButton");
     return;
   }
-  level1::tweens_on(trigger).pause_all();
+  level_kit::tweens_on(trigger).pause_all();
   engine::Vec3 euler = trigger.local_euler();
   euler.z += kTriggerTurnDegrees;
   trigger.set_local_euler(euler);
@@ -74,10 +74,10 @@ void GlueGun::on_contact_end(const engine::Contact& contact) {
     leave(i < kDrops ? &hand_of_drop(i) : nullptr);
     one = false;
   } else if (name == "GlueDropKeychain") {
-    leave(&pouch_entry(HandKeychain, "HandKeychain"));
+    leave(&pouch_entry(world(), HandKeychain, "HandKeychain"));
     two = false;
   } else if (name == "GlueDropSticker") {
-    leave(&pouch_entry(HandSticker, "HandSticker"));
+    leave(&pouch_entry(world(), HandSticker, "HandSticker"));
     three = false;
   }
 }
@@ -106,7 +106,7 @@ bool GlueGun::fill(engine::GameObject& hand) {
     ch = false;
     GunAnim(true, hand);
   }
-  glue.color = level1::white(alpha + kGluePerFrame);
+  glue.color = level_kit::white(alpha + kGluePerFrame);
   return false;
 }
 
@@ -119,7 +119,7 @@ void GlueGun::glue_drop() {
 }
 
 void GlueGun::glue_spot(const std::vector<engine::ObjectRef>& hands) {
-  engine::GameObject& hand = pouch_entry(hands, "hint hands");
+  engine::GameObject& hand = pouch_entry(world(), hands, "hint hands");
   if (!fill(hand)) return;
   ch = false;
   hand.set_active(false);
@@ -139,23 +139,23 @@ engine::Routine GlueGun::EnableImage() {
     close_gun();
     co_await engine::wait_seconds(kReportAfter);
     object().set_active(false);
-    level1::report_step(4);
+    level_kit::report_step(world(), 4);
     Iteration = 1;
   } else if (Iteration == 1) {
-    pouch_entry(HandKeychain, "HandKeychain").set_active(false);
+    pouch_entry(world(), HandKeychain, "HandKeychain").set_active(false);
     co_await engine::wait_seconds(kCloseAfter);
     close_gun();
     co_await engine::wait_seconds(kReportAfter);
-    level1::report_step(5);
+    level_kit::report_step(world(), 5);
     Iteration = 2;
     object().set_active(false);
   } else if (Iteration == 2) {
-    pouch_entry(HandSticker, "HandSticker").set_active(false);
+    pouch_entry(world(), HandSticker, "HandSticker").set_active(false);
     co_await engine::wait_seconds(kCloseAfter);
     close_gun();
     Tick->set_active(true);
     co_await engine::wait_seconds(kReportAfter);
-    level1::report_step(6);
+    level_kit::report_step(world(), 6);
     world().log().info("Iteration 2");
     object().set_active(false);
   }
@@ -167,7 +167,7 @@ void GlueGun::close_gun() {
 }
 
 engine::GameObject& GlueGun::drop(std::int32_t k) const {
-  return pouch_entry(GlueGunDrops, "GlueGunDrops").child(static_cast<std::size_t>(k));
+  return pouch_entry(world(), GlueGunDrops, "GlueGunDrops").child(static_cast<std::size_t>(k));
 }
 
 engine::GameObject& GlueGun::hand_of_drop(std::int32_t k) const { return drop(k).child(1); }

@@ -5,7 +5,7 @@
 #include "level1/EnableItem.h"
 #include "level1/EnableSticker.h"
 #include "level1/GlueGun.h"
-#include "level1/SceneVocabulary.h"
+#include "game/LevelKit.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -14,8 +14,8 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 
-using level1::component_on;
-using level1::play_tween;
+using level_kit::component_on;
+using level_kit::play_tween;
 
 namespace {
 constexpr int kLastStep = 6;
@@ -40,7 +40,15 @@ LeftMenuButtons::~LeftMenuButtons() {
   release_instance(Instance);
 }
 
-void LeftMenuButtons::on_created() { Instance = self<LeftMenuButtons>(); }
+void LeftMenuButtons::on_created() {
+  Instance = self<LeftMenuButtons>();
+  register_as_step_controller();
+}
+
+void LeftMenuButtons::report_step(std::int32_t step) {
+  CurrentButton = step;
+  EnableButton();
+}
 
 void LeftMenuButtons::on_started() { EnableButton(); }
 
@@ -51,7 +59,7 @@ void LeftMenuButtons::EnableButton() {
   play_tween(object(), "Open");
   if (CurrentButton > kLastStep) {
     set_button_enabled(*DoneButton, true);
-    component_on<ui::Image>(*DoneButton).color = level1::white(1);
+    component_on<ui::Image>(*DoneButton).color = level_kit::white(1);
     play_tween(*DoneButton, "Done");
     return;
   }
@@ -157,7 +165,7 @@ void LeftMenuButtons::open_glue_pass() {
 }
 
 engine::GameObject& LeftMenuButtons::panel(std::size_t n) const {
-  return engine::content_at(Cases, level1::pouch_number(), "Cases")->child(n);
+  return engine::content_at(Cases, level_kit::pouch_number(world()), "Cases")->child(n);
 }
 
 engine::Routine LeftMenuButtons::Done() {
@@ -171,4 +179,4 @@ engine::Routine LeftMenuButtons::Done() {
   ShowAds();
 }
 
-void LeftMenuButtons::ShowAds() { level1::request_interstitial(); }
+void LeftMenuButtons::ShowAds() { level_kit::request_interstitial(world()); }

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "game/RotatingCue.h"
+#include "game/StepController.h"
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
 #include "platform/engine/routine.h"
 #include "platform/fx/particle_system.h"
 
-class LeftMenuButtons : public engine::Component {
+class LeftMenuButtons : public level_kit::StepController {
  public:
   static inline engine::Ref<LeftMenuButtons> Instance;
 
@@ -39,6 +40,7 @@ class LeftMenuButtons : public engine::Component {
   void on_created() override;
   void on_started() override;
 
+  void report_step(std::int32_t step) override;
   void EnableButton();
   void DisableButton();
   void CheckDisableButtons();

@@ -1,7 +1,7 @@
 #include "level1/LevelLoader.h"
 
 #include "game/SoundManager.h"
-#include "level1/SceneVocabulary.h"
+#include "game/LevelKit.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -21,8 +21,8 @@ void show_design_item(ui::Image& icon, const std::vector<ui::Sprite>& icons, ui:
 }  // namespace
 
 void LevelLoader::on_started() {
-  const int design = level1::level_number();
-  engine::content_at(Cases, level1::pouch_number(), "Cases")->set_active(true);
+  const int design = level_kit::level_number(world());
+  engine::content_at(Cases, level_kit::pouch_number(world()), "Cases")->set_active(true);
   CaseIcon->sprite = engine::content_at(CaseIcons, design, "CaseIcons");
   if (design > kLastDesignWithSticker) {
     Sticker->set_active(false);
@@ -36,7 +36,7 @@ void LevelLoader::on_started() {
   }
   CaseIcon->set_native_size();
   world().log().info(" Tavi *** Show Interstitial # 2");
-  level1::request_interstitial();
+  level_kit::request_interstitial(world());
 }
 
 void LevelLoader::Sound(int i) { SoundManager::Instance->PlaySound(i); }

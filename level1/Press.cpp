@@ -3,7 +3,7 @@
 #include <string>
 
 #include "level1/LeftMenuButtons.h"
-#include "level1/SceneVocabulary.h"
+#include "game/LevelKit.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/tweens.h"
@@ -39,8 +39,8 @@ void Press::on_frame() {
     return;
   }
   engine::GameObject& bar_object = bar.object();
-  level1::component_at_or_above<fx::Tweens>(bar_object).restart("Close");
-  level1::play_tween(level1::parent_of(level1::parent_of(bar_object)).child(0), "Close");
+  level_kit::component_at_or_above<fx::Tweens>(bar_object).restart("Close");
+  level_kit::play_tween(level_kit::parent_of(level_kit::parent_of(bar_object)).child(0), "Close");
   Done();
 }
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "level1/SceneVocabulary.h"
+#include "game/LevelKit.h"
 #include "platform/engine/object.h"
 #include "platform/ui/text.h"
 
-using level1::play_tween;
+using level_kit::play_tween;
 
 namespace {
 constexpr double kDigitSeconds = 1.2;
@@ -25,7 +25,7 @@ engine::Routine StopWatch::StartStopWatch() {
   co_await engine::wait_seconds(kDigitSeconds);
   for (;;) {
     play_tween(*ClockDigit, "Watch");
-    level1::component_on<ui::Text>(*ClockDigit).text = std::to_string(count);
+    level_kit::component_on<ui::Text>(*ClockDigit).text = std::to_string(count);
     --count;
     if (count < 0) break;
     co_await engine::wait_seconds(kDigitSeconds);
@@ -33,5 +33,5 @@ engine::Routine StopWatch::StartStopWatch() {
   play_tween(*ClockDigit, "Close");
   play_tween(*TextPaint, "Close");
   co_await engine::wait_seconds(kCloseSeconds);
-  level1::report_step(3);
+  level_kit::report_step(world(), 3);
 }

@@ -1,15 +1,15 @@
 #include "level1/Towel.h"
 
 #include "game/MyDragScript.h"
-#include "level1/SceneVocabulary.h"
+#include "game/LevelKit.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/audio_source.h"
 #include "platform/ui/image.h"
 
-using level1::component_on;
-using level1::white;
+using level_kit::component_on;
+using level_kit::white;
 
 namespace {
 constexpr std::int32_t kDrops = 10;
@@ -19,7 +19,7 @@ constexpr double kReportAfter = 1.0;
 }  // namespace
 
 void Towel::on_started() {
-  level1::mute_if_sound_off(*this);
+  level_kit::mute_if_sound_off(*this);
   BottomBar->set_active(true);
 }
 
@@ -47,18 +47,18 @@ void Towel::wipe(engine::GameObject& drop) {
   ++i;
   ui::Image& dirt = component_on<ui::Image>(dust());
   dirt.color = white(dirt.color.a - kWipe);
-  world().destroy(level1::parent_of(drop));
+  world().destroy(level_kit::parent_of(drop));
 }
 
 engine::Routine Towel::EnableImage() {
   co_await engine::wait_seconds(kCloseAfter);
   component_on<MyDragScript>(object()).set_enabled(false);
-  level1::play_tween(object(), "Close");
-  level1::play_tween(*BottomBar, "Close");
+  level_kit::play_tween(object(), "Close");
+  level_kit::play_tween(*BottomBar, "Close");
   Tick->set_active(true);
   co_await engine::wait_seconds(kReportAfter);
   object().set_active(false);
-  level1::report_step(2);
+  level_kit::report_step(world(), 2);
 }
 
-engine::GameObject& Towel::dust() const { return *engine::content_at(Dust, level1::pouch_number(), "Dust"); }
+engine::GameObject& Towel::dust() const { return *engine::content_at(Dust, level_kit::pouch_number(world()), "Dust"); }

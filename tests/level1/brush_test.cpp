@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/MyDragScript.h"
-#include "level1/ScratchProgressHandler.h"
+#include "game/ScratchProgressHandler.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
@@ -24,13 +24,13 @@ namespace {
 constexpr Vec2 kBrushAt{960 + 600, 540};
 constexpr Vec2 kDirtCentre{960, 540};
 
-// Step 2 in a scene of the given name: a canvas holding the dirt layer of pouch 0
+// Step 2 in a Level 1 scene: a canvas holding the dirt layer of pouch 0
 // (child 0 of Scratch[0] carries the scratch-off surface, its progress reporter
 // and the game's handler), the brush beside it, and the hidden drier.
 struct BrushBench {
-  explicit BrushBench(const std::string& scene = "Level1") {
+  BrushBench() {
     h.add_records();
-    h.world.scenes().add(scene, [this](engine::World&) { build(); });
+    h.world.scenes().add("Level1", [this](engine::World&) { build(); });
     h.world.load_scene_now(0);
     h.step();
     h.trace.clear();
@@ -49,7 +49,6 @@ struct BrushBench {
     surface->brush_radius = 300;
     layer->add<surfaces::ScratchProgress>();
     handler = &layer->add<ScratchProgressHandler>();
-    handler->end_level2_brush = [this] { ++level2_brush_ended; };
 
     dryer = &h.object("Dryer", &canvas_object);
     dryer->set_active(false);
@@ -86,7 +85,6 @@ struct BrushBench {
   surfaces::ScratchSurface* surface = nullptr;
   ScratchProgressHandler* handler = nullptr;
   Brush* brush = nullptr;
-  int level2_brush_ended = 0;
 };
 
 TEST(Brush, AtCreationItIsTheBrushAndTheDirtIsNotErasable) {
@@ -148,21 +146,6 @@ TEST(ScratchProgressHandler, RoundsToTheNearestPercentWithHalvesToEvenAndEndsThe
     EXPECT_EQ(b.dryer->active_self(), c.ends) << c.share;
     EXPECT_EQ(b.dirt->active_self(), !c.ends) << c.share;
   }
-}
-
-TEST(ScratchProgressHandler, OutsideLevel1ItEndsTheLevel2Brush) {
-  BrushBench b("Level2");
-  b.handler->report(1);
-  EXPECT_EQ(b.level2_brush_ended, 1);
-  EXPECT_FALSE(b.dryer->active_self()) << "the Level 1 brush is not told";
-  EXPECT_FALSE(b.dirt->active_self());
-}
-
-TEST(ScratchProgressHandler, OutsideLevel1WithoutAWiredBrushTheReportIsAContentFault) {
-  BrushBench b("Level2");
-  b.handler->end_level2_brush = nullptr;
-  EXPECT_THROW(b.handler->report(1), std::logic_error);
-  EXPECT_TRUE(b.dirt->active_self());
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "level1/ScratchProgressHandler.h"
+#include "game/ScratchProgressHandler.h"
 
 #include <cmath>
-#include <stdexcept>
 
-#include "level1/Brush.h"
-#include "level1/SceneVocabulary.h"
+#include "game/BrushEnding.h"
+#include "game/LevelKit.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/surfaces/scratch_progress.h"
@@ -24,7 +23,7 @@ std::int32_t round_half_even(float value) {
 // The subscription holds a handle, so a report that outlives this handler is dropped.
 void ScratchProgressHandler::on_started() {
   const engine::Ref<ScratchProgressHandler> me = self<ScratchProgressHandler>();
-  level1::component_on<surfaces::ScratchProgress>(object()).subscribe([me](float erased_share) {
+  level_kit::component_on<surfaces::ScratchProgress>(object()).subscribe([me](float erased_share) {
     if (ScratchProgressHandler* handler = me.get()) handler->report(erased_share);
   });
 }
@@ -32,11 +31,6 @@ void ScratchProgressHandler::on_started() {
 void ScratchProgressHandler::report(float erased_share) {
   Progress = round_half_even(erased_share * 100.0f);
   if (Progress < kAllErased) return;
-  if (world().scene_name() == "Level1") {
-    Brush::Instance->EndBrush();
-  } else {
-    if (!end_level2_brush) throw std::logic_error("no Level 2 brush is wired to '" + object().path() + "'");
-    end_level2_brush();
-  }
-  level1::parent_of(object()).set_active(false);
+  level_kit::level_brush(world()).EndBrush();
+  level_kit::parent_of(object()).set_active(false);
 }

@@ -1,4 +1,4 @@
-#include "level1/SceneVocabulary.h"
+#include "game/LevelKit.h"
 
 #include <cxxabi.h>
 
@@ -8,11 +8,13 @@
 #include "ads/adsManager.h"
 #include "game/GameManager.h"
 #include "game/SoundSetting.h"
-#include "level1/LeftMenuButtons.h"
+#include "platform/engine/world.h"
+#include "game/BrushEnding.h"
+#include "game/StepController.h"
 #include "platform/fx/audio_source.h"
 #include "platform/fx/tweens.h"
 
-namespace level1 {
+namespace level_kit {
 
 namespace {
 std::string readable(const char* mangled) {
@@ -37,17 +39,22 @@ fx::Tweens& tweens_on(const engine::GameObject& object) { return component_on<fx
 
 void play_tween(engine::GameObject& object, const std::string& id) { tweens_on(object).restart(id); }
 
-int pouch_number() { return GameManager::Instance->PouchNumber; }
+int pouch_number(engine::World&) { return GameManager::Instance->PouchNumber; }
 
-int level_number() { return GameManager::Instance->LevelNumber; }
+int level_number(engine::World&) { return GameManager::Instance->LevelNumber; }
 
-void report_step(int step) {
-  LeftMenuButtons& menu = *LeftMenuButtons::Instance;
-  menu.CurrentButton = step;
-  menu.EnableButton();
+void report_step(engine::World& world, int step) { engine::instance_of<StepController>(world)->report_step(step); }
+
+void StepController::register_as_step_controller() { engine::instance_of<StepController>(world()) = self<StepController>(); }
+
+void BrushEnding::register_as_level_brush() { engine::instance_of<BrushEnding>(world()) = self<BrushEnding>(); }
+
+BrushEnding& level_brush(engine::World& world) {
+  if (BrushEnding* brush = engine::instance_of<BrushEnding>(world).get()) return *brush;
+  throw std::logic_error("no brush has been created in this level");
 }
 
-void request_interstitial() {
+void request_interstitial(engine::World&) {
   if (adsManager* overlay = adsManager::instance.get()) overlay->showInterstitial_Pause(false);
 }
 
@@ -55,4 +62,4 @@ void mute_if_sound_off(engine::Component& tool) {
   if (sound_setting::is_off(tool.world())) component_on<fx::AudioSource>(tool.object()).set_mute(true);
 }
 
-}  // namespace level1
+}  // namespace level_kit

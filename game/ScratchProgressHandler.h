@@ -5,16 +5,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "platform/engine/component.h"
 
 class ScratchProgressHandler : public engine::Component {
  public:
   std::int32_t Progress = 0;  // the last erased percentage
-
-  // Ends the Level 2 brush; wired by the scenes, since Level 1 does not know Level 2.
-  std::function<void()> end_level2_brush;
 
   void on_started() override;
   // A progress report: `erased_share` from 0 to 1.

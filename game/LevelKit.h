@@ -1,8 +1,9 @@
-// The scene vocabulary the Level 1 tools share: playing a tween on an object,
-// finding a component the scene must have put there, the white of a given alpha
-// that glue, water and dust show their amount with, the pouch and design the
-// player chose, the report of a finished step, the interstitial request and the
-// sound setting's hold on a tool's audio source.
+// The level kit: the scene vocabulary both levels' tools share. Playing a tween on
+// an object, finding a component the scene must have put there, the white of a
+// given alpha that glue, water and dust show their amount with, the pouch and
+// design the player chose, the report of a finished step to the level's step
+// controller, the interstitial request and the sound setting's hold on a tool's
+// audio source.
 #pragma once
 
 #include <string>
@@ -12,11 +13,15 @@
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 
+namespace engine {
+class World;
+}
+
 namespace fx {
 class Tweens;
 }
 
-namespace level1 {
+namespace level_kit {
 
 // A component the scene must have put on `object`; its absence is a content fault
 // and costs the callback.
@@ -46,15 +51,16 @@ fx::Tweens& tweens_on(const engine::GameObject& object);
 constexpr engine::Color white(float alpha) { return {255, 255, 255, alpha}; }
 
 // P and D of the game state record: the pouch shape and the design.
-int pouch_number();
-int level_number();
+int pouch_number(engine::World& world);
+int level_number(engine::World& world);
 
-// A tool reports that its work is done: the step controller makes `step` the due one.
-void report_step(int step);
+// A tool reports that its work is done: the level's step controller makes `step`
+// the due one.
+void report_step(engine::World& world, int step);
 
 // The interstitial behind the overlay, when the overlay exists.
-void request_interstitial();
+void request_interstitial(engine::World& world);
 // A tool's own audio source stays silent while the sound setting is off.
 void mute_if_sound_off(engine::Component& tool);
 
-}  // namespace level1
+}  // namespace level_kit
