@@ -1,6 +1,9 @@
 #include "platform/engine/preferences.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
@@ -12,9 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How long to wait for another process (a second copy of the game) that holds
-// the store locked before giving up on it for this session.
-constexpr int kBusyTimeoutMs = 1000;
+// How long a read or write waits for another process that holds the store
+// (a tool, or a copy of the game from an older build) before it gives up: well
+// inside one frame, so the game never stalls on a busy store.
+constexpr int kBusyTimeoutMs = 10;
 
 // Files SQLite keeps next to the store; they belong to it and move with it.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
@@ -25,11 +29,13 @@ struct OpenAttempt {
   std::string reason;
 };
 
-// The connection chosen for a store, and the one error line to report with it.
+// The connection chosen for a store, the lock that keeps other copies of the
+// game away from it, and the one error line to report with it.
 struct Opening {
   sqlite3* db = nullptr;
   std::string path;
   std::string error;
+  int lock_fd = -1;
 };
 
 // Resets a cached statement when a read or write is done with it, so it never
@@ -94,18 +100,57 @@ bool is_empty_file(const std::string& path) {
   return fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0;
 }
 
-// SQLite would happily treat an empty file as a new database, and cannot say
-// much about a folder, so those are caught before it sees them.
-OpenAttempt open_store_file(const std::string& path) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return {nullptr, false, "a folder is in its place"};
-  if (is_empty_file(path)) return {nullptr, false, "the file is empty"};
-  return open_database(path);
-}
-
 bool name_taken(const std::string& name) {
   std::error_code ec;
   return fs::exists(fs::symlink_status(name, ec));
+}
+
+// A store file of no bytes with no log or journal beside it is what a kill
+// during the very first start leaves: it holds nothing, so it is a new store.
+bool is_unwritten_store(const std::string& path) {
+  if (!is_empty_file(path)) return false;
+  for (const char* suffix : kCompanionSuffixes)
+    if (name_taken(path + suffix) && !is_empty_file(path + suffix)) return false;
+  return true;
+}
+
+// Opening a store lets SQLite replay or delete its log and journal, so a store is
+// first tried on a copy of its files: if the copy is unreadable, the originals are
+// still exactly as they were on disk when they are moved aside.
+constexpr const char* kCheckInfix = ".check-";
+
+OpenAttempt try_on_copy(const std::string& path) {
+  const std::string trial = path + kCheckInfix + std::to_string(getpid());
+  std::error_code ec;
+  fs::copy_file(path, trial, fs::copy_options::overwrite_existing, ec);
+  if (ec) return {nullptr, false, "cannot be copied for a check: " + ec.message()};
+  for (const char* suffix : kCompanionSuffixes) {
+    std::error_code missing_is_fine;
+    fs::remove(trial + suffix, missing_is_fine);
+    if (name_taken(path + suffix)) fs::copy_file(path + suffix, trial + suffix, missing_is_fine);
+  }
+  OpenAttempt attempt = open_database(trial);
+  sqlite3_close(attempt.db);
+  attempt.db = nullptr;
+  for (const std::string& name : {trial, trial + "-wal", trial + "-shm", trial + "-journal"}) {
+    std::error_code missing_is_fine;
+    fs::remove(name, missing_is_fine);
+  }
+  return attempt;
+}
+
+// SQLite cannot say much about a folder, so that is caught before it sees one. An
+// empty store file with a log beside it may hold a first run's writes (they stay
+// in the log until the first checkpoint), so it is checked like any other.
+OpenAttempt open_store_file(const std::string& path) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return {nullptr, false, "a folder is in its place"};
+  if (is_unwritten_store(path)) return open_database(path);
+  if (name_taken(path)) {
+    OpenAttempt check = try_on_copy(path);
+    if (!check.reason.empty()) return check;
+  }
+  return open_database(path);
 }
 
 bool name_and_companions_taken(const std::string& name) {
@@ -154,6 +199,18 @@ Opening in_memory_opening(std::string error) {
   return {open_database(":memory:").db, {}, std::move(error)};
 }
 
+// One copy of the game owns the store at a time: the lock is taken before the
+// store is created, checked or recovered, so a second copy started at the same
+// moment never mistakes the first one's half-made store for a broken one. The
+// kernel lets go of it when the process ends, however it ends.
+int take_store_lock(const std::string& path) {
+  const int fd = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return -1;
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+  ::close(fd);
+  return -2;
+}
+
 Opening move_aside_and_reopen(const std::string& path, const std::string& reason) {
   const std::string moved = free_broken_name(path);
   const std::string head = "preferences: the store at " + path + " was unreadable (" + reason + ")";
@@ -168,7 +225,6 @@ Opening move_aside_and_reopen(const std::string& path, const std::string& reason
 }
 
 Opening open_or_recover(const std::string& path) {
-  make_parent_folders(path);
   const bool existed = name_taken(path);
   OpenAttempt attempt = open_store_file(path);
   if (attempt.db) return {attempt.db, path, {}};
@@ -179,6 +235,33 @@ Opening open_or_recover(const std::string& path) {
     return in_memory_opening("preferences: the store at " + path + " is in use by another process (" +
                              attempt.reason + "); keeping preferences in memory");
   return move_aside_and_reopen(path, attempt.reason);
+}
+
+// A copy made for a check by a run that was killed meanwhile is of no use to anyone.
+void remove_leftover_checks(const std::string& path) {
+  const fs::path store(path);
+  const std::string prefix = store.filename().string() + kCheckInfix;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(store.parent_path().empty() ? "." : store.parent_path(), ec)) {
+    std::error_code missing_is_fine;
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) fs::remove(entry.path(), missing_is_fine);
+  }
+}
+
+Opening open_locked(const std::string& path) {
+  make_parent_folders(path);
+  const int lock_fd = take_store_lock(path);
+  if (lock_fd == -2)
+    return in_memory_opening("preferences: the store at " + path +
+                             " is in use by another copy of the game; keeping preferences in memory");
+  if (lock_fd >= 0) remove_leftover_checks(path);
+  Opening opening = open_or_recover(path);
+  if (opening.path.empty()) {
+    if (lock_fd >= 0) ::close(lock_fd);
+  } else {
+    opening.lock_fd = lock_fd;
+  }
+  return opening;
 }
 
 int bind_key(sqlite3_stmt* statement, const std::string& key) {
@@ -192,8 +275,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::in_memory(Observer observer) {
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::open_file(const std::string& path, Observer observer) {
-  Opening opening = open_or_recover(path);
+  Opening opening = open_locked(path);
   std::unique_ptr<PreferenceStore> store(new PreferenceStore(opening.db, opening.path, std::move(observer)));
+  store->lock_fd_ = opening.lock_fd;
   if (!opening.error.empty()) store->report_error(opening.error);
   return store;
 }
@@ -211,6 +295,7 @@ PreferenceStore::~PreferenceStore() {
   sqlite3_finalize(read_statement_);
   sqlite3_finalize(write_statement_);
   sqlite3_close(db_);
+  if (lock_fd_ >= 0) ::close(lock_fd_);
 }
 
 std::int32_t PreferenceStore::get_int(const std::string& key) const { return lookup(key).value_or(0); }
@@ -219,17 +304,21 @@ bool PreferenceStore::has_key(const std::string& key) const { return lookup(key)
 
 void PreferenceStore::set_int(const std::string& key, std::int32_t value) {
   if (!write_row(key, value)) {
-    report_error("preferences: cannot write " + key + " (" + sqlite3_errmsg(db_) + ")");
+    report_first_failure(write_failing_, "preferences: cannot write " + key + " (" + sqlite3_errmsg(db_) +
+                                             "); later failures of writes are not reported until one succeeds");
     return;
   }
+  write_failing_ = false;
   if (observer_.on_write) observer_.on_write(key, value);
 }
 
 void PreferenceStore::save() {
   if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
-    report_error("preferences: cannot checkpoint " + path_ + " (" + sqlite3_errmsg(db_) + ")");
+    report_first_failure(save_failing_, "preferences: cannot checkpoint " + path_ + " (" + sqlite3_errmsg(db_) +
+                                            "); later failures of saves are not reported until one succeeds");
     return;
   }
+  save_failing_ = false;
   if (observer_.on_save) observer_.on_save();
 }
 
@@ -237,12 +326,22 @@ void PreferenceStore::report_error(const std::string& message) const {
   if (observer_.on_error) observer_.on_error(message);
 }
 
+void PreferenceStore::report_first_failure(bool& failing, const std::string& message) const {
+  if (!failing) report_error(message);
+  failing = true;
+}
+
 std::optional<std::int32_t> PreferenceStore::lookup(const std::string& key) const {
   StatementReset reset(read_statement_);
   int code = bind_key(read_statement_, key);
   if (code == SQLITE_OK) code = sqlite3_step(read_statement_);
+  if (code != SQLITE_ROW && code != SQLITE_DONE) {
+    report_first_failure(read_failing_, "preferences: cannot read " + key + " (" + sqlite3_errmsg(db_) +
+                                            "); later failures of reads are not reported until one succeeds");
+    return std::nullopt;
+  }
+  read_failing_ = false;
   if (code == SQLITE_ROW) return sqlite3_column_int(read_statement_, 0);
-  if (code != SQLITE_DONE) report_error("preferences: cannot read " + key + " (" + sqlite3_errmsg(db_) + ")");
   return std::nullopt;
 }
 

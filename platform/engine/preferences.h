@@ -1,6 +1,9 @@
 // The preference store: 32-bit integers by text key; an absent key reads 0.
 // On disk it is an SQLite database in the data folder, and every write is
 // durable when it returns, so an unlock survives a crash. save() is a checkpoint.
+// One copy of the game owns the file at a time; a second copy keeps its
+// preferences in memory. A write that cannot be done is reported once, not at
+// every attempt, and never waits longer than a small part of a frame.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +29,9 @@ class PreferenceStore {
   // A store that lives only in memory (tests, or when no data folder can be used).
   static std::unique_ptr<PreferenceStore> in_memory(Observer observer = {});
   // The store file at `path`. A file that is not a readable store (garbage,
-  // truncated, empty, a folder) is moved aside under a timestamped name, one
-  // error is reported, and a fresh store is used.
+  // truncated, a folder) is moved aside as it was on disk, with its log and
+  // journal, under a timestamped name; one error is reported, and a fresh store
+  // is used. An empty file with nothing beside it is simply a new store.
   static std::unique_ptr<PreferenceStore> open_file(const std::string& path, Observer observer = {});
 
   ~PreferenceStore();
@@ -45,6 +49,8 @@ class PreferenceStore {
  private:
   PreferenceStore(sqlite3* db, std::string path, Observer observer);
   void report_error(const std::string& message) const;
+  // Reports `message` unless the same kind of operation is already failing.
+  void report_first_failure(bool& failing, const std::string& message) const;
   std::optional<std::int32_t> lookup(const std::string& key) const;
   bool write_row(const std::string& key, std::int32_t value);
 
@@ -54,6 +60,10 @@ class PreferenceStore {
   // Prepared once and reused; the store belongs to the main thread.
   sqlite3_stmt* read_statement_ = nullptr;
   sqlite3_stmt* write_statement_ = nullptr;
+  int lock_fd_ = -1;  // held while the store is open; -1 in memory
+  mutable bool read_failing_ = false;
+  bool write_failing_ = false;
+  bool save_failing_ = false;
 };
 
 }  // namespace engine

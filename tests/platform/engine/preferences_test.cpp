@@ -4,10 +4,14 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -22,6 +26,19 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+// While set, every rename in this test program fails as it does in a folder the
+// game may not change, whoever runs the tests (root ignores folder permissions).
+// The store's own renames reach this definition in place of the C library's.
+static bool failing_renames = false;
+
+extern "C" int rename(const char* from, const char* to) {
+  if (failing_renames) {
+    errno = EACCES;
+    return -1;
+  }
+  return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
 
 namespace engine {
 namespace {
@@ -409,7 +426,6 @@ INSTANTIATE_TEST_SUITE_P(
                           file.seekp(3 * 4096);
                           file << garbage_bytes(4096);
                         }},
-        BrokenStoreCase{"zero_length_file", [](const std::string& path) { write_file(path, ""); }},
         BrokenStoreCase{"folder_in_its_place",
                         [](const std::string& path) {
                           fs::create_directory(path);
@@ -442,10 +458,9 @@ TEST_P(PreferenceRecoveryTest, MovesTheStoreAsideReportsOnceAndStartsFresh) {
   EXPECT_TRUE(reopen_recorder.errors.empty());
 }
 
-// An empty store file never reaches SQLite, so its leftover log and journal
-// are still there to be kept next to it.
+// Whatever log and journal lie beside a broken store go aside with it, as they were.
 TEST_F(PreferenceFileTest, LeftoverJournalFilesMoveWithTheBrokenStore) {
-  write_file(store_path(), "");
+  write_file(store_path(), garbage_bytes(4096));
   write_file(store_path() + "-wal", "stale log");
   write_file(store_path() + "-journal", "stale journal");
 
@@ -456,7 +471,7 @@ TEST_F(PreferenceFileTest, LeftoverJournalFilesMoveWithTheBrokenStore) {
   std::sort(moved.begin(), moved.end());
   ASSERT_EQ(moved.size(), 3u);
   const std::string moved_path = folder_.path() + "/" + moved[0];
-  EXPECT_TRUE(fs::is_regular_file(moved_path));
+  EXPECT_EQ(read_file(moved_path), garbage_bytes(4096));
   EXPECT_EQ(read_file(moved_path + "-journal"), "stale journal");
   EXPECT_EQ(read_file(moved_path + "-wal"), "stale log");
   store->set_int("coins", 3);
@@ -505,15 +520,15 @@ TEST_F(PreferenceFileTest, UnusableFolderFallsBackToMemory) {
 }
 
 TEST_F(PreferenceFileTest, BrokenStoreThatCannotBeMovedFallsBackToMemory) {
-  if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
   write_file(store_path(), garbage_bytes(4096));
-  ASSERT_EQ(chmod(folder_.path().c_str(), 0555), 0);
+  failing_renames = true;
 
   auto store = open();
 
-  chmod(folder_.path().c_str(), 0755);
+  failing_renames = false;
   ASSERT_EQ(recorder_.errors.size(), 1u);
   EXPECT_NE(recorder_.errors[0].find(store_path()), std::string::npos) << recorder_.errors[0];
+  EXPECT_NE(recorder_.errors[0].find("cannot be moved aside"), std::string::npos) << recorder_.errors[0];
   EXPECT_EQ(store->path(), "");
   EXPECT_EQ(read_file(store_path()), garbage_bytes(4096));
   store->set_int("coins", 6);
@@ -545,6 +560,179 @@ TEST_F(PreferenceFileTest, StoreLockedByAnotherProcessIsLeftAlone) {
   ASSERT_TRUE(holder.kill_now());
   EXPECT_EQ(open()->get_int("coins"), 250);
   EXPECT_EQ(recorder_.errors.size(), 1u);
+}
+
+// What a kill during the very first start leaves: an empty store file. It holds
+// nothing, so it is simply the new store: no warning, nothing moved aside.
+TEST_F(PreferenceFileTest, EmptyStoreFileIsANewStore) {
+  write_file(store_path(), "");
+
+  auto store = open();
+
+  EXPECT_TRUE(recorder_.errors.empty()) << recorder_.errors[0];
+  EXPECT_TRUE(broken_names().empty());
+  EXPECT_EQ(store->path(), store_path());
+  store->set_int("coins", 12);
+  store.reset();
+  EXPECT_EQ(open()->get_int("coins"), 12);
+  EXPECT_TRUE(recorder_.errors.empty());
+}
+
+// A store killed with its last writes still in the log, and then damaged: what is
+// moved aside is exactly what was on disk, log included, not what SQLite would
+// have made of it by replaying or merging the log first.
+TEST_F(PreferenceFileTest, BrokenStoreIsMovedAsideWithItsLogAsTheyWereOnDisk) {
+  fill_real_store(store_path(), 2000);
+  Child writer([&](const Child::TellParent& tell_parent) {
+    auto store = PreferenceStore::open_file(store_path());
+    for (int i = 0; i < 20; ++i) store->set_int("zz.late." + std::to_string(i), i);
+    tell_parent(store->path().empty() ? 'm' : 'w');
+    wait_to_be_killed();
+  });
+  ASSERT_EQ(writer.wait_for_word(), 'w');
+  ASSERT_TRUE(writer.kill_now());
+  ASSERT_GT(fs::file_size(store_path() + "-wal"), 0u);
+  {
+    std::fstream file(store_path(), std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(3 * 4096);
+    file << garbage_bytes(4096);
+  }
+  const std::string main_before = read_file(store_path());
+  const std::string log_before = read_file(store_path() + "-wal");
+
+  auto store = open();
+
+  ASSERT_EQ(recorder_.errors.size(), 1u);
+  std::vector<std::string> moved = broken_names();
+  std::sort(moved.begin(), moved.end());
+  ASSERT_FALSE(moved.empty());
+  const std::string moved_path = folder_.path() + "/" + moved[0];
+  EXPECT_EQ(read_file(moved_path), main_before);
+  EXPECT_EQ(read_file(moved_path + "-wal"), log_before);
+  EXPECT_FALSE(store->has_key(thread_key(7)));
+}
+
+// Two copies of the game started together on a fresh data folder: one owns the
+// store, the other keeps its preferences in memory and says so once; nothing is
+// moved aside and what the owner wrote is on disk.
+TEST_F(PreferenceFileTest, TwoCopiesStartedTogetherNeverMoveEachOthersStoreAside) {
+  for (int round = 0; round < 50; ++round) {
+    SCOPED_TRACE(round);
+    const std::string folder = folder_.path() + "/round" + std::to_string(round);
+    const std::string path = folder + "/prefs.db";
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    auto copy = [&](int number) {
+      return std::make_unique<Child>([&, number](const Child::TellParent& tell_parent) {
+        char byte = 0;
+        if (read(go[0], &byte, 1) != 1) _exit(3);
+        Recorder seen;
+        auto store = PreferenceStore::open_file(path, seen.observer());
+        store->set_int("copy" + std::to_string(number), round + 1);
+        const bool on_disk = !store->path().empty();
+        const bool said_once = seen.errors.size() == (on_disk ? 0u : 1u);
+        store.reset();
+        tell_parent(!said_once ? 'x' : on_disk ? 'w' : 'm');
+        wait_to_be_killed();
+      });
+    };
+    auto first = copy(1);
+    auto second = copy(2);
+    close(go[0]);
+    ASSERT_EQ(write(go[1], "gg", 2), 2);
+    close(go[1]);
+    const char words[2] = {first->wait_for_word(), second->wait_for_word()};
+    EXPECT_EQ(std::count(words, words + 2, 'w'), 1) << words[0] << words[1];
+    EXPECT_EQ(std::count(words, words + 2, 'm'), 1) << words[0] << words[1];
+    for (const auto& entry : fs::directory_iterator(folder))
+      EXPECT_EQ(entry.path().filename().string().find("broken"), std::string::npos) << entry.path();
+    Recorder reopen;
+    auto store = PreferenceStore::open_file(path, reopen.observer());
+    EXPECT_TRUE(reopen.errors.empty());
+    for (int number : {1, 2}) {
+      if (words[number - 1] == 'w') {
+        EXPECT_EQ(store->get_int("copy" + std::to_string(number)), round + 1);
+      }
+    }
+  }
+}
+
+// Kills at random moments of a run that writes: every fourth run starts on a
+// fresh folder and is killed within its first milliseconds, while it creates the
+// store. Every value a run reported written is there afterwards, and no kill
+// leaves a store that looks broken.
+TEST_F(PreferenceFileTest, KillsAtRandomMomentsLoseNoReportedWrite) {
+  std::uint32_t seed = 0x5EED5u;
+  auto next_random = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  std::string path;
+  std::int32_t last_written = 0;
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    const bool creating = round % 4 == 0;
+    if (creating) {
+      path = folder_.path() + "/run" + std::to_string(round) + "/prefs.db";
+      last_written = 0;
+    }
+    const std::int32_t from = last_written;
+    int reports[2];
+    ASSERT_EQ(pipe(reports), 0);
+    Child writer([&](const Child::TellParent& tell_parent) {
+      close(reports[0]);
+      tell_parent('s');
+      auto store = PreferenceStore::open_file(path);
+      if (store->path().empty()) _exit(4);
+      for (std::int32_t value = from + 1;; ++value) {
+        store->set_int("stitches", value);
+        if (write(reports[1], &value, sizeof value) != sizeof value) _exit(5);
+      }
+    });
+    close(reports[1]);
+    ASSERT_EQ(writer.wait_for_word(), 's');
+    usleep(next_random() % (creating ? 3000 : 20000));
+    writer.kill_now();
+    std::int32_t value = 0;
+    while (read(reports[0], &value, sizeof value) == sizeof value) last_written = value;
+    close(reports[0]);
+    Recorder reopen;
+    auto store = PreferenceStore::open_file(path, reopen.observer());
+    ASSERT_TRUE(reopen.errors.empty()) << reopen.errors[0];
+    ASSERT_GE(store->get_int("stitches"), last_written);
+    last_written = store->get_int("stitches");
+  }
+}
+
+// Another process holds the store while the game writes: each write gives up
+// within the busy time-out, and a run of failures is one error line, said again
+// only after a write has gone through in between.
+TEST_F(PreferenceFileTest, WritesToABusyStoreFailOnceAndRecover) {
+  auto store = open();
+  store->set_int("coins", 1);
+  // A tool's connection that has begun writing and keeps the write lock.
+  auto hold = [&] {
+    return std::make_unique<Child>([&](const Child::TellParent& tell_parent) {
+      sqlite3* tool = nullptr;
+      const bool held = sqlite3_open(store_path().c_str(), &tool) == SQLITE_OK &&
+                        sqlite3_exec(tool, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+      tell_parent(held ? 'l' : 'f');
+      wait_to_be_killed();
+    });
+  };
+  auto holder = hold();
+  ASSERT_EQ(holder->wait_for_word(), 'l');
+  for (int i = 0; i < 100; ++i) store->set_int("coins", 100 + i);
+  EXPECT_EQ(recorder_.errors.size(), 1u);
+  ASSERT_TRUE(holder->kill_now());
+
+  store->set_int("coins", 7);
+  EXPECT_EQ(store->get_int("coins"), 7);
+  EXPECT_EQ(recorder_.errors.size(), 1u);
+  holder = hold();
+  ASSERT_EQ(holder->wait_for_word(), 'l');
+  store->set_int("coins", 8);
+  EXPECT_EQ(recorder_.errors.size(), 2u);
 }
 
 }  // namespace
