@@ -16,6 +16,7 @@
 #include "platform/desktop/script.h"
 #include "platform/engine/world.h"
 #include "platform/net/url_opener.h"
+#include "platform/sdk/ad_sdks.h"
 
 namespace {
 
@@ -62,8 +63,12 @@ int run(const app::Options& options) {
   world.log().add_sink(engine::stderr_sink());
   if (!options.trace_file.empty() && !world.trace().write_to_file(options.trace_file))
     throw app::OptionsError("--trace: cannot write " + options.trace_file);
-  open_preferences(world, options.data_dir.empty() ? app::default_data_dir() : options.data_dir);
-  if (!options.ads_profile.empty()) world.log().info("Ads profile: " + options.ads_profile);
+  const std::string data_dir = options.data_dir.empty() ? app::default_data_dir() : options.data_dir;
+  open_preferences(world, data_dir);
+  // A fixed step keeps the ad network's callback thread in step with the frames, so runs repeat exactly.
+  world.service<sdk::AdSdks>().configure(options.ads_profile, data_dir,
+                                         desktop::effective_fixed_step(options.run) ? sdk::Delivery::lockstep
+                                                                                    : sdk::Delivery::free_running);
 
   std::vector<desktop::ScriptStep> script;
   if (!options.script_file.empty()) script = read_script(options.script_file);

@@ -40,6 +40,14 @@ desktop::TimedScreenshot screenshot_value(const std::string& text) {
   return {seconds_value("--screenshot-at", text.substr(0, colon), true), text.substr(colon + 1)};
 }
 
+sdk::AdsProfile ads_value(const std::string& text) {
+  try {
+    return sdk::read_ads_profile(text);
+  } catch (const sdk::AdsProfileError& e) {
+    throw OptionsError(e.what());
+  }
+}
+
 using Flag = std::function<void(Options&)>;
 using Valued = std::function<void(Options&, const std::string&)>;
 
@@ -62,7 +70,7 @@ const std::map<std::string, Valued>& valued() {
       {"--screenshot-at", [](Options& o, const std::string& v) { o.run.screenshots.push_back(screenshot_value(v)); }},
       {"--quit-after", [](Options& o, const std::string& v) { o.run.quit_after = seconds_value("--quit-after", v, true); }},
       {"--data-dir", [](Options& o, const std::string& v) { o.data_dir = v; }},
-      {"--ads", [](Options& o, const std::string& v) { o.ads_profile = v; }},
+      {"--ads", [](Options& o, const std::string& v) { o.ads_profile = ads_value(v); }},
       {"--size", [](Options& o, const std::string& v) { size_value(v, o.run); }},
       {"--scene", [](Options& o, const std::string& v) { o.scene = v; }},
   };
@@ -131,7 +139,7 @@ std::string usage(const desktop::AutoplayRegistry& players) {
       "  --quit-after S         stop after S seconds of game time\n"
       "  --data-dir DIR         where preferences live (default $XDG_DATA_HOME/pouch-atelier,\n"
       "                         else ~/.local/share/pouch-atelier)\n"
-      "  --ads PROFILE          how the sandbox ad networks behave\n"
+      "  --ads PROFILE          how the sandbox ad networks behave: a profile name (default fill) or a .json file\n"
       "  --size WxH             window or headless screen size in pixels\n"
       "  --scene NAME           open this scene of the build list first (e.g. Gallery)\n"
       "  --help                 this text\n"

@@ -9,6 +9,7 @@
 
 #include "platform/desktop/autoplay.h"
 #include "platform/desktop/runner.h"
+#include "platform/sdk/ads_profile.h"
 
 namespace app {
 
@@ -21,7 +22,7 @@ struct Options {
   std::string autoplay;
   desktop::PlayerOptions player_options;
   std::string data_dir;  // empty: the default data folder
-  std::string ads_profile;
+  sdk::AdsProfile ads_profile = sdk::profile_named("fill");
   std::string scene;  // the scene to open first; empty: build position 0
   bool help = false;
 };

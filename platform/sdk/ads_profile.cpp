@@ -1,0 +1,262 @@
+#include "platform/sdk/ads_profile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace sdk {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kFlakyPrefix = "flaky:";
+// The fragment that marks the medium price tier in banner unit ids.
+constexpr const char* kMediumTierUnit = "tier-medium";
+
+constexpr AdFormat kFullScreenFormats[] = {AdFormat::interstitial, AdFormat::rewarded,
+                                           AdFormat::rewarded_interstitial, AdFormat::app_open};
+
+AdsProfile base_profile() {
+  AdsProfile p;
+  p.admob[AdFormat::interstitial] = {.show_seconds = 5, .closable_after = 2};
+  p.admob[AdFormat::rewarded] = {.show_seconds = 10};
+  p.admob[AdFormat::rewarded_interstitial] = {.show_seconds = 10};
+  p.admob[AdFormat::app_open] = {.show_seconds = 4};
+  p.admob[AdFormat::banner] = {.show_seconds = 60};  // a shown banner refreshes this often
+  p.vexa.interstitial = {.show_seconds = 5, .closable_after = 2};
+  p.vexa.rewarded = {.show_seconds = 10};
+  return p;
+}
+
+using Adjust = std::function<void(AdsProfile&)>;
+
+const std::vector<std::pair<std::string, Adjust>>& builtins() {
+  static const std::vector<std::pair<std::string, Adjust>> table{
+      {"fill", [](AdsProfile&) {}},
+      {"slow",
+       [](AdsProfile& p) {
+         for (auto& [format, plan] : p.admob) plan.load_seconds = 8;
+         p.vexa.interstitial.load_seconds = p.vexa.rewarded.load_seconds = 8;
+       }},
+      {"admob-nofill",
+       [](AdsProfile& p) {
+         for (AdFormat f : kFullScreenFormats) p.admob[f].fills = false;
+         AdPlan medium_tier = p.admob[AdFormat::banner];
+         medium_tier.fills = false;
+         p.admob_units.push_back({kMediumTierUnit, medium_tier});
+       }},
+      {"admob-showfail",
+       [](AdsProfile& p) {
+         for (AdFormat f : kFullScreenFormats) p.admob[f].shows = false;
+       }},
+      {"banner-nofill", [](AdsProfile& p) { p.admob[AdFormat::banner].fills = false; }},
+      {"vexa-nofill", [](AdsProfile& p) { p.vexa.interstitial.fills = p.vexa.rewarded.fills = false; }},
+      {"vexa-showfail", [](AdsProfile& p) { p.vexa.interstitial.shows = p.vexa.rewarded.shows = false; }},
+      {"vexa-skip", [](AdsProfile& p) { p.vexa.completion = VexaCompletion::skipped; }},
+      {"offline", [](AdsProfile& p) { p.reachability = net::Reachability::not_reachable; }},
+      {"consent", [](AdsProfile& p) { p.consent.required = true; }},
+  };
+  return table;
+}
+
+std::string known_names() {
+  std::string text;
+  for (const std::string& name : builtin_profile_names()) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+// Reads a JSON object whose every key must be one of `readers`.
+struct Fields {
+  const json& object;
+  std::string where;
+
+  void read(const std::map<std::string, std::function<void(const json&, const std::string&)>>& readers) const {
+    if (!object.is_object()) throw AdsProfileError(where + " must be an object");
+    for (const auto& [key, value] : object.items()) {
+      auto reader = readers.find(key);
+      if (reader == readers.end()) throw AdsProfileError(where + ": unknown setting \"" + key + "\"");
+      reader->second(value, where + "." + key);
+    }
+  }
+};
+
+double seconds(const json& value, const std::string& where) {
+  if (!value.is_number() || value.get<double>() < 0) throw AdsProfileError(where + " needs seconds of at least 0");
+  return value.get<double>();
+}
+
+bool flag(const json& value, const std::string& where) {
+  if (!value.is_boolean()) throw AdsProfileError(where + " needs true or false");
+  return value.get<bool>();
+}
+
+std::string text(const json& value, const std::string& where) {
+  if (!value.is_string()) throw AdsProfileError(where + " needs a text");
+  return value.get<std::string>();
+}
+
+void read_plan(const json& value, const std::string& where, AdPlan& plan, std::string* unit_contains = nullptr) {
+  std::map<std::string, std::function<void(const json&, const std::string&)>> readers{
+      {"load_seconds", [&](const json& v, const std::string& w) { plan.load_seconds = seconds(v, w); }},
+      {"fills", [&](const json& v, const std::string& w) { plan.fills = flag(v, w); }},
+      {"shows", [&](const json& v, const std::string& w) { plan.shows = flag(v, w); }},
+      {"show_seconds", [&](const json& v, const std::string& w) { plan.show_seconds = seconds(v, w); }},
+      {"closable_after", [&](const json& v, const std::string& w) { plan.closable_after = seconds(v, w); }},
+  };
+  if (unit_contains)
+    readers["contains"] = [unit_contains](const json& v, const std::string& w) { *unit_contains = text(v, w); };
+  Fields{value, where}.read(readers);
+}
+
+VexaCompletion completion_named(const std::string& name, const std::string& where) {
+  for (VexaCompletion c : {VexaCompletion::skipped, VexaCompletion::completed, VexaCompletion::unknown})
+    if (name == vexa_completion_name(c)) return c;
+  throw AdsProfileError(where + " needs \"skipped\", \"completed\" or \"unknown\", not \"" + name + "\"");
+}
+
+void read_profile(const json& root, const std::string& where, AdsProfile& p) {
+  Fields{root, where}.read({
+      {"base", [](const json&, const std::string&) {}},
+      {"reachability",
+       [&](const json& v, const std::string& w) {
+         const std::string name = text(v, w);
+         if (name == "device") {
+           p.reachability.reset();
+         } else if (auto r = net::reachability_from_name(name)) {
+           p.reachability = *r;
+         } else {
+           throw AdsProfileError(w + " needs \"lan\", \"carrier\", \"none\" or \"device\", not \"" + name + "\"");
+         }
+       }},
+      {"adapters",
+       [&](const json& v, const std::string& w) {
+         if (!v.is_array()) throw AdsProfileError(w + " needs a list");
+         p.adapters.clear();
+         for (std::size_t i = 0; i < v.size(); ++i) {
+           std::string name;
+           bool ready = true;
+           const std::string item = w + "[" + std::to_string(i) + "]";
+           Fields{v[i], item}.read({{"name", [&](const json& x, const std::string& y) { name = text(x, y); }},
+                                    {"ready", [&](const json& x, const std::string& y) { ready = flag(x, y); }}});
+           p.adapters.emplace_back(name, ready ? AdapterState::ready : AdapterState::not_ready);
+         }
+       }},
+      {"init_seconds", [&](const json& v, const std::string& w) { p.init_seconds = seconds(v, w); }},
+      {"admob",
+       [&](const json& v, const std::string& w) {
+         if (!v.is_object()) throw AdsProfileError(w + " must be an object");
+         for (const auto& [key, plan] : v.items()) {
+           const auto format = format_from_name(key);
+           if (!format) throw AdsProfileError(w + ": unknown ad format \"" + key + "\"");
+           read_plan(plan, w + "." + key, p.admob[*format]);
+         }
+       }},
+      {"admob_units",
+       [&](const json& v, const std::string& w) {
+         if (!v.is_array()) throw AdsProfileError(w + " needs a list");
+         for (std::size_t i = 0; i < v.size(); ++i) {
+           UnitPlan unit{"", p.admob[AdFormat::banner]};
+           const std::string item = w + "[" + std::to_string(i) + "]";
+           read_plan(v[i], item, unit.plan, &unit.unit_contains);
+           if (unit.unit_contains.empty()) throw AdsProfileError(item + " needs \"contains\"");
+           p.admob_units.push_back(unit);
+         }
+       }},
+      {"vexa",
+       [&](const json& v, const std::string& w) {
+         Fields{v, w}.read({
+             {"initialises", [&](const json& x, const std::string& y) { p.vexa.initialises = flag(x, y); }},
+             {"init_seconds", [&](const json& x, const std::string& y) { p.vexa.init_seconds = seconds(x, y); }},
+             {"interstitial", [&](const json& x, const std::string& y) { read_plan(x, y, p.vexa.interstitial); }},
+             {"rewarded", [&](const json& x, const std::string& y) { read_plan(x, y, p.vexa.rewarded); }},
+             {"completion",
+              [&](const json& x, const std::string& y) { p.vexa.completion = completion_named(text(x, y), y); }},
+         });
+       }},
+      {"consent",
+       [&](const json& v, const std::string& w) {
+         Fields{v, w}.read({
+             {"required", [&](const json& x, const std::string& y) { p.consent.required = flag(x, y); }},
+             {"update_seconds", [&](const json& x, const std::string& y) { p.consent.update_seconds = seconds(x, y); }},
+             {"answer_seconds", [&](const json& x, const std::string& y) { p.consent.answer_seconds = seconds(x, y); }},
+         });
+       }},
+      {"clicks", [&](const json& v, const std::string& w) { p.clicks = flag(v, w); }},
+      {"flaky_seed",
+       [&](const json& v, const std::string& w) {
+         if (!v.is_number_unsigned()) throw AdsProfileError(w + " needs a whole number of at least 0");
+         p.flaky_seed = v.get<std::uint64_t>();
+       }},
+  });
+}
+
+}  // namespace
+
+const AdPlan& AdsProfile::plan_for(AdFormat format, const std::string& unit) const {
+  for (const UnitPlan& rule : admob_units)
+    if (unit.find(rule.unit_contains) != std::string::npos) return rule.plan;
+  return admob.at(format);
+}
+
+const std::vector<std::string>& builtin_profile_names() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (const auto& [name, adjust] : builtins()) out.push_back(name);
+    out.push_back(std::string(kFlakyPrefix) + "SEED");
+    return out;
+  }();
+  return names;
+}
+
+AdsProfile profile_named(const std::string& name) {
+  AdsProfile p = base_profile();
+  p.name = name;
+  if (name.rfind(kFlakyPrefix, 0) == 0) {
+    const std::string digits = name.substr(std::char_traits<char>::length(kFlakyPrefix));
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+      throw AdsProfileError("--ads: flaky needs a whole number seed, as in flaky:7, not '" + name + "'");
+    p.flaky_seed = seed;
+    return p;
+  }
+  for (const auto& [known, adjust] : builtins())
+    if (known == name) {
+      adjust(p);
+      return p;
+    }
+  throw AdsProfileError("--ads: no profile named '" + name + "' (profiles: " + known_names() + ", or a .json file)");
+}
+
+AdsProfile profile_from_json(const std::string& text, const std::string& source) {
+  json root;
+  try {
+    root = json::parse(text);
+  } catch (const json::parse_error& e) {
+    throw AdsProfileError("--ads " + source + ": not JSON (" + e.what() + ")");
+  }
+  const std::string where = "--ads " + source;
+  std::string base = "fill";
+  if (root.is_object() && root.contains("base")) base = sdk::text(root["base"], where + ".base");
+  AdsProfile p = profile_named(base);
+  read_profile(root, where, p);
+  p.name = source;
+  return p;
+}
+
+AdsProfile read_ads_profile(const std::string& value) {
+  const std::string suffix = ".json";
+  if (value.size() < suffix.size() || value.compare(value.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return profile_named(value);
+  std::ifstream in(value, std::ios::binary);
+  if (!in) throw AdsProfileError("--ads: cannot read " + value);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return profile_from_json(content.str(), value);
+}
+
+}  // namespace sdk

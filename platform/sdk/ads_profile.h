@@ -1,0 +1,82 @@
+// How the sandbox ad networks behave in a run (`--ads PROFILE`): a built-in
+// profile by name, or a JSON file of the same settings. Every delay is in real
+// seconds of the frame loop, so a run with a fixed step behaves the same each time.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/net/reachability.h"
+#include "platform/sdk/ad_format.h"
+#include "platform/sdk/admob_sdk.h"
+#include "platform/sdk/vexa_sdk.h"
+
+namespace sdk {
+
+// How the ads of one kind behave.
+struct AdPlan {
+  double load_seconds = 1.0;    // from the load request to its result
+  bool fills = true;            // false: the load ends with "no fill"
+  bool shows = true;            // false: the show fails to open
+  double show_seconds = 5.0;    // how long a shown full-screen ad runs
+  double closable_after = 0.0;  // seconds before the player may close it
+};
+
+// A plan for the AdMob units whose id contains `unit_contains` (first match wins
+// over the plan of the format): how banner tiers are told apart.
+struct UnitPlan {
+  std::string unit_contains;
+  AdPlan plan;
+};
+
+struct VexaPlan {
+  bool initialises = true;
+  double init_seconds = 0.5;
+  AdPlan interstitial;
+  AdPlan rewarded;
+  // Unset: completed when watched to the end, skipped when closed before.
+  std::optional<VexaCompletion> completion;
+};
+
+struct ConsentPlan {
+  bool required = false;         // the player must answer the form (until answered once)
+  double update_seconds = 0.3;   // consent information update and form load
+  double answer_seconds = 2.0;   // a headless player answers the form after this
+};
+
+struct AdsProfile {
+  std::string name = "fill";
+  // Unset: what the device has (a probe of its network interfaces).
+  std::optional<net::Reachability> reachability = net::Reachability::local_area_network;
+  AdapterStatusMap adapters{{"sandbox.ads.MobileAds", AdapterState::ready}};
+  double init_seconds = 0.5;
+  std::map<AdFormat, AdPlan> admob;  // every format has a plan
+  std::vector<UnitPlan> admob_units;
+  VexaPlan vexa;
+  ConsentPlan consent;
+  bool clicks = false;                  // a headless player clicks every shown ad once
+  std::optional<std::uint64_t> flaky_seed;  // set: every load and show draws its delay and outcome
+
+  // The plan for a unit of `format`, unit rules first.
+  const AdPlan& plan_for(AdFormat format, const std::string& unit) const;
+};
+
+class AdsProfileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The names `profile_named` knows, "flaky:SEED" written as such.
+const std::vector<std::string>& builtin_profile_names();
+// A built-in profile; throws AdsProfileError for an unknown name.
+AdsProfile profile_named(const std::string& name);
+// A profile from JSON text; `source` names it in errors.
+AdsProfile profile_from_json(const std::string& text, const std::string& source);
+// `--ads` value: a file when it ends in ".json", else a built-in name.
+AdsProfile read_ads_profile(const std::string& value);
+
+}  // namespace sdk

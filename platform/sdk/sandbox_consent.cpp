@@ -1,0 +1,141 @@
+#include "platform/sdk/sandbox_consent.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/sdk/ad_trace.h"
+#include "platform/sdk/event_log_file.h"
+
+namespace sdk {
+
+namespace {
+constexpr const char* kConsentFormFormat = "consent_form";
+constexpr const char* kObtained = "obtained";
+const FormError kOffline{2, "Internet connection unavailable"};
+const FormError kNotUpdated{1, "Consent information has not been updated"};
+const FormError kScreenBusy{4, "Another form or ad is showing"};
+
+class SandboxForm : public ConsentForm {
+ public:
+  explicit SandboxForm(std::weak_ptr<SandboxConsent> consent) : consent_(std::move(consent)) {}
+  void show(FormErrorHandler on_dismissed) override {
+    if (auto consent = consent_.lock()) consent->show_form(std::move(on_dismissed));
+  }
+
+ private:
+  std::weak_ptr<SandboxConsent> consent_;
+};
+}  // namespace
+
+SandboxConsent::SandboxConsent(SandboxParts parts, std::string folder) : parts_(parts), folder_(std::move(folder)) {
+  answered_ = read_answer();
+}
+
+void SandboxConsent::trace(const std::string& event) const {
+  trace_ad(parts_.frame_thread, kConsentService, kConsentFormFormat, "", event);
+}
+
+bool SandboxConsent::read_answer() const {
+  if (folder_.empty()) return false;
+  std::ifstream in(std::filesystem::path(folder_) / kFileName);
+  if (!in) return false;
+  const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+  return saved.is_object() && saved.value("answer", "") == kObtained;
+}
+
+void SandboxConsent::answer() {
+  {
+    std::lock_guard lock(mutex_);
+    answered_ = true;
+    status_ = ConsentStatus::obtained;
+  }
+  trace("answered");
+  if (folder_.empty()) return;
+  std::error_code error;
+  std::filesystem::create_directories(folder_, error);
+  const std::filesystem::path path = std::filesystem::path(folder_) / kFileName;
+  const std::filesystem::path fresh = path.string() + ".new";
+  {
+    std::ofstream out(fresh, std::ios::trunc);
+    out << nlohmann::json{{"answer", kObtained}, {"time", utc_text(std::chrono::system_clock::now())}}.dump() << '\n';
+    if (!out) {
+      parts_.frame_thread.log(engine::LogLevel::error, "Cannot keep the consent answer in " + path.string());
+      return;
+    }
+  }
+  std::filesystem::rename(fresh, path, error);
+  if (error) parts_.frame_thread.log(engine::LogLevel::error, "Cannot keep the consent answer in " + path.string());
+}
+
+void SandboxConsent::update_consent_info(const ConsentRequestParameters& parameters, FormErrorHandler on_updated) {
+  trace("update");
+  const bool asks = parts_.plans.profile().consent.required && parameters.debug.geography != DebugGeography::not_eea;
+  const bool online = parts_.reachability.reachable();
+  std::weak_ptr<SandboxConsent> self = weak_from_this();
+  parts_.clock.after(parts_.plans.profile().consent.update_seconds, [self, asks, online, on_updated] {
+    auto consent = self.lock();
+    if (!consent) return;
+    if (online) {
+      std::lock_guard lock(consent->mutex_);
+      consent->updated_ = true;
+      consent->asks_ = asks;
+      consent->status_ = !asks ? ConsentStatus::not_required
+                               : consent->answered_ ? ConsentStatus::obtained : ConsentStatus::required;
+    }
+    consent->trace(online ? std::string("updated:") + consent_status_name(consent->status()) : "update_failed");
+    const std::optional<FormError> error = online ? std::nullopt : std::optional(kOffline);
+    consent->parts_.frame_thread.post([on_updated, error] { on_updated(error); });
+  });
+}
+
+bool SandboxConsent::is_form_available() const {
+  std::lock_guard lock(mutex_);
+  return updated_ && asks_;
+}
+
+ConsentStatus SandboxConsent::status() const {
+  std::lock_guard lock(mutex_);
+  return status_;
+}
+
+void SandboxConsent::load_form(FormLoadHandler on_loaded) {
+  trace("load_form");
+  std::weak_ptr<SandboxConsent> self = weak_from_this();
+  parts_.clock.after(parts_.plans.profile().consent.update_seconds, [self, on_loaded] {
+    auto consent = self.lock();
+    if (!consent) return;
+    if (!consent->is_form_available()) {
+      consent->trace("load_form_failed");
+      consent->parts_.frame_thread.post([on_loaded] { on_loaded(nullptr, kNotUpdated); });
+      return;
+    }
+    consent->trace("form_loaded");
+    auto form = std::make_shared<SandboxForm>(self);
+    consent->parts_.frame_thread.post([on_loaded, form] { on_loaded(form, std::nullopt); });
+  });
+}
+
+void SandboxConsent::show_form(FormErrorHandler on_dismissed) {
+  trace("show_form");
+  if (status() != ConsentStatus::required) {
+    parts_.frame_thread.post([on_dismissed] { on_dismissed(std::nullopt); });
+    return;
+  }
+  std::weak_ptr<SandboxConsent> self = weak_from_this();
+  FullScreenStage::Showing showing{kConsentService, kConsentFormFormat, "", parts_.plans.profile().consent.answer_seconds,
+                                   0, false, {}, {}};
+  showing.on_closed = [self, on_dismissed](bool) {
+    auto consent = self.lock();
+    if (!consent) return;
+    consent->answer();
+    consent->parts_.frame_thread.post([on_dismissed] { on_dismissed(std::nullopt); });
+  };
+  if (!parts_.stage.present(std::move(showing))) {
+    trace("show_form_failed");
+    parts_.frame_thread.post([on_dismissed] { on_dismissed(kScreenBusy); });
+  }
+}
+
+}  // namespace sdk

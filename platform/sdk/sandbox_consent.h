@@ -1,0 +1,46 @@
+// The sandbox consent service: whether the player must be asked comes from the
+// profile (and the debug geography: a player outside the EEA never is); the
+// player's answer is kept in consent.json in the data folder, so one who has
+// answered is not asked again in a later run. The form shows on the stage and
+// counts as answered when it is closed. Callbacks run between frames.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "platform/sdk/consent_sdk.h"
+#include "platform/sdk/sandbox_parts.h"
+
+namespace sdk {
+
+class SandboxConsent : public ConsentSdk, public std::enable_shared_from_this<SandboxConsent> {
+ public:
+  static constexpr const char* kFileName = "consent.json";
+
+  // An empty `folder` keeps no answer beyond the run.
+  SandboxConsent(SandboxParts parts, std::string folder);
+
+  void update_consent_info(const ConsentRequestParameters& parameters, FormErrorHandler on_updated) override;
+  bool is_form_available() const override;
+  ConsentStatus status() const override;
+  void load_form(FormLoadHandler on_loaded) override;
+
+  // The form's show, for the sandbox form.
+  void show_form(FormErrorHandler on_dismissed);
+
+ private:
+  void trace(const std::string& event) const;
+  void answer();
+  bool read_answer() const;
+
+  SandboxParts parts_;
+  const std::string folder_;
+  mutable std::mutex mutex_;
+  bool answered_ = false;
+  bool updated_ = false;
+  bool asks_ = false;  // the player's geography asks for consent
+  ConsentStatus status_ = ConsentStatus::unknown;
+};
+
+}  // namespace sdk
