@@ -12,6 +12,7 @@
 #include "app/players.h"
 #include "app/scenes.h"
 #include "content/back_key.h"
+#include "content/promotion.h"
 #include "platform/desktop/runner.h"
 #include "platform/desktop/script.h"
 #include "platform/engine/world.h"
@@ -73,6 +74,7 @@ int run(const app::Options& options) {
   std::vector<desktop::ScriptStep> script;
   if (!options.script_file.empty()) script = read_script(options.script_file);
   app::register_scenes(world);
+  if (!options.promo_base.empty()) content::set_promotion_base(world, options.promo_base);
   const int opening = first_scene(world, options.scene);
 
   desktop::RunSettings settings = options.run;

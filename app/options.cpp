@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/net/url_opener.h"
+
 namespace app {
 
 namespace {
@@ -73,6 +75,10 @@ const std::map<std::string, Valued>& valued() {
       {"--ads", [](Options& o, const std::string& v) { o.ads_profile = ads_value(v); }},
       {"--size", [](Options& o, const std::string& v) { size_value(v, o.run); }},
       {"--scene", [](Options& o, const std::string& v) { o.scene = v; }},
+      {"--promo-base", [](Options& o, const std::string& v) {
+         if (!net::is_openable_url(v)) throw OptionsError("--promo-base needs an http or https address, not '" + v + "'");
+         o.promo_base = v;
+       }},
   };
   return table;
 }
@@ -142,6 +148,7 @@ std::string usage(const desktop::AutoplayRegistry& players) {
       "  --ads PROFILE          how the sandbox ad networks behave: a profile name (default fill) or a .json file\n"
       "  --size WxH             window or headless screen size in pixels\n"
       "  --scene NAME           open this scene of the build list first (e.g. Gallery)\n"
+      "  --promo-base URL       where the promoted games' pictures and links are served\n"
       "  --help                 this text\n"
       "\n"
       "A headless run ends at --quit-after, at a script's quit, or once its script, player and screenshots\n"

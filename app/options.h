@@ -24,6 +24,7 @@ struct Options {
   std::string data_dir;  // empty: the default data folder
   sdk::AdsProfile ads_profile = sdk::profile_named("fill");
   std::string scene;  // the scene to open first; empty: build position 0
+  std::string promo_base;  // the promotion server's base address; empty: the content's
   bool help = false;
 };
 

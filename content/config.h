@@ -1,13 +1,20 @@
 // Who the game is and where its links point: the application's package identifier
-// and version, the app store's address, and the menu links.
+// and version, the app store's address, the menu links and the promotion server.
 #pragma once
 
 namespace content::config {
 
 inline constexpr const char* kPackageIdentifier = "com.pouchatelier.craft";
-inline constexpr const char* kVersion = "1.0";
+// The version the build gives the game (the project's version in CMakeLists.txt).
+inline constexpr const char* kVersion = ATELIER_VERSION;
 inline constexpr const char* kStoreAddress = "https://play.google.com";
 inline constexpr const char* kPrivacyPolicyLink = "https://www.pouchatelier.com/privacy-policy";
 inline constexpr const char* kMoreGamesLink = "https://play.google.com/store/apps/developer?id=Pouch+Atelier+Studio";
+
+// Where the promoted games' pictures and links, and the ad status texts, are
+// served (see content/promotion.h). Until the studio's server is online this is
+// a local one: content/promo served on this port (README); `--promo-base`
+// points the game elsewhere.
+inline constexpr const char* kPromotionBase = "http://127.0.0.1:8000";
 
 }  // namespace content::config

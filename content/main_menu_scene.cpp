@@ -2,6 +2,7 @@
 
 #include "content/config.h"
 #include "content/menu_kit.h"
+#include "content/promotion.h"
 #include "content/scene_builders.h"
 #include "game/ChangeMenu.h"
 #include "game/DialogueManager.h"
@@ -9,6 +10,7 @@
 #include "game/GameManager.h"
 #include "game/GotoScene.h"
 #include "game/LevelManager.h"
+#include "game/LoadCp.h"
 #include "game/Links.h"
 #include "game/MenuOpening.h"
 #include "game/Rotate.h"
@@ -17,6 +19,7 @@
 #include "game/rewardVideoCalling.h"
 #include "platform/engine/object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/raw_image.h"
 
 namespace content {
 
@@ -156,14 +159,34 @@ void add_design_panel(World& world, Menu& menu) {
   back_button(world, "DesignBack", designs, *menu.pouches, choice);
 }
 
+// A promoted game's tile: hidden and not tappable until its picture has arrived;
+// then its frame and name (the first child) show with it.
+void add_promotion_tile(World& world, GameObject& promotion, int entry) {
+  const Vec2 size{300, 200};
+  const Vec2 at{-340.0f + 340.0f * static_cast<float>(entry), 10};
+  GameObject& tile = kit::element(world, "PromotionTile" + std::to_string(entry), promotion, at, size);
+  auto& picture = tile.add<ui::RawImage>();
+  picture.set_enabled(false);
+  auto& button = tile.add<ui::Button>();
+  button.interactable = false;
+  GameObject& overlay = kit::picture(world, "Overlay", tile, {0, 0}, size, "menu/promotion_tile_frame.svg").object();
+  kit::caption(world, "Name", overlay, {0, -130}, {320, 56}, kPromotedGameNames[entry], 38).bold = true;
+  overlay.set_active(false);
+  auto& load = tile.add<LoadCp>();
+  load.CpID = entry;
+  load.YourRawImage = picture.self<ui::RawImage>();
+  button.add_action("LoadCp.OpenLink", [l = load.self<LoadCp>()] { l->OpenLink(); });
+}
+
 void add_promotion_panel(World& world, Menu& menu, Links& links) {
   GameObject& promotion = *menu.promotion;
   kit::picture(world, "Frame", promotion, {0, 0}, {1100, 700}, "menu/panel_frame.svg");
-  kit::caption(world, "Heading", promotion, {0, 220}, {900, 100}, "More from our studio", 64).bold = true;
-  kit::caption(world, "Text", promotion, {0, 60}, {900, 140}, "New craft games are on their way!", 44);
-  kit::button(world, "StudioGames", promotion, {0, -110}, {420, 130}, "menu/button_green.svg", "See them")
+  kit::caption(world, "Heading", promotion, {0, 255}, {900, 100}, "More from our studio", 64).bold = true;
+  kit::caption(world, "Text", promotion, {0, 180}, {900, 60}, "New craft games are on their way!", 40);
+  for (int i = 0; i < kPromotedGames; ++i) add_promotion_tile(world, promotion, i);
+  kit::button(world, "StudioGames", promotion, {-190, -240}, {380, 120}, "menu/button_green.svg", "See them")
       .add_action("Links.MoreGames", [l = links.self<Links>()] { l->MoreGames(); });
-  ui::Button& close = kit::button(world, "Close", promotion, {0, -260}, {300, 110}, "menu/button_pink.svg", "Close");
+  ui::Button& close = kit::button(world, "Close", promotion, {210, -240}, {300, 110}, "menu/button_pink.svg", "Close");
   close.add_action("close", [p = promotion.ref()] { p->set_active(false); });
 }
 

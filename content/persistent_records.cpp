@@ -5,10 +5,12 @@
 #include "ads/adsManager.h"
 #include "ads/callingAdsFun.h"
 #include "content/menu_kit.h"
+#include "content/promotion.h"
 #include "content/scene_builders.h"
 #include "content/scenes.h"
 #include "game/GameManager.h"
 #include "game/SoundManager.h"
+#include "game/cpManager.h"
 #include "platform/engine/object.h"
 #include "platform/fx/audio_source.h"
 #include "platform/ui/canvas.h"
@@ -74,6 +76,17 @@ void add_ad_provider(World& world) {
   provider.Loading = loading.ref();
 }
 
+// The promoted games and the ad status texts, from this run's promotion server.
+void add_cross_promotion(World& world) {
+  auto& manager = world.create_object("cpManager").add<cpManager>();
+  const std::string base = promotion_base(world);
+  for (int i = 0; i < kPromotedGames; ++i)
+    manager._links.push_back({kPromotedGameNames[i], promoted_link_address(base, i), promoted_picture_address(base, i), {}, {}});
+  manager.isAdBackendCall = true;
+  manager.AdsStatusLink = ads_status_address(base);
+  manager.bannerAdLink = banner_status_address(base);
+}
+
 }  // namespace
 
 void build_persistent_records(World& world) {
@@ -81,6 +94,7 @@ void build_persistent_records(World& world) {
   add_sound_manager(world);
   add_interstitial_overlay(world);
   add_ad_provider(world);
+  add_cross_promotion(world);
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "content/config.h"
 #include "content/scene_builders.h"
 #include "game/AppIdentity.h"
+#include "platform/net/http.h"
 
 namespace content {
 
@@ -11,6 +12,7 @@ void register_scenes(engine::World& world) {
   identity.package_identifier = config::kPackageIdentifier;
   identity.version = config::kVersion;
   identity.store_address = config::kStoreAddress;
+  world.service<net::Http>().set_user_agent(std::string("PouchAtelier/") + config::kVersion);
 
   engine::SceneList& scenes = world.scenes();
   scenes.add(kSplashScene, build_splash);

@@ -1,0 +1,99 @@
+#include "game/cpManager.h"
+
+#include <memory>
+#include <utility>
+
+#include "game/AppIdentity.h"
+#include "game/PlainDecimal.h"
+#include "platform/engine/checked.h"
+#include "platform/engine/world.h"
+#include "platform/net/http.h"
+
+namespace {
+
+bool is_line_break_or_space(char c) { return c == '\n' || c == '\r' || c == ' ' || c == '\t'; }
+
+// A link file usually ends with a line break; the address is the text without it.
+std::string without_surrounding_space(std::string text) {
+  while (!text.empty() && is_line_break_or_space(text.back())) text.pop_back();
+  std::size_t first = 0;
+  while (first < text.size() && is_line_break_or_space(text[first])) ++first;
+  return text.substr(first);
+}
+
+}  // namespace
+
+cpManager::~cpManager() { release_instance(instance(world())); }
+
+void cpManager::on_created() {
+  engine::Ref<cpManager>& registered = instance(world());
+  if (registered) {
+    world().destroy(object());
+  } else {
+    registered = self<cpManager>();
+  }
+  world().keep_across_scenes(object());
+}
+
+void cpManager::on_started() {
+  start_routine(DownloadPictures(), "DownloadPictures");
+  start_routine(DownloadLinks(), "DownloadLinks");
+  if (!isAdBackendCall) return;
+  start_routine(DownloadAdsStatus(), "DownloadAdsStatus");
+  start_routine(DownloadBannerStatus(), "DownloadBannerStatus");
+  if (const auto version = read_plain_decimal(world().service<AppIdentity>().version)) versionID = *version;
+}
+
+cpManager::Links& cpManager::entry(int id) { return engine::content_at(_links, id, "cpManager._links"); }
+
+bool cpManager::take_picture(Links& entry, net::HttpReply& reply) {
+  if (reply.failed()) return false;
+  auto pixels = std::make_shared<ui::PixelBuffer>();
+  pixels->width = reply.picture.width;
+  pixels->height = reply.picture.height;
+  pixels->rgba = std::move(reply.picture.rgba);
+  entry.CpTexture = ui::Texture{{}, std::move(pixels)};
+  return true;
+}
+
+bool cpManager::take_link(Links& entry, const net::HttpReply& reply) {
+  if (reply.failed()) return false;
+  world().log().info(reply.text);
+  entry.Link = without_surrounding_space(reply.text);
+  return true;
+}
+
+// Entries are walked by position: nothing adds or removes entries while the game runs.
+engine::Routine cpManager::DownloadPictures() {
+  for (std::size_t i = 0; i < _links.size(); ++i) {
+    auto reply = world().service<net::Http>().get_picture(_links[i].ImageUrl);
+    co_await net::arrived(reply);
+    take_picture(_links[i], *reply);
+  }
+}
+
+engine::Routine cpManager::DownloadLinks() {
+  for (std::size_t i = 0; i < _links.size(); ++i) {
+    auto reply = world().service<net::Http>().get_text(_links[i].TextUrl);
+    co_await net::arrived(reply);
+    take_link(_links[i], *reply);
+  }
+}
+
+// A status that cannot be fetched leaves the scene's value in place.
+engine::Routine cpManager::DownloadAdsStatus() {
+  auto reply = world().service<net::Http>().get_text(AdsStatusLink);
+  co_await net::arrived(reply);
+  if (reply->failed()) co_return;
+  world().log().info(reply->text);
+  getAdsStatus = reply->text;
+  if (const auto version = read_plain_decimal(getAdsStatus)) AdsVersionID = *version;
+}
+
+engine::Routine cpManager::DownloadBannerStatus() {
+  auto reply = world().service<net::Http>().get_text(bannerAdLink);
+  co_await net::arrived(reply);
+  if (reply->failed()) co_return;
+  world().log().info(reply->text);
+  getBannerStatus = reply->text;
+}

@@ -1,0 +1,64 @@
+#include "platform/net/http.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "platform/engine/world.h"
+#include "platform/net/http_transfers.h"
+#include "platform/net/url_opener.h"
+
+namespace net {
+
+Http::Http(engine::World& world) : world_(world) {}
+
+// The transfers end first, so nothing is posted to the world after this.
+Http::~Http() = default;
+
+std::shared_ptr<HttpReply> Http::get_text(const std::string& url) { return get(url, Kind::text); }
+
+std::shared_ptr<HttpReply> Http::get_picture(const std::string& url) { return get(url, Kind::picture); }
+
+std::shared_ptr<HttpReply> Http::get(const std::string& url, Kind kind) {
+  auto reply = std::make_shared<HttpReply>();
+  std::weak_ptr<HttpReply> waiting = reply;
+  if (!is_openable_url(url)) {
+    world_.main_thread().post([this, waiting, url] {
+      HttpReply refused;
+      refused.error = "not an http or https address";
+      finish(waiting, url, std::move(refused), 0);
+    });
+    return reply;
+  }
+  if (!transfers_) transfers_ = std::make_unique<HttpTransfers>();
+  TransferRequest request;
+  request.url = url;
+  request.picture = kind == Kind::picture;
+  request.limits = limits_;
+  request.user_agent = user_agent_;
+  request.finished = [this, waiting, url](TransferResult&& result) {
+    world_.main_thread().post([this, waiting, url, result = std::move(result)]() mutable {
+      HttpReply reply;
+      reply.error = std::move(result.error);
+      reply.status = result.status;
+      reply.text = std::move(result.body);
+      reply.picture = std::move(result.picture);
+      finish(waiting, url, std::move(reply), result.bytes);
+    });
+  };
+  transfers_->start(std::move(request));
+  return reply;
+}
+
+void Http::finish(const std::weak_ptr<HttpReply>& waiting, const std::string& url, HttpReply&& reply,
+                  std::size_t bytes) {
+  world_.trace().publish("http", {{"url", url},
+                                  {"status", std::int64_t{reply.status}},
+                                  {"bytes", static_cast<std::int64_t>(bytes)},
+                                  {"error", reply.error}});
+  std::shared_ptr<HttpReply> target = waiting.lock();
+  if (!target) return;  // whoever asked is gone
+  *target = std::move(reply);
+  target->done = true;
+}
+
+}  // namespace net

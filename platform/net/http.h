@@ -1,0 +1,84 @@
+// Downloads for the game: an HTTP GET of a text or of a picture, run on a
+// background thread and finished on the frame thread (step 2 of a frame), where
+// the reply is filled in and an "http" trace event is published. A routine waits
+// for `reply->done`; a routine that is gone leaves its reply to nobody.
+//
+// Only http and https, for redirects too; certificates are checked; every
+// transfer has a connect time-out, a total time-out and a size limit, and a
+// picture must decode (PNG or JPEG) within a pixel limit, or the request fails.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/engine/routine.h"
+#include "platform/engine/service.h"
+#include "platform/net/picture.h"
+
+namespace engine {
+class World;
+}
+
+namespace net {
+
+struct HttpLimits {
+  std::chrono::milliseconds connect_timeout{5000};
+  std::chrono::milliseconds total_timeout{20000};
+  std::size_t max_text_bytes = 1 << 20;
+  std::size_t max_picture_bytes = 512 << 10;
+  std::size_t max_picture_pixels = 1024 * 1024;
+  long max_redirects = 5;
+};
+
+struct HttpReply {
+  bool done = false;
+  // Why no response arrived or could be used (connection, time-out, refused
+  // address, body over the limit, picture that cannot be decoded); empty when
+  // the server answered, whatever its status.
+  std::string error;
+  long status = 0;
+  std::string text;  // the body of a text request
+  Picture picture;   // the decoded body of a picture request
+
+  bool failed() const { return !error.empty(); }
+};
+
+// A routine's wait for its reply: `co_await net::arrived(reply);`
+inline engine::detail::WaitAwaiter arrived(const std::shared_ptr<HttpReply>& reply) {
+  return engine::wait_until([reply] { return reply->done; });
+}
+
+class HttpTransfers;
+
+// The world's HTTP client (a frame service, made on first use). Its background
+// thread starts with the first request; the service's end cancels every
+// transfer still running, so a game that quits never waits for a slow server.
+class Http : public engine::Service {
+ public:
+  explicit Http(engine::World& world);
+  ~Http() override;
+
+  // The reply is filled in on the frame thread, on a later frame than this call.
+  std::shared_ptr<HttpReply> get_text(const std::string& url);
+  std::shared_ptr<HttpReply> get_picture(const std::string& url);
+
+  // Applies to requests made after the call.
+  void set_limits(const HttpLimits& limits) { limits_ = limits; }
+  const HttpLimits& limits() const { return limits_; }
+  // Sent with every request, e.g. "PouchAtelier/1.0".
+  void set_user_agent(std::string agent) { user_agent_ = std::move(agent); }
+
+ private:
+  enum class Kind { text, picture };
+  std::shared_ptr<HttpReply> get(const std::string& url, Kind kind);
+  void finish(const std::weak_ptr<HttpReply>& waiting, const std::string& url, HttpReply&& reply, std::size_t bytes);
+
+  engine::World& world_;
+  HttpLimits limits_;
+  std::string user_agent_ = "PouchAtelier";
+  std::unique_ptr<HttpTransfers> transfers_;
+};
+
+}  // namespace net

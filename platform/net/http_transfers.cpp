@@ -1,0 +1,165 @@
+#include "platform/net/http_transfers.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace net {
+
+namespace {
+
+// How long the thread sleeps in libcurl when nothing happens; new requests and
+// the end wake it at once.
+constexpr int kIdlePollMs = 1000;
+constexpr const char* kAllowedSchemes = "http,https";
+// Loopback servers (a local promotion folder, tests) are reached directly, never through a proxy.
+constexpr const char* kDirectHosts = "localhost,127.0.0.1,::1";
+
+void init_curl_once() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+CURLM* as_multi(void* multi) { return static_cast<CURLM*>(multi); }
+
+}  // namespace
+
+struct HttpTransfers::Running {
+  TransferRequest request;
+  CURL* easy = nullptr;
+  std::string body;
+  bool over_limit = false;
+  char error[CURL_ERROR_SIZE] = {};
+
+  std::size_t max_bytes() const {
+    return request.picture ? request.limits.max_picture_bytes : request.limits.max_text_bytes;
+  }
+
+  static std::size_t receive(char* data, std::size_t size, std::size_t count, void* self) {
+    auto& running = *static_cast<Running*>(self);
+    const std::size_t bytes = size * count;
+    if (running.body.size() + bytes > running.max_bytes()) {
+      running.over_limit = true;
+      return 0;  // libcurl ends the transfer with a write error
+    }
+    running.body.append(data, bytes);
+    return bytes;
+  }
+
+  void configure() {
+    const HttpLimits& limits = request.limits;
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedSchemes);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits.max_redirects);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect_timeout.count()));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total_timeout.count()));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(max_bytes()));
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, kDirectHosts);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, request.user_agent.c_str());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Running::receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
+  }
+
+  TransferResult result(CURLcode code) {
+    TransferResult out;
+    out.bytes = body.size();
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &out.status);
+    if (over_limit || code == CURLE_FILESIZE_EXCEEDED) {
+      out.error = "the body is over the limit of " + std::to_string(max_bytes()) + " bytes";
+    } else if (code != CURLE_OK) {
+      out.error = error[0] ? error : curl_easy_strerror(code);
+    } else if (request.picture) {
+      DecodedPicture decoded = decode_picture(body, request.limits.max_picture_pixels);
+      out.error = std::move(decoded.error);
+      out.picture = std::move(decoded.picture);
+    } else {
+      out.body = std::move(body);
+    }
+    return out;
+  }
+};
+
+HttpTransfers::HttpTransfers() {
+  init_curl_once();
+  multi_ = curl_multi_init();
+  thread_ = std::thread([this] { run(); });
+}
+
+HttpTransfers::~HttpTransfers() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  curl_multi_wakeup(as_multi(multi_));
+  thread_.join();
+  curl_multi_cleanup(as_multi(multi_));
+}
+
+void HttpTransfers::start(TransferRequest request) {
+  {
+    std::lock_guard lock(mutex_);
+    waiting_.push_back(std::move(request));
+  }
+  curl_multi_wakeup(as_multi(multi_));
+}
+
+void HttpTransfers::run() {
+  for (;;) {
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) break;
+    }
+    add_waiting();
+    int still_running = 0;
+    curl_multi_perform(as_multi(multi_), &still_running);
+    collect_finished();
+    curl_multi_poll(as_multi(multi_), nullptr, 0, kIdlePollMs, nullptr);
+  }
+  // Cancelled: what is still running ends here, unanswered.
+  for (auto& running : running_) {
+    curl_multi_remove_handle(as_multi(multi_), running->easy);
+    curl_easy_cleanup(running->easy);
+  }
+  running_.clear();
+}
+
+void HttpTransfers::add_waiting() {
+  std::vector<TransferRequest> batch;
+  {
+    std::lock_guard lock(mutex_);
+    batch.swap(waiting_);
+  }
+  for (TransferRequest& request : batch) {
+    auto running = std::make_unique<Running>();
+    running->request = std::move(request);
+    running->easy = curl_easy_init();
+    running->configure();
+    curl_multi_add_handle(as_multi(multi_), running->easy);
+    running_.push_back(std::move(running));
+  }
+}
+
+void HttpTransfers::collect_finished() {
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(as_multi(multi_), &left)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    const auto it = std::find_if(running_.begin(), running_.end(),
+                                 [&](const auto& r) { return r->easy == message->easy_handle; });
+    if (it == running_.end()) continue;
+    std::unique_ptr<Running> done = std::move(*it);
+    running_.erase(it);
+    TransferResult result = done->result(message->data.result);
+    curl_multi_remove_handle(as_multi(multi_), done->easy);
+    curl_easy_cleanup(done->easy);
+    done->request.finished(std::move(result));
+  }
+}
+
+}  // namespace net
