@@ -13,6 +13,7 @@
 #include "game/StepController.h"
 #include "platform/fx/audio_source.h"
 #include "platform/fx/tweens.h"
+#include "platform/ui/canvas.h"
 
 namespace level_kit {
 
@@ -60,6 +61,12 @@ void request_interstitial(engine::World&) {
 
 void mute_if_sound_off(engine::Component& tool) {
   if (sound_setting::is_off(tool.world())) component_on<fx::AudioSource>(tool.object()).set_mute(true);
+}
+
+void jump_to_finger(engine::GameObject& tool, const ui::Canvas& canvas) {
+  const engine::Vec2 local = canvas.screen_to_canvas(tool.world().input().finger_position());
+  const engine::Vec3 point = canvas.canvas_to_world(local);
+  tool.set_world_position({point.x, point.y, tool.world_position().z});
 }
 
 }  // namespace level_kit

@@ -21,6 +21,10 @@ namespace fx {
 class Tweens;
 }
 
+namespace ui {
+class Canvas;
+}
+
 namespace level_kit {
 
 // A component the scene must have put on `object`; its absence is a content fault
@@ -62,5 +66,10 @@ void report_step(engine::World& world, int step);
 void request_interstitial(engine::World& world);
 // A tool's own audio source stays silent while the sound setting is off.
 void mute_if_sound_off(engine::Component& tool);
+
+// Puts `tool` under the finger: the finger's screen point, taken onto the plane of
+// `canvas` and from there into the world, gives the tool its x and y; the tool
+// keeps its own z.
+void jump_to_finger(engine::GameObject& tool, const ui::Canvas& canvas);
 
 }  // namespace level_kit

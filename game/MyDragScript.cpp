@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/LevelKit.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/glide.h"
@@ -20,8 +21,9 @@ void MyDragScript::on_created() {
   canvasgroup = object().find<ui::CanvasGroup>();
 }
 
+// The current pointer, not the event's own position, as the platform reports it.
 void MyDragScript::on_press(const engine::PointerEvent&) {
-  if (GrabArea == GrabPoint::Pivot) grab_by_pivot();
+  if (GrabArea == GrabPoint::Pivot) level_kit::jump_to_finger(object(), *canvas);
 }
 
 void MyDragScript::on_drag_start(const engine::PointerEvent&) {
@@ -39,15 +41,6 @@ void MyDragScript::on_drag_end(const engine::PointerEvent&) { canvasgroup->block
 
 void MyDragScript::on_release(const engine::PointerEvent&) {
   if (Position == OnUpPosition::StartPosition) return_to_start();
-}
-
-// The current pointer, not the event's own position, as the platform reports it.
-void MyDragScript::grab_by_pivot() {
-  const ui::Canvas& on = *canvas;
-  const engine::Vec2 local = on.screen_to_canvas(world().input().finger_position());
-  const engine::Vec3 point = on.canvas_to_world(local);
-  engine::GameObject& element = object();
-  element.set_world_position({point.x, point.y, element.world_position().z});
 }
 
 void MyDragScript::clamp() {

@@ -44,7 +44,6 @@ class MyDragScript : public engine::Component {
   void on_release(const engine::PointerEvent& event) override;
 
  private:
-  void grab_by_pivot();
   void clamp();
   void mirror_at_line();
   void return_to_start();

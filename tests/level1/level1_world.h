@@ -26,6 +26,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "tests/support/harness.h"
+#include "tests/support/tool_bench.h"
 
 // Failure messages name a sprite by its art file.
 namespace ui {
@@ -36,27 +37,9 @@ inline void PrintTo(const Sprite& sprite, std::ostream* out) {
 
 namespace level1_testing {
 
-// A tween component whose tweens with these ids run for `seconds` and leave the
-// object as it is, so a test can see which were played.
-inline fx::Tweens& add_tweens(engine::GameObject& object, std::initializer_list<const char*> ids,
-                              float seconds = 0.5f) {
-  auto& tweens = object.add<fx::Tweens>();
-  const engine::Vec3 scale = object.local_scale();
-  for (const char* id : ids) tweens.add(fx::Tween::scale(id, scale, scale, seconds));
-  return tweens;
-}
-
-inline bool playing(const engine::GameObject& object, const std::string& id) {
-  const auto* tweens = object.get<fx::Tweens>();
-  return tweens && tweens->is_playing(id);
-}
-
-inline fx::AudioSource& add_audio(engine::GameObject& object, const std::string& clip, bool loop = false) {
-  auto& source = object.add<fx::AudioSource>();
-  source.clip = {clip, 1.0};
-  source.loop = loop;
-  return source;
-}
+using testing_support::add_audio;
+using testing_support::add_tweens;
+using testing_support::playing;
 
 // The step controller's menu: seven step buttons and the Done button under
 // child 0 of child 0 of the menu (the column that plays "Key" and "Sticker").
@@ -86,16 +69,7 @@ struct StepMenu {
   }
 };
 
-inline engine::GameObject& add_step_button(engine::World& world, const std::string& name,
-                                           engine::GameObject& parent) {
-  engine::GameObject& button = world.create_object(name, &parent);
-  button.add<ui::Image>();
-  button.add<ui::Button>();
-  world.create_object("Marker", &button).set_active(false);
-  engine::GameObject& hint = world.create_object("Hint", &button);
-  hint.add<fx::Animator>().add_state({"pulse", fx::ClipKind::pulse, 0.1f, 1, {}, true});
-  return button;
-}
+using testing_support::add_step_button;
 
 // Call inside a build; the caller fills the controller's other fields as needed.
 inline StepMenu add_step_menu(engine::World& world) {

@@ -1,0 +1,29 @@
+#include "level2/ChoiceButtons.h"
+
+#include "game/LevelKit.h"
+#include "platform/engine/object.h"
+#include "platform/fx/animator.h"
+
+namespace choice_buttons {
+
+namespace {
+void set_highlight(engine::GameObject& button, bool on) {
+  level_kit::component_on<fx::Animator>(button.child(1)).set_enabled(on);
+}
+}  // namespace
+
+void select(engine::GameObject& button) {
+  button.child(0).set_active(true);
+  set_highlight(button, true);
+}
+
+void clear(const std::vector<engine::ObjectRef>& buttons, bool reset_scale) {
+  for (const engine::ObjectRef& ref : buttons) {
+    engine::GameObject& button = *ref;
+    button.child(0).set_active(false);
+    set_highlight(button, false);
+    if (reset_scale) button.child(1).set_local_scale({1, 1, 1});
+  }
+}
+
+}  // namespace choice_buttons

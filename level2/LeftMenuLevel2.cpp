@@ -1,0 +1,208 @@
+#include "level2/LeftMenuLevel2.h"
+
+#include <string>
+
+#include "game/GameManager.h"
+#include "game/LevelKit.h"
+#include "level2/BotomBarLevel2.h"
+#include "level2/Level2Records.h"
+#include "platform/engine/checked.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+#include "platform/fx/animator.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+
+using level_kit::component_on;
+using level_kit::play_tween;
+
+namespace {
+constexpr int kLastPreparationStep = 2;
+constexpr int kTowelPage = 1;
+// Six first uses of decorating tools make the Done button available.
+constexpr int kUsesForDone = 6;
+constexpr double kSwitchHalf = 0.5;  // a decorating switch: tools close, then the page opens
+constexpr double kCaptureAfter = 2.0;
+constexpr double kWinAfterCapture = 0.5;
+constexpr double kNextAfterWin = 4.0;
+constexpr int kWinCue = 6;
+
+void set_pressable(engine::GameObject& button, bool on) { component_on<ui::Button>(button).set_enabled(on); }
+
+void set_highlight(engine::GameObject& button, bool on) {
+  component_on<fx::Animator>(button.child(1)).set_enabled(on);
+}
+}  // namespace
+
+void LeftMenuLevel2::on_created() {
+  Instance(world()) = self<LeftMenuLevel2>();
+  register_as_step_controller();
+}
+
+void LeftMenuLevel2::on_started() { EnableButton(); }
+
+void LeftMenuLevel2::report_step(std::int32_t step) {
+  CurrentButton = step;
+  EnableButton();
+}
+
+// Two first uses may be counted in one frame, so the count can pass six without
+// ever standing at it.
+void LeftMenuLevel2::on_frame() {
+  GameManager& state = level2_records::game_state(world());
+  if (state.Count < kUsesForDone) return;
+  state.Count = 0;
+  EnableDone();
+}
+
+void LeftMenuLevel2::EnableButton() {
+  world().log().info(std::to_string(CurrentButton));
+  DisableButton();
+  play_tween(object(), "Open");
+  if (CurrentButton <= kLastPreparationStep) {
+    engine::GameObject& due = button(CurrentButton);
+    set_highlight(due, true);
+    set_pressable(due, true);
+    return;
+  }
+  world().log().info("EnableWorkingButtons");
+  EnableWorkingButtons();
+}
+
+void LeftMenuLevel2::DisableButton() {
+  for (const engine::ObjectRef& ref : Buttons) {
+    engine::GameObject& each = *ref;
+    set_pressable(each, false);
+    each.child(0).set_active(false);
+    set_highlight(each, false);
+    engine::GameObject& highlight = each.child(1);
+    highlight.set_local_scale({1, 1, highlight.local_scale().z});
+  }
+}
+
+void LeftMenuLevel2::EnableWorkingButtons() {
+  for (int k = 0; k <= kLastPreparationStep; ++k) {
+    world().log().info(std::to_string(k));
+    button(k).set_active(false);
+  }
+  for (int k = kLastPreparationStep + 1; k < static_cast<int>(Buttons.size()); ++k) {
+    world().log().info(std::to_string(k));
+    set_pressable(button(k), true);
+  }
+}
+
+void LeftMenuLevel2::ButtonClick(int i) {
+  level2_records::play_cue(world(), 0);
+  start_routine(Click(i), "Click");
+}
+
+engine::Routine LeftMenuLevel2::Click(int i) {
+  CurrentButton = i;
+  if (i <= kLastPreparationStep) {
+    open_preparation_step(i);
+    co_return;
+  }
+  if (!check || i == previous) {
+    hide_previous_object();
+    co_return;
+  }
+  DisableTools(true);
+  engine::GameObject& old = button(previous);
+  old.child(0).set_active(false);
+  set_highlight(old, false);
+  previous = i;
+  engine::GameObject& chosen = button(i);
+  chosen.child(0).set_active(true);
+  set_highlight(chosen, true);
+  check = false;
+  if (Check) play_tween(*BottomMenu, "Close");
+  co_await engine::wait_seconds(kSwitchHalf);
+  DisableTools(false);
+  Check = true;
+  co_await engine::wait_seconds(kSwitchHalf);
+  GameManager& state = level2_records::game_state(world());
+  world().log().info(std::to_string(state.Count));
+  state.LeftDone = true;
+  BottomMenu->set_active(true);
+  play_tween(*BottomMenu, "Open");
+  component_on<BotomBarLevel2>(*BottomMenu).ChangeMenu(i);
+  hide_previous_object();
+}
+
+void LeftMenuLevel2::open_preparation_step(int i) {
+  button(i).child(0).set_active(true);
+  play_tween(object(), "Close");
+  engine::content_at(Tools, i, "Tools")->set_active(true);
+  engine::GameObject& shown = pouch();
+  switch (i) {
+    case 2:
+      PreviousObject = shown.child(0).ref();
+      shown.child(1).set_active(true);
+      break;
+    case kTowelPage:
+      shown.child(0).set_active(true);
+      BottomMenu->set_active(true);
+      play_tween(*BottomMenu, "Open");
+      component_on<BotomBarLevel2>(*BottomMenu).ChangeMenu(kTowelPage);
+      break;
+    default:
+      shown.child(0).set_active(true);
+      break;
+  }
+  hide_previous_object();
+}
+
+void LeftMenuLevel2::hide_previous_object() {
+  if (engine::GameObject* remembered = PreviousObject.get()) remembered->set_active(false);
+}
+
+void LeftMenuLevel2::DisableTools(bool val) {
+  for (const engine::ObjectRef& ref : WorkingTools) {
+    if (val) {
+      play_tween(*ref, "Close");
+    } else {
+      ref->set_active(false);
+    }
+  }
+}
+
+void LeftMenuLevel2::EnableDone() {
+  engine::GameObject& done = *DoneButton;
+  component_on<ui::Image>(done).color = level_kit::white(1);
+  set_pressable(done, true);
+  play_tween(done, "Done");
+}
+
+// The show and its interstitial run once, however often Done is pressed.
+void LeftMenuLevel2::DoneClick() {
+  if (finishing_) return;
+  finishing_ = true;
+  set_pressable(*DoneButton, false);
+  level2_records::play_cue(world(), 0);
+  DisableTools(false);
+  play_tween(*Case, "Done");
+  play_tween(*BottomMenu, "Close");
+  play_tween(object(), "Close");
+  play_tween(*Back, "Back");
+  start_routine(Done(), "Done");
+  world().log().info(" Tavi *** Show Interstitial # 3");
+}
+
+engine::Routine LeftMenuLevel2::Done() {
+  co_await engine::wait_seconds(kCaptureAfter);
+  Capture->set_active(true);
+  co_await engine::wait_seconds(kWinAfterCapture);
+  level2_records::play_cue(world(), kWinCue);
+  for (const engine::Ref<fx::ParticleSystem>& particles : WinParticles) particles->play();
+  co_await engine::wait_seconds(kNextAfterWin);
+  Next->set_active(true);
+  ShowAds();
+}
+
+void LeftMenuLevel2::ShowAds() { level_kit::request_interstitial(world()); }
+
+engine::GameObject& LeftMenuLevel2::pouch() const {
+  return *engine::content_at(Cases, level_kit::pouch_number(world()), "Cases");
+}
+
+engine::GameObject& LeftMenuLevel2::button(int i) const { return *engine::content_at(Buttons, i, "Buttons"); }

@@ -1,0 +1,18 @@
+#include "level2/Level2Records.h"
+
+#include "game/GameManager.h"
+#include "game/SoundManager.h"
+
+namespace level2_records {
+
+GameManager& game_state(engine::World&) { return *GameManager::Instance; }
+
+void play_cue(engine::World&, int cue) { SoundManager::Instance->PlaySound(cue); }
+
+void count_first_use(engine::World& world, bool& not_counted) {
+  if (!not_counted) return;
+  not_counted = false;
+  ++game_state(world).Count;
+}
+
+}  // namespace level2_records
