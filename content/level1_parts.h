@@ -21,6 +21,7 @@
 
 class LeftMenuButtons;
 class Press;
+class StopWatch;
 
 namespace content::level1_parts {
 
@@ -81,6 +82,7 @@ struct Scene {
   engine::GameObject* cutting_area = nullptr;
   std::array<engine::GameObject*, kSteps> tools{};
   engine::GameObject* drier_progress = nullptr;  // hidden, over the chosen pouch; child 0 is the bar
+  StopWatch* stopwatch = nullptr;                // beside the drying bar; it ends drying through the drier
   engine::GameObject* press_progress = nullptr;  // hidden; child 1 holds the bar
   ui::Slider* press_slider = nullptr;
 };
