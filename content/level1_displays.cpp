@@ -77,7 +77,7 @@ void add_press_progress(Scene& s) {
   // On the frame: the slider's grandparent is the display, and "Close" on the holder is its nearest.
   s.press_slider = &fill.object().parent()->add<ui::Slider>();
   s.press_slider->fill = fill.self<ui::Image>();
-  audio(progress, "press.wav", false).play_on_enable = true;
+  sound_on_show(s, progress, "press.wav");
   progress.set_active(false);
   s.press_progress = &progress;
 }
