@@ -286,10 +286,14 @@ def glue_drop():
     save(d, items, 'glue_drop.svg')
 
 
+def target_ring():
+    return dashes(ellipse_poly(60, 60, 50, 50, 120), 12, 7.6, stroke='#ff8fab', stroke_width=6)
+
+
 def glue_spot():
     d = Doc(120, 120)
     items = [circle(60, 60, 54, fill='#fff3c4', opacity=0.35),
-             dashes(ellipse_poly(60, 60, 50, 50, 120), 12, 7.6, stroke='#ff8fab', stroke_width=6),
+             target_ring(),
              circle(60, 60, 32, fill='#ffffff', opacity=0.8, stroke='#ffb3c7', stroke_width=4),
              circle(60, 60, 13, fill='#ff8fab', stroke='#e06b8a', stroke_width=3),
              circle(56, 56, 4, fill='#ffffff', opacity=0.9)]
@@ -300,8 +304,7 @@ def glue_target():
     # The dashed ring of glue_spot.svg with nothing inside, so it marks where the glue
     # goes without hiding the bead laid there.
     d = Doc(120, 120)
-    items = [dashes(ellipse_poly(60, 60, 50, 50, 120), 12, 7.6, stroke='#ff8fab', stroke_width=6)]
-    save(d, items, 'glue_target.svg')
+    save(d, [target_ring()], 'glue_target.svg')
 
 
 def cutting_mat():
