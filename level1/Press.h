@@ -33,6 +33,6 @@ class Press : public engine::Component {
   engine::Routine ProgressDone();
 
  private:
-  bool done = true;  // the completion routine has not been started yet
+  bool done = true;        // the completion routine has not been started yet
   bool finger_on = false;  // the finger is on the spot, armed or not
 };
