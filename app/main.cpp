@@ -40,7 +40,7 @@ void open_preferences(engine::World& world, const std::string& dir) {
     world.log().error("Cannot use the data folder " + dir + " (" + error.message() + "); preferences are not kept");
     return;
   }
-  world.set_preferences(engine::PreferenceStore::open_file(dir + "/prefs.db"));
+  world.set_preferences(engine::PreferenceStore::open_file(dir + "/prefs.db", world.preference_reports()));
 }
 
 std::vector<desktop::ScriptStep> read_script(const std::string& file) {

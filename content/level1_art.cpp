@@ -27,14 +27,14 @@ const std::map<std::string, Vec2>& file_sizes() {
       {"confetti.svg", {40, 24}},          {"cutter.svg", {200, 360}},          {"cutting_mat.svg", {760, 620}},
       {"dot.svg", {24, 24}},               {"glue_drop.svg", {80, 80}},         {"glue_gun.svg", {360, 260}},
       {"glue_gun_body.svg", {360, 260}},   {"glue_gun_lamp.svg", {36, 36}},     {"glue_gun_trigger.svg", {60, 84}},
-      {"glue_spot.svg", {120, 120}},       {"hint_hand.svg", {160, 200}},       {"icon_cut.svg", {110, 110}},
-      {"icon_dry.svg", {110, 110}},        {"icon_glue.svg", {110, 110}},       {"icon_keychain.svg", {110, 110}},
-      {"icon_sticker.svg", {110, 110}},    {"icon_towel.svg", {110, 110}},      {"icon_wash.svg", {110, 110}},
-      {"left_menu_panel.svg", {230, 1000}}, {"press.svg", {260, 300}},          {"progress_fill.svg", {580, 44}},
-      {"progress_frame.svg", {600, 60}},   {"sparkle.svg", {64, 64}},           {"start_point.svg", {80, 80}},
-      {"step_button.svg", {170, 170}},     {"step_button_glow.svg", {190, 190}}, {"stopwatch.svg", {220, 260}},
-      {"tick.svg", {120, 120}},            {"water_drop.svg", {70, 90}},        {"water_pump.svg", {260, 360}},
-      {"win_banner.svg", {800, 200}},
+      {"glue_spot.svg", {120, 120}},       {"glue_target.svg", {120, 120}},     {"hint_hand.svg", {160, 200}},
+      {"icon_cut.svg", {110, 110}},        {"icon_dry.svg", {110, 110}},        {"icon_glue.svg", {110, 110}},
+      {"icon_keychain.svg", {110, 110}},   {"icon_sticker.svg", {110, 110}},    {"icon_towel.svg", {110, 110}},
+      {"icon_wash.svg", {110, 110}},       {"left_menu_panel.svg", {230, 1000}}, {"press.svg", {260, 300}},
+      {"progress_fill.svg", {580, 44}},    {"progress_frame.svg", {600, 60}},   {"sparkle.svg", {64, 64}},
+      {"start_point.svg", {80, 80}},       {"step_button.svg", {170, 170}},     {"step_button_glow.svg", {190, 190}},
+      {"stopwatch.svg", {220, 260}},       {"tick.svg", {120, 120}},            {"water_drop.svg", {70, 90}},
+      {"water_pump.svg", {260, 360}},      {"win_banner.svg", {800, 200}},
   };
   return sizes;
 }

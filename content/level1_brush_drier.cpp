@@ -2,6 +2,7 @@
 #include "content/level1_parts.h"
 #include "level1/AirGun.h"
 #include "level1/Brush.h"
+#include "level1/StopWatch.h"
 #include "platform/fx/particle_system.h"
 #include "platform/fx/tweens.h"
 
@@ -55,6 +56,7 @@ GameObject& add_drier(Scene& s, GameObject& tool) {
   gun.OffLight = {level1_sprite("air_gun_circle_off.svg"), level1_sprite("air_gun_line_off.svg")};
   gun.ProgressInfo = s.drier_progress->ref();
   gun.Tick = s.ticks[2]->ref();
+  s.stopwatch->Drier = gun.self<AirGun>();
   drier.set_active(false);
   return drier;
 }

@@ -23,10 +23,10 @@ ui::Image& add_frame_and_fill(Scene& s, GameObject& parent) {
   return fill;
 }
 
-// Beside the drying bar, a stopwatch counts down from 9; when it ends, the pouch
-// counts as dry even if the bar is not full. It lives in the brushing panel, which
-// the glue step's click hides, so once the drier has finished first the countdown
-// stops there and never reports a second time.
+// Beside the drying bar, a stopwatch counts down from 9 from the drier's first
+// touch; when it ends, the pouch counts as dry even if the bar is not full. It ends
+// drying through the drier, so whichever of the two comes first reports the glue
+// step and the other finds drying over.
 void add_stopwatch(Scene& s, GameObject& info) {
   GameObject& watch = decor(s, "StopWatch", info, {-420, -20}, "stopwatch.svg", 0.55f).object();
   pop_in(watch, "Open", true);
@@ -42,6 +42,7 @@ void add_stopwatch(Scene& s, GameObject& info) {
   auto& stopwatch = watch.add<StopWatch>();
   stopwatch.ClockDigit = digit.object().ref();
   stopwatch.TextPaint = label.ref();
+  s.stopwatch = &stopwatch;
 }
 
 // The drier's display, over the chosen pouch: child 0 is the bar, which closes
@@ -76,7 +77,7 @@ void add_press_progress(Scene& s) {
   // On the frame: the slider's grandparent is the display, and "Close" on the holder is its nearest.
   s.press_slider = &fill.object().parent()->add<ui::Slider>();
   s.press_slider->fill = fill.self<ui::Image>();
-  audio(progress, "press.wav", false).play_on_enable = true;
+  sound_on_show(s, progress, "press.wav");
   progress.set_active(false);
   s.press_progress = &progress;
 }

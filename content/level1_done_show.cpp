@@ -79,7 +79,7 @@ void add_banner(Scene& s, GameObject& capture) {
 // pouch, and the banner.
 GameObject& add_capture(Scene& s) {
   GameObject& capture = element(s, "Capture", *s.show_layer, {0, 0}, ui::Canvas::kReference);
-  audio(capture, "click.wav", false).play_on_enable = true;
+  sound_on_show(s, capture, "click.wav");
   add_flash(s, capture);
   add_photo_frame(s, capture);
   add_banner(s, capture);
@@ -110,7 +110,7 @@ GameObject& add_next(Scene& s) {
   auto ref = next.object().add<GotoScene>().self<GotoScene>();
   next.add_action("GotoScene.SceneName", [ref] { ref->SceneName(kMainMenuScene); });
   pop_in(next.object(), "Open", true, 0.45f);
-  audio(next.object(), "unlock.wav", false).play_on_enable = true;
+  sound_on_show(s, next.object(), "unlock.wav");
   next.object().set_active(false);
   return next.object();
 }

@@ -5,6 +5,7 @@
 #include "content/level1_parts.h"
 #include "content/menu_kit.h"
 #include "game/MyDragScript.h"
+#include "game/SoundSetting.h"
 #include "platform/fx/animator.h"
 #include "platform/fx/tweens.h"
 #include "platform/ui/canvas.h"
@@ -120,6 +121,13 @@ fx::AudioSource& audio(GameObject& o, const std::string& file, bool loop) {
   auto& source = o.add<fx::AudioSource>();
   source.clip = sound(file);
   source.loop = loop;
+  return source;
+}
+
+fx::AudioSource& sound_on_show(Scene& s, GameObject& o, const std::string& file) {
+  auto& source = audio(o, file, false);
+  source.play_on_enable = true;
+  source.mute = sound_setting::is_off(s.world);
   return source;
 }
 

@@ -21,6 +21,7 @@
 
 class LeftMenuButtons;
 class Press;
+class StopWatch;
 
 namespace content::level1_parts {
 
@@ -81,6 +82,7 @@ struct Scene {
   engine::GameObject* cutting_area = nullptr;
   std::array<engine::GameObject*, kSteps> tools{};
   engine::GameObject* drier_progress = nullptr;  // hidden, over the chosen pouch; child 0 is the bar
+  StopWatch* stopwatch = nullptr;                // beside the drying bar; it ends drying through the drier
   engine::GameObject* press_progress = nullptr;  // hidden; child 1 holds the bar
   ui::Slider* press_slider = nullptr;
 };
@@ -117,6 +119,9 @@ void spin(engine::GameObject& o, float degrees_per_second);
 // A sound of content/sounds with the length of one play.
 fx::AudioClip sound(const std::string& file);
 fx::AudioSource& audio(engine::GameObject& o, const std::string& file, bool loop);
+// A sound the scene plays each time `o` is shown. No tool mutes it, so it is made
+// silent here when the sound setting is off as the scene is built.
+fx::AudioSource& sound_on_show(Scene& s, engine::GameObject& o, const std::string& file);
 
 // The drag behaviour every movable tool carries, kept on screen; `back_to_start`
 // sends it home when it is let go anywhere else.

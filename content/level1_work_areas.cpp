@@ -106,7 +106,7 @@ void add_glue_panel(Scene& s, WorkArea& area, int pouch) {
   for (int k = 0; k < kGlueDrops; ++k) {
     const Vec2 at = outline::toward_edge(pouch, 45.0f + 90.0f * k, 0.5f);
     GameObject& drop = add_glue_target(s, "GlueDrop", *area.glue_drops, at);
-    decor(s, "Ring", drop, {0, 0}, "glue_spot.svg", 0.9f);
+    decor(s, "Ring", drop, {0, 0}, "glue_target.svg", 0.9f);
     hint_hand(s, "Hand", drop, {0, 0});
     if (k > 0) drop.set_active(false);
   }
@@ -136,7 +136,7 @@ AttachSpot add_attach_panel(Scene& s, WorkArea& area, int index, const AttachPla
   add_glue_target(s, place.glue, panel, glue_at);
   AttachSpot made;
   made.hand = &hint_hand(s, "Hand", panel, glue_at);
-  decor(s, "Ring", *made.hand, glue_at - made.hand->local_position().xy(), "glue_spot.svg");
+  decor(s, "Ring", *made.hand, glue_at - made.hand->local_position().xy(), "glue_target.svg");
   made.spot = &art(s, item + "Default", panel, place.spot_at, place.picture);
   made.spot->color = level_kit::white(kSpotPreview);
   box(made.spot->object(), place.spot_size);

@@ -68,6 +68,13 @@ void AirGun::Done() {
 
 engine::Routine AirGun::ProgressDone() {
   co_await engine::wait_seconds(kReportAfter);
+  EndDrying();
+}
+
+void AirGun::EndDrying() {
+  if (dried) return;
+  dried = true;
+  done = false;
   world().destroy(component_on<MyDragScript>(object()));
   Tick->set_active(true);
   play_tween(object(), "Close");

@@ -1,7 +1,8 @@
 // The drier of step 2, shown when the brushing is done: held down it blows air,
 // lights up, sounds and fills its progress bar at 0.1 a second; released, it rests
 // and the bar keeps what it has. A full bar asks for an interstitial and, a second
-// later, fixes the drier in place and reports the glue step.
+// later, ends drying: the drier is fixed in place and the glue step reported. The
+// stopwatch beside the bar may end drying first; drying ends once either way.
 #pragma once
 
 #include <vector>
@@ -34,6 +35,9 @@ class AirGun : public engine::Component {
 
   void Done();
   engine::Routine ProgressDone();
+  // Fixes the drier in place, shows its tick and reports the glue step, the first
+  // time only; after that a full bar neither asks for an interstitial nor reports.
+  void EndDrying();
 
  private:
   void show_lights(const std::vector<ui::Sprite>& lights);
@@ -41,4 +45,5 @@ class AirGun : public engine::Component {
   bool Pressed = false;
   engine::Ref<ui::Slider> Slide;  // found on child 0 of ProgressInfo
   bool done = true;               // the completion routine has not been started yet
+  bool dried = false;             // drying has ended and the glue step is reported
 };

@@ -26,12 +26,19 @@ void Press::on_enabled() {
 void Press::on_started() { Slide->set_value(0); }
 
 void Press::on_finger_enter(const engine::PointerEvent&) {
+  finger_on = true;
   if (trigger) Pressed = true;
 }
 
-void Press::on_finger_exit(const engine::PointerEvent&) { Pressed = false; }
+void Press::on_finger_exit(const engine::PointerEvent&) {
+  finger_on = false;
+  Pressed = false;
+}
 
 void Press::on_frame() {
+  // The item is dropped on the spot with the finger that carries it, so the finger
+  // is often there already when the press is armed.
+  if (trigger && finger_on) Pressed = true;
   if (!Pressed) return;
   ui::Slider& bar = *Slide;
   if (bar.value() < 1) {

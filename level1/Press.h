@@ -1,6 +1,8 @@
 // The press on the keychain and sticker spots: once the item has been dropped on
 // its spot, the player holds a finger on the spot and the progress bar fills at
-// 0.1 a second, pausing while the finger is off; a full bar ends the step.
+// 0.1 a second, pausing while the finger is off; a full bar ends the step. A
+// finger that came onto the spot before the item landed presses as soon as the
+// press is armed, without being lifted first.
 #pragma once
 
 #include "platform/engine/component.h"
@@ -31,5 +33,6 @@ class Press : public engine::Component {
   engine::Routine ProgressDone();
 
  private:
-  bool done = true;  // the completion routine has not been started yet
+  bool done = true;        // the completion routine has not been started yet
+  bool finger_on = false;  // the finger is on the spot, armed or not
 };

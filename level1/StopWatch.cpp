@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/LevelKit.h"
+#include "level1/AirGun.h"
 #include "platform/engine/object.h"
 #include "platform/ui/text.h"
 
@@ -33,5 +34,5 @@ engine::Routine StopWatch::StartStopWatch() {
   play_tween(*ClockDigit, "Close");
   play_tween(*TextPaint, "Close");
   co_await engine::wait_seconds(kCloseSeconds);
-  level_kit::report_step(world(), 3);
+  Drier->EndDrying();
 }

@@ -86,15 +86,19 @@ World::~World() {
   services_.clear();
 }
 
-void World::set_preferences(std::unique_ptr<PreferenceStore> store) {
-  preferences_ = std::move(store);
-  preferences_->set_observer({
+PreferenceStore::Observer World::preference_reports() {
+  return {
       [this](const std::string& message) { log_.error(message); },
       [this](const std::string& key, std::int32_t value) {
         trace_.publish("pref", {{"key", key}, {"value", std::int64_t{value}}});
       },
       [this] { trace_.publish("pref_save", {}); },
-  });
+  };
+}
+
+void World::set_preferences(std::unique_ptr<PreferenceStore> store) {
+  preferences_ = std::move(store);
+  preferences_->set_observer(preference_reports());
 }
 
 // --- objects -----------------------------------------------------------------

@@ -129,6 +129,10 @@ class World {
   PreferenceStore& preferences() { return *preferences_; }
   // Per-world state by type: the game's Instance handles and class-wide values.
   Registry& registry() { return registry_; }
+  // The store's reports go to this world's log and trace. Open a store file with
+  // them already connected, so the error about a store moved aside or kept in
+  // memory at opening time reaches the log.
+  PreferenceStore::Observer preference_reports();
   void set_preferences(std::unique_ptr<PreferenceStore> store);
   // A frame service of type T, made on first use.
   template <class T>

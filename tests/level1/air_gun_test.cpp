@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/MyDragScript.h"
-#include "tests/level1/level1_world.h"
+#include "tests/level1/drier_parts.h"
 
 using engine::GameObject;
 using level1_testing::playing;
@@ -15,42 +15,17 @@ namespace {
 
 constexpr double kDt = testing_support::Harness::kDt;
 
-ui::Sprite light(const std::string& name) { return {name + ".svg", {40, 40}}; }
+using level1_testing::light;
 
-// The drier as the brush leaves it: the drier with its air sound, drag behaviour
-// and tweens, the air stream, two lights, the push button, the progress display
-// (whose child 0 has the slider) and the tick.
-struct DrierBench {
+// The drier as the brush leaves it, with the interstitial overlay and the step menu.
+struct DrierBench : level1_testing::DrierParts {
   explicit DrierBench(int volume = 0) {
     h.add_records();
     h.world.preferences().set_int("Volume", volume);
     h.world.build([&] {
       overlay = level1_testing::add_overlay(h.world);
       m = level1_testing::add_step_menu(h.world);
-      drier = &h.object("Drier");
-      level1_testing::add_audio(*drier, "air.wav", true);
-      drier->add<MyDragScript>();
-      level1_testing::add_tweens(*drier, {"Close"});
-      air = &h.object("Air", drier).add<fx::ParticleSystem>();
-      circle = &h.object("Circle", drier).add<ui::Image>();
-      line = &h.object("Line", drier).add<ui::Image>();
-      button = &h.object("Button", drier);
-      level1_testing::add_tweens(*button, {"Open", "Close"});
-      info = &h.object("ProgressInfo");
-      level1_testing::add_tweens(*info, {"Close"});
-      slider = &h.object("Slider", info).add<ui::Slider>();
-      info->set_active(false);
-      tick = &h.object("DryTick");
-      tick->set_active(false);
-      gun = &drier->add<AirGun>();
-      gun->Air = air->self<fx::ParticleSystem>();
-      gun->Circle = circle->self<ui::Image>();
-      gun->Line = line->self<ui::Image>();
-      gun->Button = button->ref();
-      gun->OnLight = {light("circle-on"), light("line-on")};
-      gun->OffLight = {light("circle-off"), light("line-off")};
-      gun->ProgressInfo = info->ref();
-      gun->Tick = tick->ref();
+      static_cast<level1_testing::DrierParts&>(*this) = level1_testing::add_drier(h);
     });
     h.step();
     h.trace.clear();
@@ -73,11 +48,6 @@ struct DrierBench {
   level1_testing::Level1World h;
   level1_testing::StepMenu m;
   level1_testing::Overlay overlay;
-  GameObject *drier = nullptr, *button = nullptr, *info = nullptr, *tick = nullptr;
-  fx::ParticleSystem* air = nullptr;
-  ui::Image *circle = nullptr, *line = nullptr;
-  ui::Slider* slider = nullptr;
-  AirGun* gun = nullptr;
 };
 
 TEST(AirGun, HeldItBlowsLightsUpAndShowsItsProgressReleasedItRests) {

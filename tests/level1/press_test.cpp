@@ -85,6 +85,20 @@ TEST(Press, TouchingTheSpotBeforeTheItemIsThereDoesNothing) {
   EXPECT_EQ(b.slider->value(), 0);
 }
 
+TEST(Press, AFingerAlreadyOnTheSpotWhenTheItemLandsPressesWithoutBeingLifted) {
+  PressBench b("KeyChainDefault");
+  b.finger(true);
+  b.h.run_for(1);
+  EXPECT_EQ(b.slider->value(), 0);
+  b.press->trigger = true;
+  b.h.run_for(2);
+  EXPECT_TRUE(b.press->Pressed);
+  EXPECT_NEAR(b.slider->value(), 0.2f, 0.1f * kDt + 1e-5f);
+  b.finger(false);
+  b.h.step();
+  EXPECT_FALSE(b.press->Pressed) << "lifted, it stops";
+}
+
 TEST(Press, TheBarFillsAtATenthASecondWhileHeldAndPausesWhileNot) {
   PressBench b("StickerDefault");
   b.press->trigger = true;

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "platform/ui/text.h"
-#include "tests/level1/level1_world.h"
+#include "tests/level1/drier_parts.h"
 
 using engine::GameObject;
 
 namespace {
 
+// The stopwatch with the drier whose drying it ends.
 struct WatchBench {
   WatchBench() {
     h.add_records();
@@ -26,6 +27,7 @@ struct WatchBench {
       watch = &h.object("StopWatch").add<StopWatch>();
       watch->ClockDigit = digit->ref();
       watch->TextPaint = label->ref();
+      watch->Drier = level1_testing::add_drier(h).gun->self<AirGun>();
     });
   }
   level1_testing::Level1World h;

@@ -266,24 +266,45 @@ def glue_gun():
 
 
 def glue_drop():
+    # A bead of hot glue, opaque and shaded so it reads on the cream canvas and on
+    # every fabric: a cast shadow, a dark outline, a body that darkens to its lower
+    # rim and a glossy highlight. The game fades the whole picture in with the
+    # amount of glue, so at any amount the outline and shading show as much as the white.
     d = Doc(80, 80)
     rnd = random.Random(30)
-    pts = blob_pts(40, 42, 30, rnd, m=9, jit=0.12)
-    g = d.rad([(0, '#ffffff', 0.95), (0.75, '#f4f8fc', 0.85), (1, '#dfe8f2', 0.8)], 0.45, 0.4, 0.6)
-    items = [path(smooth_d(pts), fill=g, stroke='#c3d0df', stroke_width=3),
-             ellipse(30, 30, 10, 6, fill='#ffffff', transform='rotate(-30 30 30)'),
-             circle(50, 54, 3, fill='#ffffff', opacity=0.9)]
+    pts = blob_pts(40, 38, 27, rnd, m=9, jit=0.1)
+    shadow = [(x + 2, y + 5) for x, y in pts]
+    body = d.rad([(0, '#ffffff'), (0.55, '#f2f6fa'), (0.85, '#cbd8e6'), (1, '#a9bcd1')], 0.4, 0.35, 0.7)
+    rim = d.lin([(0, '#8aa2bd', 0), (0.6, '#8aa2bd', 0), (1, '#8aa2bd', 0.65)], 0, 0, 0, 1)
+    items = [path(smooth_d(shadow), fill='#3b2a1e', opacity=0.28),
+             path(smooth_d(pts), fill=body),
+             path(smooth_d(pts), fill=rim, stroke='#56708f', stroke_width=3.5),
+             ellipse(29, 27, 11, 6.5, fill='#ffffff', transform='rotate(-30 29 27)'),
+             circle(47, 22, 3.2, fill='#ffffff', opacity=0.95),
+             path('M24 52 Q33 60 46 58', fill='none', stroke='#ffffff', stroke_width=2.5, stroke_linecap='round',
+                  opacity=0.7)]
     save(d, items, 'glue_drop.svg')
+
+
+def target_ring():
+    return dashes(ellipse_poly(60, 60, 50, 50, 120), 12, 7.6, stroke='#ff8fab', stroke_width=6)
 
 
 def glue_spot():
     d = Doc(120, 120)
     items = [circle(60, 60, 54, fill='#fff3c4', opacity=0.35),
-             dashes(ellipse_poly(60, 60, 50, 50, 120), 12, 7.6, stroke='#ff8fab', stroke_width=6),
+             target_ring(),
              circle(60, 60, 32, fill='#ffffff', opacity=0.8, stroke='#ffb3c7', stroke_width=4),
              circle(60, 60, 13, fill='#ff8fab', stroke='#e06b8a', stroke_width=3),
              circle(56, 56, 4, fill='#ffffff', opacity=0.9)]
     save(d, items, 'glue_spot.svg')
+
+
+def glue_target():
+    # The dashed ring of glue_spot.svg with nothing inside, so it marks where the glue
+    # goes without hiding the bead laid there.
+    d = Doc(120, 120)
+    save(d, [target_ring()], 'glue_target.svg')
 
 
 def cutting_mat():
@@ -472,7 +493,7 @@ def build():
     water_pump(); water_drop()
     for i in range(4):
         towel(i)
-    brush(); air_gun(); glue_gun(); glue_drop(); glue_spot(); cutting_mat(); cutter(); dot(); start_point()
+    brush(); air_gun(); glue_gun(); glue_drop(); glue_spot(); glue_target(); cutting_mat(); cutter(); dot(); start_point()
     press(); stopwatch(); tick(); hint_hand(); sparkle(); confetti()
 
 
