@@ -612,9 +612,9 @@ TEST_F(PreferenceFileTest, BrokenStoreIsMovedAsideWithItsLogAsTheyWereOnDisk) {
   EXPECT_FALSE(store->has_key(thread_key(7)));
 }
 
-// Two copies of the game started together on a fresh data folder: one owns the
-// store, the other keeps its preferences in memory and says so once; nothing is
-// moved aside and what the owner wrote is on disk.
+// Two copies of the game started together on a fresh data folder, both running
+// until the check: one owns the store, the other keeps its preferences in memory
+// and says so once; nothing is moved aside and what the owner wrote is on disk.
 TEST_F(PreferenceFileTest, TwoCopiesStartedTogetherNeverMoveEachOthersStoreAside) {
   for (int round = 0; round < 50; ++round) {
     SCOPED_TRACE(round);
@@ -631,7 +631,6 @@ TEST_F(PreferenceFileTest, TwoCopiesStartedTogetherNeverMoveEachOthersStoreAside
         store->set_int("copy" + std::to_string(number), round + 1);
         const bool on_disk = !store->path().empty();
         const bool said_once = seen.errors.size() == (on_disk ? 0u : 1u);
-        store.reset();
         tell_parent(!said_once ? 'x' : on_disk ? 'w' : 'm');
         wait_to_be_killed();
       });
@@ -642,6 +641,8 @@ TEST_F(PreferenceFileTest, TwoCopiesStartedTogetherNeverMoveEachOthersStoreAside
     ASSERT_EQ(write(go[1], "gg", 2), 2);
     close(go[1]);
     const char words[2] = {first->wait_for_word(), second->wait_for_word()};
+    first->kill_now();
+    second->kill_now();
     EXPECT_EQ(std::count(words, words + 2, 'w'), 1) << words[0] << words[1];
     EXPECT_EQ(std::count(words, words + 2, 'm'), 1) << words[0] << words[1];
     for (const auto& entry : fs::directory_iterator(folder))
