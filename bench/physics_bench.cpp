@@ -1,0 +1,46 @@
+// Cost of pointer-over: the contacts step while the finger is down on a stack of
+// overlapping colliders, among a canvas full of other colliders.
+#include <benchmark/benchmark.h>
+
+#include "bench/alloc_counter.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/contact_service.h"
+#include "platform/ui/canvas.h"
+
+namespace {
+
+using engine::Vec2;
+
+engine::GameObject& add_box(engine::World& world, engine::GameObject& parent, Vec2 at, float side) {
+  engine::GameObject& o = world.create_object("Box", &parent);
+  o.set_local_position({at.x, at.y, 0});
+  o.add<physics::BoxCollider>(Vec2{side, side});
+  return o;
+}
+
+// `range(0)` boxes of 40 x 40 canvas units in rows of 40 across the top of the
+// canvas, apart from each other, and a stack of four nested boxes lower down with
+// the finger on it, so every step picks the topmost of four.
+void pointer_over(benchmark::State& state) {
+  engine::World world;
+  engine::GameObject& canvas = world.create_object("Canvas");
+  canvas.add<ui::Canvas>();
+  for (int i = 0; i < state.range(0); ++i)
+    add_box(world, canvas, {-900.0f + 44.0f * static_cast<float>(i % 40), 500.0f - 44.0f * static_cast<float>(i / 40)},
+            40);
+  engine::GameObject* stack = &canvas;
+  for (int depth = 0; depth < 4; ++depth) stack = &add_box(world, *stack, depth == 0 ? Vec2{0, -300} : Vec2{}, 200);
+  world.input().set_finger(true, {960, 540 + 300});
+  physics::ContactService& contacts = world.service<physics::ContactService>();
+  for (int warm = 0; warm < 4; ++warm) contacts.run(engine::Stage::contacts);
+  const std::size_t before = allocations_so_far();
+  for (auto _ : state) contacts.run(engine::Stage::contacts);
+  state.counters["allocs_per_step"] =
+      static_cast<double>(allocations_so_far() - before) / static_cast<double>(state.iterations());
+  benchmark::DoNotOptimize(contacts.hovered());
+}
+BENCHMARK(pointer_over)->Arg(0)->Arg(500);
+
+}  // namespace
