@@ -1,8 +1,7 @@
-// What the renderer draws, in order: every live graphic in the UI's draw order
-// (canvases by sort order, then the hierarchy, parents before children), each
-// element's painted layer right after its own graphics, and particle systems in
-// their place in the hierarchy. Particle systems outside any canvas come first,
-// beneath the UI, as the world behind the canvases.
+// What the renderer draws, in the world's draw order (engine::DrawOrder): on every
+// object inside the canvases its live graphics, then its painted layer, then its
+// particle systems; outside the canvases only particle systems, beneath the UI,
+// as the world behind the canvases.
 #pragma once
 
 #include <vector>
@@ -11,6 +10,6 @@
 
 namespace desktop {
 
-std::vector<engine::Component*> draw_sequence(const engine::World& world);
+std::vector<engine::Component*> draw_sequence(engine::World& world);
 
 }  // namespace desktop

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/draw_order.h"
 #include "platform/engine/object.h"
-#include "platform/physics/draw_order.h"
 
 namespace physics {
 
@@ -158,10 +158,17 @@ engine::ObjectRef ContactService::object_under_finger() const {
   if (!world_.input().finger_down()) return {};
   const engine::Vec2 point = world_.screen().screen_to_world(world_.input().finger_position());
   const engine::GameObject* top = nullptr;
+  // The draw order is walked only when a second collider is under the finger.
+  engine::DrawOrder* order = nullptr;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (!contains(shapes_[i], point)) continue;
     const engine::GameObject* object = entries_[i].object.get();
-    if (object && (!top || drawn_above(*object, *top))) top = object;
+    if (!object) continue;
+    if (top && !order) {
+      order = &world_.service<engine::DrawOrder>();
+      order->refresh();
+    }
+    if (!top || order->drawn_above(*object, *top)) top = object;
   }
   return top ? top->ref() : engine::ObjectRef{};
 }

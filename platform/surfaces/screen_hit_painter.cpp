@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/draw_order.h"
 #include "platform/engine/object.h"
-#include "platform/surfaces/draw_order.h"
 #include "platform/surfaces/ink.h"
 #include "platform/surfaces/paint_surface.h"
 #include "platform/surfaces/surface_system.h"
@@ -17,10 +17,12 @@ namespace {
 constexpr float kSampleSpacing = 2;
 constexpr int kMaxSamples = 512;
 
-PaintSurface* topmost_at(const std::vector<PaintSurface*>& surfaces, engine::Vec2 screen) {
+PaintSurface* topmost_at(const std::vector<PaintSurface*>& surfaces, const engine::DrawOrder& order,
+                        engine::Vec2 screen) {
   PaintSurface* top = nullptr;
   for (PaintSurface* surface : surfaces)
-    if (surface->under_screen_point(screen) && (!top || draws_above(surface->object(), top->object()))) top = surface;
+    if (surface->under_screen_point(screen) && (!top || order.drawn_above(surface->object(), top->object())))
+      top = surface;
   return top;
 }
 
@@ -50,10 +52,12 @@ void ScreenHitPainter::paint_path(const std::vector<PaintSurface*>& surfaces, co
   const engine::Vec2 delta = path.to - path.from;
   const int pieces = std::clamp(static_cast<int>(std::ceil(delta.length() / kSampleSpacing)), 1, kMaxSamples);
   const auto sample = [&](int i) { return path.from + delta * (static_cast<float>(i) / static_cast<float>(pieces)); };
-  PaintSurface* target = topmost_at(surfaces, path.from);
+  engine::DrawOrder& order = world().service<engine::DrawOrder>();
+  order.refresh();
+  PaintSurface* target = topmost_at(surfaces, order, path.from);
   engine::Vec2 stretch_start = path.from;
   for (int i = 1; i <= pieces; ++i) {
-    PaintSurface* here = topmost_at(surfaces, sample(i));
+    PaintSurface* here = topmost_at(surfaces, order, sample(i));
     if (here == target) continue;
     if (target) target->paint_stroke(stretch_start, sample(i), d.radius, ink);
     target = here;

@@ -1,18 +1,18 @@
 // A canvas: the root of a UI tree. Its reference resolution is 1920 x 1080
 // (landscape); the scale factor follows the screen height, so canvas units are
 // reference pixels. The canvas maps canvas units to world units so that its
-// height is the camera's view (10 world units).
+// height is the camera's view (10 world units). A canvas is a draw layer: canvases
+// draw by their sort order, then in hierarchy order (see engine::DrawOrder).
 #pragma once
 
-#include "platform/engine/component.h"
+#include "platform/engine/draw_order.h"
 #include "platform/engine/math.h"
 
 namespace ui {
 
-class Canvas : public engine::Component {
+class Canvas : public engine::DrawLayer {
  public:
   static constexpr engine::Vec2 kReference{1920, 1080};
-  int sort_order = 0;  // canvases draw in this order, then hierarchy order
 
   float scale_factor() const;
   engine::Vec2 size() const;  // in canvas units

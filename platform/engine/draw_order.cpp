@@ -1,0 +1,65 @@
+#include "platform/engine/draw_order.h"
+
+#include <utility>
+
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+
+namespace engine {
+
+void DrawOrder::refresh() {
+  ++walk_;
+  layers_.clear();
+  objects_.clear();
+  for (GameObject* root : world_.roots()) walk_backdrop(*root);
+  layered_from_ = objects_.size();
+  sort_layers();
+  for (DrawLayer* layer : layers_) walk_layer(layer->object());
+}
+
+bool DrawOrder::drawn_above(const GameObject& a, const GameObject& b) const {
+  const Place* above = drawn_place(a);
+  const Place* below = drawn_place(b);
+  return above && (!below || above->rank > below->rank);
+}
+
+// Outside the layers; the outermost layers are set aside for later.
+void DrawOrder::walk_backdrop(GameObject& object) {
+  if (!object.active_in_hierarchy()) return;
+  if (DrawLayer* layer = object.get<DrawLayer>()) {
+    if (layer->is_live()) layers_.push_back(layer);
+    return;
+  }
+  place(object);
+  for (GameObject* child : object.children()) walk_backdrop(*child);
+}
+
+void DrawOrder::walk_layer(GameObject& object) {
+  if (!object.active_in_hierarchy()) return;
+  place(object);
+  for (GameObject* child : object.children()) walk_layer(*child);
+}
+
+// Insertion keeps hierarchy order among equal sort orders, without the buffer
+// that a stable sort may allocate; there are only a few layers.
+void DrawOrder::sort_layers() {
+  for (std::size_t i = 1; i < layers_.size(); ++i)
+    for (std::size_t j = i; j > 0 && layers_[j - 1]->sort_order > layers_[j]->sort_order; --j)
+      std::swap(layers_[j - 1], layers_[j]);
+}
+
+void DrawOrder::place(GameObject& object) {
+  const SlotId slot = object.ref().id();
+  if (slot.index >= places_.size()) places_.resize(slot.index + 1);
+  places_[slot.index] = {walk_, slot.revision, static_cast<std::uint32_t>(objects_.size())};
+  objects_.push_back(&object);
+}
+
+const DrawOrder::Place* DrawOrder::drawn_place(const GameObject& object) const {
+  const SlotId slot = object.ref().id();
+  if (slot.index >= places_.size()) return nullptr;
+  const Place& p = places_[slot.index];
+  return p.walk == walk_ && p.revision == slot.revision ? &p : nullptr;
+}
+
+}  // namespace engine

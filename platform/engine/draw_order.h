@@ -1,0 +1,70 @@
+// The order in which the world is drawn, which is also the order in which the
+// finger meets it from the top down. Drawing, the UI's raycast, pointer-over on
+// colliders and the painter all read it here.
+//
+// The world outside every draw layer comes first, in hierarchy order: the backdrop
+// beneath the UI. Then come the outermost draw layers (the UI's canvases) by their
+// sort order, equal sort orders in hierarchy order. Inside a layer parents draw
+// before their children and earlier siblings before later ones; a layer inside a
+// layer draws in place, as part of the outer one. Inactive objects are not drawn,
+// nor is anything under a layer that is switched off.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/service.h"
+
+namespace engine {
+
+class GameObject;
+
+// A component whose object and everything below it draw as one layer.
+class DrawLayer : public Component {
+ public:
+  int sort_order = 0;  // layers draw in this order, then in hierarchy order
+};
+
+class DrawOrder : public Service {
+ public:
+  explicit DrawOrder(World& world) : world_(world) {}
+
+  // Walks the world as it is now. The buffers are kept between walks, so a walk
+  // allocates nothing once warm. What follows describes the last walk.
+  void refresh();
+
+  // The drawn objects outside every layer, bottom first.
+  std::span<GameObject* const> backdrop() const { return {objects_.data(), layered_from_}; }
+  // The drawn objects inside the layers, bottom first.
+  std::span<GameObject* const> layered() const {
+    return {objects_.data() + layered_from_, objects_.size() - layered_from_};
+  }
+  // True when `a` is drawn after `b`, so it covers it where they overlap. An
+  // object that is not drawn is beneath every drawn one.
+  bool drawn_above(const GameObject& a, const GameObject& b) const;
+
+ private:
+  // An object's place in the last walk, found by its slot.
+  struct Place {
+    std::uint64_t walk = 0;  // 0: never drawn
+    std::uint32_t revision = 0;
+    std::uint32_t rank = 0;
+  };
+
+  void walk_backdrop(GameObject& object);
+  void walk_layer(GameObject& object);
+  void sort_layers();
+  void place(GameObject& object);
+  const Place* drawn_place(const GameObject& object) const;
+
+  World& world_;
+  std::uint64_t walk_ = 0;
+  std::vector<DrawLayer*> layers_;
+  std::vector<GameObject*> objects_;
+  std::size_t layered_from_ = 0;
+  std::vector<Place> places_;  // by slot index
+};
+
+}  // namespace engine
