@@ -6,6 +6,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/contact_service.h"
+#include "platform/ui/canvas.h"
 #include "tests/platform/physics/contact_journal.h"
 #include "tests/support/harness.h"
 
@@ -95,6 +96,28 @@ TEST_F(HoverTest, ChildDrawsOverItsParent) {
   finger(true, {1, 1});
   h.step();
   EXPECT_EQ(take(), Lines{"1 child hover-begin"});
+}
+
+TEST_F(HoverTest, CanvasesGoBySortOrderAboveTheWorldOutsideThem) {
+  GameObject& front = h.object("Front");
+  ui::Canvas& front_canvas = front.add<ui::Canvas>();
+  front_canvas.sort_order = 1;
+  GameObject& back = h.object("Back");
+  back.add<ui::Canvas>();
+  // Boxes of 200 canvas units, under two world units across.
+  target("front", 0, 0, 200, &front);
+  target("back", 0, 0, 200, &back);
+  target("loose", 0, 0, 4);
+  finger(true, {0, 0});
+  h.step();
+  EXPECT_EQ(take(), Lines{"1 front hover-begin"}) << "the higher sort order is on top, though earlier in the hierarchy";
+  front_canvas.sort_order = -1;
+  h.step();
+  EXPECT_EQ(take(), (Lines{"2 front hover-end", "2 back hover-begin"}));
+  finger(true, {1.5f, 0});
+  h.step();
+  EXPECT_EQ(take(), (Lines{"3 back hover-end", "3 loose hover-begin"}))
+      << "outside every canvas is beneath them, though last in the hierarchy";
 }
 
 TEST_F(HoverTest, SlidingFromOneColliderToAnAdjacentOneLeavesBeforeEntering) {
