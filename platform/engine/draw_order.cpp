@@ -17,7 +17,8 @@ void DrawOrder::refresh() {
   for (DrawLayer* layer : layers_) walk_layer(layer->object());
 }
 
-bool DrawOrder::drawn_above(const GameObject& a, const GameObject& b) const {
+bool DrawOrder::drawn_above(const GameObject& a, const GameObject& b) {
+  number_objects();
   const Place* above = drawn_place(a);
   const Place* below = drawn_place(b);
   return above && (!below || above->rank > below->rank);
@@ -30,13 +31,13 @@ void DrawOrder::walk_backdrop(GameObject& object) {
     if (layer->is_live()) layers_.push_back(layer);
     return;
   }
-  place(object);
+  objects_.push_back(&object);
   for (GameObject* child : object.children()) walk_backdrop(*child);
 }
 
 void DrawOrder::walk_layer(GameObject& object) {
   if (!object.active_in_hierarchy()) return;
-  place(object);
+  objects_.push_back(&object);
   for (GameObject* child : object.children()) walk_layer(*child);
 }
 
@@ -48,11 +49,14 @@ void DrawOrder::sort_layers() {
       std::swap(layers_[j - 1], layers_[j]);
 }
 
-void DrawOrder::place(GameObject& object) {
-  const SlotId slot = object.ref().id();
-  if (slot.index >= places_.size()) places_.resize(slot.index + 1);
-  places_[slot.index] = {walk_, slot.revision, static_cast<std::uint32_t>(objects_.size())};
-  objects_.push_back(&object);
+void DrawOrder::number_objects() {
+  if (numbered_walk_ == walk_) return;
+  numbered_walk_ = walk_;
+  for (std::size_t rank = 0; rank < objects_.size(); ++rank) {
+    const SlotId slot = objects_[rank]->ref().id();
+    if (slot.index >= places_.size()) places_.resize(slot.index + 1);
+    places_[slot.index] = {walk_, slot.revision, static_cast<std::uint32_t>(rank)};
+  }
 }
 
 const DrawOrder::Place* DrawOrder::drawn_place(const GameObject& object) const {

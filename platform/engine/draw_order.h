@@ -42,8 +42,10 @@ class DrawOrder : public Service {
     return {objects_.data() + layered_from_, objects_.size() - layered_from_};
   }
   // True when `a` is drawn after `b`, so it covers it where they overlap. An
-  // object that is not drawn is beneath every drawn one.
-  bool drawn_above(const GameObject& a, const GameObject& b) const;
+  // object that is not drawn is beneath every drawn one. The first question
+  // after a walk numbers the walked objects; drawing and the raycast, which
+  // only go through the lists, never pay for that.
+  bool drawn_above(const GameObject& a, const GameObject& b);
 
  private:
   // An object's place in the last walk, found by its slot.
@@ -56,11 +58,12 @@ class DrawOrder : public Service {
   void walk_backdrop(GameObject& object);
   void walk_layer(GameObject& object);
   void sort_layers();
-  void place(GameObject& object);
+  void number_objects();
   const Place* drawn_place(const GameObject& object) const;
 
   World& world_;
   std::uint64_t walk_ = 0;
+  std::uint64_t numbered_walk_ = 0;
   std::vector<DrawLayer*> layers_;
   std::vector<GameObject*> objects_;
   std::size_t layered_from_ = 0;

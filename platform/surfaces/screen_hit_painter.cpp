@@ -17,7 +17,7 @@ namespace {
 constexpr float kSampleSpacing = 2;
 constexpr int kMaxSamples = 512;
 
-PaintSurface* topmost_at(const std::vector<PaintSurface*>& surfaces, const engine::DrawOrder& order,
+PaintSurface* topmost_at(const std::vector<PaintSurface*>& surfaces, engine::DrawOrder& order,
                         engine::Vec2 screen) {
   PaintSurface* top = nullptr;
   for (PaintSurface* surface : surfaces)
