@@ -164,11 +164,15 @@ engine::ObjectRef ContactService::object_under_finger() const {
     if (!contains(shapes_[i], point)) continue;
     const engine::GameObject* object = entries_[i].object.get();
     if (!object) continue;
-    if (top && !order) {
+    if (!top) {
+      top = object;
+      continue;
+    }
+    if (!order) {
       order = &world_.service<engine::DrawOrder>();
       order->refresh();
     }
-    if (!top || order->drawn_above(*object, *top)) top = object;
+    if (order->drawn_above(*object, *top)) top = object;
   }
   return top ? top->ref() : engine::ObjectRef{};
 }
