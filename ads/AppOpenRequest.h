@@ -1,17 +1,15 @@
-// What the splash screen asks of the app-open ad manager: the class-wide registered
-// manager and its show request. The manager derives from this and registers itself
-// in `instance`; until one exists the splash screen's request is skipped.
+// What the splash screen asks of the app-open ad manager: the manager registered in
+// the world and its show request. The manager derives from this and registers itself
+// in `instance(world)`; until one exists the splash screen's request is skipped.
 #pragma once
 
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
+#include "platform/engine/registry.h"
 
 class AppOpenRequest : public engine::Component {
  public:
-  static inline engine::Ref<AppOpenRequest> instance;
+  static engine::Ref<AppOpenRequest>& instance(engine::World& w) { return engine::instance_of<AppOpenRequest>(w); }
 
-  ~AppOpenRequest() override {
-    release_instance(instance);
-  }
   virtual void ShowAdIfAvailable() = 0;
 };

@@ -11,6 +11,9 @@ inline constexpr const char* kStoreAddress = "https://play.google.com";
 inline constexpr const char* kPrivacyPolicyLink = "https://www.pouchatelier.com/privacy-policy";
 inline constexpr const char* kMoreGamesLink = "https://play.google.com/store/apps/developer?id=Pouch+Atelier+Studio";
 
+// The studio's AdMob unit of the app-open ad shown over the splash bar.
+inline constexpr const char* kAppOpenUnit = "ca-app-pub-6250932794431807/2083716459";
+
 // Where the promoted games' pictures and links, and the ad status texts, are
 // served (see content/promotion.h). Until the studio's server is online this is
 // a local one: content/promo served on this port (README); `--promo-base`

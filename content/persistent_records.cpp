@@ -2,8 +2,10 @@
 
 #include "ads/LoadingAds.h"
 #include "ads/NoAdsProvider.h"
+#include "ads/appOpenManager.h"
 #include "ads/adsManager.h"
 #include "ads/callingAdsFun.h"
+#include "content/config.h"
 #include "content/menu_kit.h"
 #include "content/promotion.h"
 #include "content/scene_builders.h"
@@ -76,6 +78,12 @@ void add_ad_provider(World& world) {
   provider.Loading = loading.ref();
 }
 
+// The app-open ad the splash bar asks for.
+void add_app_open_manager(World& world) {
+  auto& manager = world.create_object("AppOpenManager").add<appOpenManager>();
+  manager.Admob_App_Open = config::kAppOpenUnit;
+}
+
 // The promoted games and the ad status texts, from this run's promotion server.
 void add_cross_promotion(World& world) {
   auto& manager = world.create_object("cpManager").add<cpManager>();
@@ -94,6 +102,7 @@ void build_persistent_records(World& world) {
   add_sound_manager(world);
   add_interstitial_overlay(world);
   add_ad_provider(world);
+  add_app_open_manager(world);
   add_cross_promotion(world);
 }
 

@@ -1,3 +1,4 @@
+#include "ads/GDPR_Manager.h"
 #include "content/menu_kit.h"
 #include "content/scene_builders.h"
 #include "game/SplashPanel.h"
@@ -7,9 +8,11 @@
 namespace content {
 
 // The studio card shown at start-up; it makes the records that live for the
-// whole run and moves on to the splash bar after 3 s.
+// whole run, asks for the player's consent where that is needed and moves on to
+// the splash bar after 3 s.
 void build_splash(engine::World& world) {
   build_persistent_records(world);
+  world.create_object("GDPR").add<GDPR_Manager>();
   engine::GameObject& screen = kit::canvas(world, "Canvas");
   kit::picture(world, "Background", screen, {0, 0}, ui::Canvas::kReference, "splash/background.svg");
   kit::picture(world, "Logo", screen, {0, 60}, {560, 560}, "splash/logo.svg");

@@ -9,6 +9,7 @@
 #include "platform/desktop/front_end_module.h"
 #include "platform/desktop/scene_dump.h"
 #include "platform/fx/audio_service.h"
+#include "platform/sdk/ad_sdks.h"
 #include "platform/surfaces/surface_system.h"
 #include "platform/ui/pointer_input.h"
 
@@ -75,6 +76,8 @@ void Runner::open_window() {
     return;
   }
   if (auto device = sdl->open_audio(settings_.sound_root)) world_.service<fx::AudioService>().set_backend(std::move(device));
+  // A person at the window closes the ads; headless, each closes after its time.
+  if (auto* sdks = world_.find_service<sdk::AdSdks>()) sdks->set_player_closes_ads(true);
 }
 
 void Runner::screenshot(const std::string& file) {
@@ -98,7 +101,8 @@ double Runner::next_dt() {
 }
 
 void Runner::take_due_screenshots() {
-  while (!pending_shots_.empty() && world_.time().game_time + kTimeSlack >= pending_shots_.front().at) {
+  const double shown_time = world_.time().game_time + frozen_for_;
+  while (!pending_shots_.empty() && shown_time + kTimeSlack >= pending_shots_.front().at) {
     screenshot(pending_shots_.front().file);
     pending_shots_.erase(pending_shots_.begin());
   }
@@ -108,13 +112,8 @@ bool Runner::headless_work_left() const {
   return (script_ && !script_->finished()) || (player_ && !player_->finished()) || !pending_shots_.empty();
 }
 
-// One frame; false when the run ends.
-bool Runner::frame() {
-  if (parts_->window) {
-    const WindowEvents events = parts_->window->poll(world_);
-    if (events.close) return false;
-    if (events.back && !(on_back && on_back())) return false;
-  }
+// The game's own frame: the script's or the player's input, then the world's step.
+bool Runner::play_frame(double dt) {
   if (script_) {
     script_->before_frame(world_);
     if (script_->failure()) {
@@ -124,7 +123,28 @@ bool Runner::frame() {
     if (script_->quit_requested()) return false;
   }
   if (player_) player_->before_frame(world_);
-  world_.step(next_dt());
+  world_.step(dt);
+  return true;
+}
+
+// One frame; false when the run ends.
+bool Runner::frame() {
+  if (parts_->window) {
+    const WindowEvents events = parts_->window->poll(world_);
+    if (events.close) return false;
+    if (events.back && !(on_back && on_back())) return false;
+  }
+  const double dt = next_dt();
+  auto* sdks = world_.find_service<sdk::AdSdks>();
+  if (sdks && sdks->game_frozen()) {
+    // As on a phone, the game stands still behind a full-screen ad or the consent
+    // form, and so do its script and player; only the ad networks' time goes on.
+    sdks->advance(dt);
+    frozen_for_ += dt;
+  } else {
+    frozen_for_ = 0;
+    if (!play_frame(dt)) return false;
+  }
   take_due_screenshots();
   if (parts_->window) {
     parts_->window->present(world_);

@@ -3,6 +3,12 @@
 // takes screenshots at set game times and stops on a quit, a time limit, a
 // failed script step or the window closing. SDL (window, screenshots, sound,
 // art decoding) comes from the front end module, loaded at the first need.
+//
+// While a full-screen ad or the consent form is up the game is frozen behind it,
+// as on a phone: the world is not stepped (so game time stands) and the ad SDKs
+// are moved on by the frame's real time. A screenshot due while the game stands
+// at game time G is taken once G plus the seconds it has stood reaches its time,
+// so a picture can show the ad; after the ad, times are game times again.
 #pragma once
 
 #include <functional>
@@ -23,7 +29,7 @@ class FrontEnd;
 inline constexpr int kExitScreenshotFailed = 1;
 
 struct TimedScreenshot {
-  double at = 0;  // game seconds
+  double at = 0;  // game seconds (see above for the frozen game)
   std::string file;
 };
 
@@ -63,6 +69,7 @@ class Runner {
   void open_window();
   void screenshot(const std::string& file);
   bool frame();
+  bool play_frame(double dt);
   double next_dt();
   void take_due_screenshots();
   bool headless_work_left() const;
@@ -74,6 +81,7 @@ class Runner {
   std::unique_ptr<AutoPlayer> player_;
   std::vector<TimedScreenshot> pending_shots_;
   int exit_code_ = 0;
+  double frozen_for_ = 0;  // real seconds the game has stood frozen behind an ad, this time
 };
 
 // The step to use: --fixed-dt, else 1/60 with --fast, else none (the real clock).

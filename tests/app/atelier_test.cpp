@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/ad_screen_layout.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -188,6 +190,55 @@ TEST_F(AtelierTest, HeadlessScreenshotShowsTheGallery) {
   const Rgb sky = pixel(shot, 5, 180);  // the pale backdrop
   EXPECT_GT(sky.r + sky.g + sky.b, 600);
   SDL_FreeSurface(shot);
+}
+
+bool near(Rgb a, desktop::Rgba8 b, int tolerance = 8) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// The splash bar asks for the app-open ad at 7 s of game time; headless it is up
+// for its 5 s, with the game standing behind it, and a screenshot due at 8 s
+// (game time plus the seconds the game has stood) shows it.
+TEST_F(AtelierTest, TheAppOpenAdIsDrawnOverTheSplashBarAndTheGameWaitsBehindIt) {
+  const Outcome r = run({"--headless", "--fast", "--size", "640x360", "--trace", "trace.jsonl", "--screenshot-at",
+                         "8:open.png", "--quit-after", "8"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  SDL_Surface* shot = IMG_Load(file("open.png").c_str());
+  ASSERT_NE(shot, nullptr) << IMG_GetError();
+  const desktop::FullScreenAdLayout l = desktop::full_screen_ad_layout(640, 360, {});
+  const Rgb badge = pixel(shot, static_cast<int>(l.badge.x) + 2, static_cast<int>(l.badge.y) + 2);
+  const Rgb card = pixel(shot, static_cast<int>(l.card.x) + 2, static_cast<int>(l.card.y + l.card.height) - 3);
+  EXPECT_TRUE(near(badge, desktop::ad_colours::kTestBadge)) << badge.r << " " << badge.g << " " << badge.b;
+  EXPECT_TRUE(near(card, desktop::ad_colours::kAdmobCard)) << card.r << " " << card.g << " " << card.b;
+  SDL_FreeSurface(shot);
+  double shown = -1, closed = -1;
+  for (const nlohmann::json& e : trace("trace.jsonl", "ad")) {
+    if (e["format"] == "app_open" && e["event"] == "show") shown = e["t"].get<double>();
+    if (e["format"] == "app_open" && e["event"] == "closed") closed = e["t"].get<double>();
+  }
+  EXPECT_NEAR(shown, 7.0, 0.1);
+  EXPECT_NEAR(closed, shown, 1e-6) << "the game stood while the ad was up";
+}
+
+// With the "consent" profile the form is up from 0.6 s until the headless player
+// answers it 2 s later, and the game stands behind it meanwhile.
+TEST_F(AtelierTest, TheConsentFormIsADialogThatHoldsTheGameUntilAnswered) {
+  const Outcome r = run({"--headless", "--fast", "--size", "640x360", "--ads", "consent", "--trace", "trace.jsonl",
+                         "--screenshot-at", "1.5:consent.png", "--quit-after", "1"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  SDL_Surface* shot = IMG_Load(file("consent.png").c_str());
+  ASSERT_NE(shot, nullptr) << IMG_GetError();
+  const desktop::ConsentDialogLayout l = desktop::consent_dialog_layout(640, 360);
+  const auto corner = [&](const desktop::ScreenRect& b) {
+    return pixel(shot, static_cast<int>(b.x) + 2, static_cast<int>(b.y) + 2);
+  };
+  EXPECT_TRUE(near(corner(l.dialog), desktop::ad_colours::kDialog));
+  EXPECT_TRUE(near(corner(l.consent_button), desktop::ad_colours::kConsentButton));
+  EXPECT_TRUE(near(corner(l.refuse_button), desktop::ad_colours::kRefuseButton));
+  SDL_FreeSurface(shot);
+  int answered = 0;
+  for (const nlohmann::json& e : trace("trace.jsonl", "ad")) answered += e["event"] == "answered";
+  EXPECT_EQ(answered, 1);
 }
 
 TEST_F(AtelierTest, ScriptTapsTheButtonAndTheTraceShowsTheClick) {

@@ -42,9 +42,11 @@ std::unique_ptr<GameWindow> GameWindow::open(int width, int height, bool vsync, 
 GameWindow::GameWindow(WindowPtr window, RendererPtr renderer, ArtLibrary& art, FontLibrary& fonts)
     : window_(std::move(window)),
       renderer_(std::move(renderer)),
-      painter_(std::make_unique<ScenePainter>(renderer_.get(), art, fonts)) {}
+      painter_(std::make_unique<ScenePainter>(renderer_.get(), art, fonts)),
+      ad_screen_(std::make_unique<AdScreenPainter>(renderer_.get(), fonts)) {}
 
 GameWindow::~GameWindow() {
+  ad_screen_.reset();
   painter_.reset();
   renderer_.reset();
   window_.reset();
@@ -66,7 +68,8 @@ void GameWindow::pointer(engine::World& world, engine::FingerAction action, engi
   SDL_GetRendererOutputSize(renderer_.get(), &pixels_w, &pixels_h);
   const engine::Vec2 pixels{window_point.x * static_cast<float>(pixels_w) / static_cast<float>(std::max(1, points_w)),
                             window_point.y * static_cast<float>(pixels_h) / static_cast<float>(std::max(1, points_h))};
-  world.input().push({action, window_to_screen(viewport_, pixels)});
+  const engine::FingerEvent event{action, window_to_screen(viewport_, pixels)};
+  if (!ad_input_.take(world, event)) world.input().push(event);
 }
 
 void GameWindow::toggle_fullscreen() {
@@ -141,6 +144,7 @@ void GameWindow::present(engine::World& world) {
   const SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
   SDL_RenderSetViewport(r, &area);
   painter_->draw(world);
+  ad_screen_->draw(world);
   SDL_RenderPresent(r);
 }
 

@@ -6,8 +6,10 @@
 
 #include <memory>
 
+#include "platform/desktop/ad_screen_input.h"
 #include "platform/desktop/front_end.h"
 #include "platform/desktop/letterbox.h"
+#include "platform/desktop/sdl/ad_screen_painter.h"
 #include "platform/desktop/sdl/scene_painter.h"
 #include "platform/desktop/sdl/sdl_handles.h"
 
@@ -34,6 +36,8 @@ class GameWindow : public Window {
   WindowPtr window_;
   RendererPtr renderer_;
   std::unique_ptr<ScenePainter> painter_;  // its textures go before the renderer
+  std::unique_ptr<AdScreenPainter> ad_screen_;  // so do these
+  AdScreenInput ad_input_;
   Viewport viewport_;
   bool mouse_down_ = false;
   bool touch_down_ = false;

@@ -12,6 +12,7 @@ bool OffscreenRenderer::fit(engine::World& world) {
   const int w = std::max(1, world.screen().width);
   const int h = std::max(1, world.screen().height);
   if (surface_ && surface_->w == w && surface_->h == h) return true;
+  ad_screen_.reset();
   painter_.reset();
   renderer_.reset();
   // ARGB8888 is the software renderer's own format: copies onto it take its fastest blending.
@@ -23,6 +24,7 @@ bool OffscreenRenderer::fit(engine::World& world) {
     return false;
   }
   painter_ = std::make_unique<ScenePainter>(renderer_.get(), art_, fonts_);
+  ad_screen_ = std::make_unique<AdScreenPainter>(renderer_.get(), fonts_);
   return true;
 }
 
@@ -31,6 +33,7 @@ SDL_Surface* OffscreenRenderer::render(engine::World& world) {
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
   painter_->draw(world);
+  ad_screen_->draw(world);
   SDL_RenderPresent(renderer_.get());
   return surface_.get();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/desktop/sdl/ad_screen_painter.h"
 #include "platform/desktop/sdl/scene_painter.h"
 #include "platform/desktop/sdl/sdl_handles.h"
 
@@ -28,6 +29,7 @@ class OffscreenRenderer {
   SurfacePtr surface_;
   RendererPtr renderer_;
   std::unique_ptr<ScenePainter> painter_;
+  std::unique_ptr<AdScreenPainter> ad_screen_;
 };
 
 }  // namespace desktop

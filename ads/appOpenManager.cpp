@@ -1,0 +1,122 @@
+#include "ads/appOpenManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+#include "platform/sdk/ad_sdks.h"
+
+namespace {
+
+// A load that failed is tried again after 10 s, then after twice as long each
+// time it fails again, but never after more than 10 minutes.
+constexpr double kFirstRetrySeconds = 10;
+constexpr double kLongestRetrySeconds = 600;
+
+double retry_seconds(int failed_loads) {
+  return std::min(kLongestRetrySeconds, kFirstRetrySeconds * std::pow(2.0, failed_loads - 1));
+}
+
+// What the handlers on the network's callback thread keep: the way to the frame
+// thread and the manager's handle. They share it, because copying a handle reads
+// the world, which only the frame thread may do.
+struct Mailbox {
+  const sdk::FrameThread& frame_thread;
+  engine::Ref<appOpenManager> manager;
+};
+
+// From any thread: `handle` runs on the frame thread at the next frame, on the
+// manager if it is still there.
+void post(const std::shared_ptr<const Mailbox>& box, std::function<void(appOpenManager&)> handle) {
+  box->frame_thread.post([box, handle = std::move(handle)] {
+    if (appOpenManager* manager = box->manager.get())
+      handle(*manager);
+    else
+      box->frame_thread.log(engine::LogLevel::warning, "App open ad report skipped: its manager is gone");
+  });
+}
+
+}  // namespace
+
+void appOpenManager::on_started() {
+  // A later copy goes at once, before it asks the network for anything.
+  if (instance(world())) {
+    world().destroy(object());
+    return;
+  }
+  instance(world()) = self<appOpenManager>();
+  world().keep_across_scenes(object());
+  if (TestAds) Admob_App_Open = kTestUnit;
+  LoadAd();
+}
+
+void appOpenManager::showAppOpen() { ShowAdIfAvailable(); }
+
+void appOpenManager::LoadAd() {
+  world().log().info("load");
+  auto& sdks = world().service<sdk::AdSdks>();
+  auto box = std::make_shared<const Mailbox>(Mailbox{sdks.frame_thread(), self<appOpenManager>()});
+  sdks.admob().load_app_open(Admob_App_Open, sdk::AdRequest{}, [box](const sdk::LoadResult<sdk::AppOpenAd>& result) {
+    post(box, [result](appOpenManager& manager) {
+      if (result.ad)
+        manager.OnAdLoaded(result.ad);
+      else
+        manager.OnLoadFailed(result.error.value_or(sdk::AdError{}));
+    });
+  });
+}
+
+void appOpenManager::OnAdLoaded(std::shared_ptr<sdk::AppOpenAd> loaded) {
+  ad = std::move(loaded);
+  failedLoads = 0;
+  world().log().info("App open ad loaded");
+  loadTime = utc_now();
+}
+
+// Without a new try, one load without fill at start-up would leave the run
+// without an app-open ad to its end.
+void appOpenManager::OnLoadFailed(const sdk::AdError& error) {
+  const double wait = retry_seconds(++failedLoads);
+  world().log().info("App open ad failed to load (" + error.text() + "); trying again in " +
+                     std::to_string(std::lround(wait)) + " s");
+  call_after(wait, [this] { LoadAd(); });
+}
+
+bool appOpenManager::IsAdAvailable() const {
+  return ad && utc_now() - loadTime < kAvailableFor;
+}
+
+void appOpenManager::ShowAdIfAvailable() {
+  world().log().info("show");
+  if (!IsAdAvailable() || isShowingAd) return;
+  RegisterEventHandlers(ad);
+  ad->show();
+}
+
+void appOpenManager::RegisterEventHandlers(const std::shared_ptr<sdk::AppOpenAd>& shown) {
+  auto box = std::make_shared<const Mailbox>(Mailbox{world().service<sdk::AdSdks>().frame_thread(), self<appOpenManager>()});
+  sdk::FullScreenEvents& events = shown->events();
+  events.impression_recorded.subscribe([box] { post(box, [](appOpenManager& m) { m.OnImpression(); }); });
+  events.full_screen_closed.subscribe([box] { post(box, [](appOpenManager& m) { m.OnClosed(); }); });
+  events.full_screen_failed.subscribe(
+      [box](const sdk::AdError&) { post(box, [](appOpenManager& m) { m.OnShowFailed(); }); });
+}
+
+void appOpenManager::OnImpression() {
+  world().log().info("Displayed app open ad");
+  isShowingAd = true;
+  world().log().info("Recorded ad impression");
+}
+
+void appOpenManager::OnClosed() {
+  world().log().info("Closed app open ad");
+  ad.reset();
+  isShowingAd = false;
+  LoadAd();
+}
+
+void appOpenManager::OnShowFailed() {
+  ad.reset();
+  LoadAd();
+}

@@ -1,0 +1,28 @@
+// The player's finger on a shown full-screen ad or consent form: a press that
+// starts while one is up belongs to it until the finger lifts, and never reaches
+// the frozen game behind it. Lifting on the close button closes the ad, on the
+// ad's body clicks it; on the consent form either answer closes the form. A press
+// that began in the game stays with the game, so no finger is left down there.
+#pragma once
+
+#include "platform/engine/input.h"
+#include "platform/engine/world.h"
+#include "platform/sdk/ad_sdks.h"
+
+namespace desktop {
+
+class AdScreenInput {
+ public:
+  // True when the finger event was the ad screen's, false when it is the game's.
+  bool take(engine::World& world, const engine::FingerEvent& event);
+
+ private:
+  enum class Target { none, body, close, answer };
+  Target target_at(const sdk::ShownAdView& view, const engine::Screen& screen, engine::Vec2 point) const;
+
+  bool holding_ = false;       // the finger went down on the ad screen
+  bool game_holding_ = false;  // the finger went down in the game
+  Target pressed_ = Target::none;
+};
+
+}  // namespace desktop
