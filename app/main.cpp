@@ -13,6 +13,7 @@
 #include "app/scenes.h"
 #include "content/back_key.h"
 #include "content/promotion.h"
+#include "content/scenes.h"
 #include "platform/desktop/runner.h"
 #include "platform/desktop/script.h"
 #include "platform/engine/world.h"
@@ -96,7 +97,7 @@ int run(const app::Options& options) {
   runner.on_back = [&world] { return content::go_back(world); };
   if (!options.script_file.empty()) runner.set_script(std::move(script));
   if (!options.autoplay.empty()) runner.set_player(app::builtin_players().find(options.autoplay)->make(options.player_options));
-  world.load_scene_now(opening);
+  content::open_first_scene(world, opening);
   return runner.run();
 }
 

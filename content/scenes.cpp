@@ -23,4 +23,14 @@ void register_scenes(engine::World& world) {
   scenes.add(kLevel2Scene, build_level2);
 }
 
+void open_first_scene(engine::World& world, int index) {
+  const engine::SceneEntry* entry = world.scenes().at(index);
+  const bool after_the_splash = entry && entry->name != kSplashScene &&
+                                (entry->name == kSplashBarScene || entry->name == kMainMenuScene ||
+                                 entry->name == kLoadingScene || entry->name == kLevel1Scene ||
+                                 entry->name == kLevel2Scene);
+  if (after_the_splash) build_persistent_records(world);
+  world.load_scene_now(index);
+}
+
 }  // namespace content

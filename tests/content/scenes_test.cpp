@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/AppIdentity.h"
+#include "game/GameManager.h"
+#include "game/SoundManager.h"
 #include "tests/support/harness.h"
 
 using testing_support::Harness;
@@ -51,5 +53,25 @@ TEST_P(EveryScene, BuildsWithoutAFaultOnceTheRecordsExist) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, EveryScene, ::testing::Range(0, 6));
+
+class OpenedFirst : public ::testing::TestWithParam<int> {};
+
+// A scene opened first, without the splash before it (`--scene`), runs as it does
+// after the splash: the records that live for the whole run are there, once.
+TEST_P(OpenedFirst, RunsWithTheRecordsAndWithoutAFault) {
+  Harness h;
+  content::register_scenes(h.world);
+  content::open_first_scene(h.world, GetParam());
+  h.run_for(2.0);
+  const auto loads = h.events("scene");
+  ASSERT_FALSE(loads.empty());
+  EXPECT_EQ(loads.front().number("index"), GetParam());
+  EXPECT_EQ(h.world.find_all_live<GameManager>().size(), 1u);
+  EXPECT_EQ(h.world.find_all_live<SoundManager>().size(), 1u);
+  EXPECT_EQ(h.count_log(engine::LogLevel::error), 0);
+  EXPECT_EQ(h.count_log(engine::LogLevel::warning), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, OpenedFirst, ::testing::Range(0, 6));
 
 }  // namespace

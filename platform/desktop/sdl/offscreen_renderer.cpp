@@ -3,6 +3,10 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/complete_file.h"
 
 namespace desktop {
 
@@ -38,11 +42,47 @@ SDL_Surface* OffscreenRenderer::render(engine::World& world) {
   return surface_.get();
 }
 
+namespace {
+
+// An output stream for SDL that collects what is written in memory, so the PNG
+// can be put on disk whole, with every write error seen.
+struct MemoryOutput {
+  std::string bytes;
+
+  static std::size_t write(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+    auto& self = *static_cast<MemoryOutput*>(stream->hidden.unknown.data1);
+    self.bytes.append(static_cast<const char*>(data), size * count);
+    return count;
+  }
+  static Sint64 size(SDL_RWops* stream) {
+    return static_cast<Sint64>(static_cast<MemoryOutput*>(stream->hidden.unknown.data1)->bytes.size());
+  }
+  static Sint64 seek(SDL_RWops* stream, Sint64, int) { return size(stream); }
+  static int close(SDL_RWops*) { return 0; }
+};
+
+std::string encode_png(SDL_Surface* frame, std::string& error) {
+  MemoryOutput output;
+  SDL_RWops stream{};
+  stream.write = &MemoryOutput::write;
+  stream.size = &MemoryOutput::size;
+  stream.seek = &MemoryOutput::seek;
+  stream.close = &MemoryOutput::close;
+  stream.hidden.unknown.data1 = &output;
+  if (IMG_SavePNG_RW(frame, &stream, 0) != 0) error = IMG_GetError();
+  return std::move(output.bytes);
+}
+
+}  // namespace
+
 bool OffscreenRenderer::save_png(engine::World& world, const std::string& path) {
   SDL_Surface* frame = render(world);
   if (!frame) return false;
-  if (IMG_SavePNG(frame, path.c_str()) != 0) {
-    world.log().error("Cannot write screenshot " + path + ": " + IMG_GetError());
+  std::string error;
+  const std::string png = encode_png(frame, error);
+  if (error.empty()) error = write_complete_file(path, png);
+  if (!error.empty()) {
+    world.log().error("Cannot write screenshot " + path + ": " + error);
     return false;
   }
   world.log().info("Screenshot written: " + path);
