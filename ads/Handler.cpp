@@ -6,6 +6,15 @@
 
 Handler* Handler::active(const engine::World& world) { return world.find_first_live<Handler>(); }
 
+Handler::AdStatuses& Handler::statuses(engine::World& world) { return world.registry().get<AdStatuses>(); }
+
+AdsLoadingStatus& Handler::rAdStatus(engine::World& world) { return statuses(world).rAdStatus; }
+AdsLoadingStatus& Handler::riAdStatus(engine::World& world) { return statuses(world).riAdStatus; }
+AdsLoadingStatus& Handler::iAdStatus(engine::World& world) { return statuses(world).iAdStatus; }
+AdsLoadingStatus& Handler::smallBannerStatus(engine::World& world) { return statuses(world).smallBannerStatus; }
+AdsLoadingStatus& Handler::small2ndBannerStatus(engine::World& world) { return statuses(world).small2ndBannerStatus; }
+AdsLoadingStatus& Handler::mediumBannerStatus(engine::World& world) { return statuses(world).mediumBannerStatus; }
+
 void Handler::ShowInt(AfterLoading afterLoading, bool IsTimeScaled) {
   engine::GameObject* overlay = Loading.get();
   if (!overlay) return;

@@ -20,13 +20,13 @@ class Handler : public engine::Component {
   bool DisableDebugLogs = true;
   engine::ObjectRef Loading;  // the loading overlay used by ShowInt; carries a LoadingAds
 
-  // Written and read only by the network manager.
-  static inline AdsLoadingStatus rAdStatus = AdsLoadingStatus::NotLoaded;
-  static inline AdsLoadingStatus riAdStatus = AdsLoadingStatus::NotLoaded;
-  static inline AdsLoadingStatus iAdStatus = AdsLoadingStatus::NotLoaded;
-  static inline AdsLoadingStatus smallBannerStatus = AdsLoadingStatus::NotLoaded;
-  static inline AdsLoadingStatus small2ndBannerStatus = AdsLoadingStatus::NotLoaded;
-  static inline AdsLoadingStatus mediumBannerStatus = AdsLoadingStatus::NotLoaded;
+  // Written and read only by the network manager; one set for each world.
+  static AdsLoadingStatus& rAdStatus(engine::World& world);
+  static AdsLoadingStatus& riAdStatus(engine::World& world);
+  static AdsLoadingStatus& iAdStatus(engine::World& world);
+  static AdsLoadingStatus& smallBannerStatus(engine::World& world);
+  static AdsLoadingStatus& small2ndBannerStatus(engine::World& world);
+  static AdsLoadingStatus& mediumBannerStatus(engine::World& world);
 
   // The provider that requests go to: the first enabled Handler on an active object.
   static Handler* active(const engine::World& world);
@@ -63,5 +63,15 @@ class Handler : public engine::Component {
   void GiveReward();
 
  private:
+  struct AdStatuses {
+    AdsLoadingStatus rAdStatus = AdsLoadingStatus::NotLoaded;
+    AdsLoadingStatus riAdStatus = AdsLoadingStatus::NotLoaded;
+    AdsLoadingStatus iAdStatus = AdsLoadingStatus::NotLoaded;
+    AdsLoadingStatus smallBannerStatus = AdsLoadingStatus::NotLoaded;
+    AdsLoadingStatus small2ndBannerStatus = AdsLoadingStatus::NotLoaded;
+    AdsLoadingStatus mediumBannerStatus = AdsLoadingStatus::NotLoaded;
+  };
+  static AdStatuses& statuses(engine::World& world);
+
   int a = 0;  // 0: the next rewarded request goes to the video, 1: to the rewarded interstitial
 };

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "ads/LoadingAds.h"
-#include "ads/NoAdsProvider.h"
+#include "ads/AdmobAdsManager.h"
 #include "ads/appOpenManager.h"
 #include "ads/adsManager.h"
 #include "ads/callingAdsFun.h"
@@ -70,9 +70,35 @@ void add_interstitial_overlay(World& world) {
   overlay.adsObject = ads.ref();
 }
 
+// The ad identifiers of one configuration. Banner units name their price tier
+// ("tier-medium", "tier-low"); Vexa plays placements named "Rewarded" as
+// rewarded videos.
+ADMobID ad_ids(const std::string& app, const std::string& units) {
+  return {
+      .VexaId = app + "-vexa-game",
+      .Vexa_Interstitial_ID = "Interstitial_Android",
+      .Vexa_RewardedVideo = "Rewarded_Android",
+      .AdmobAPPID = units + "~app",
+      .Intersitial = units + "/interstitial",
+      .SmallBanner_1_Medium_Ecpm = units + "/banner-1/tier-medium",
+      .Small_banners_1_Low_Ecpm = units + "/banner-1/tier-low",
+      .SmallBanner_2_Medium_Ecpm = units + "/banner-2/tier-medium",
+      .Small_banners_2_Low_Ecpm = units + "/banner-2/tier-low",
+      .MediumBanner_Medium_Ecpm = units + "/medium-banner/tier-medium",
+      .MediumBanner_Low_Ecpm = units + "/medium-banner/tier-low",
+      .RewardedVideo = units + "/rewarded",
+      .RewardedInt = units + "/rewarded-interstitial",
+  };
+}
+
 void add_ad_provider(World& world) {
   GameObject& root = world.create_object("AdsProvider");
-  auto& provider = root.add<NoAdsProvider>();
+  auto& provider = root.add<AdmobAdsManager>();
+  provider.AndroidAdmob_ID = ad_ids("pouch-atelier", "atelier-android");
+  provider.IosAndroid_ID = ad_ids("pouch-atelier-ios", "atelier-ios");
+  provider.TestAdmob_ID = ad_ids("pouch-atelier-test", "test-units");
+  provider.banner1 = ScreenAnchor::BottomLeft;
+  provider.banner2 = ScreenAnchor::BottomRight;
   GameObject& loading = add_ad_card(world, "AdLoading", root);
   loading.add<LoadingAds>().handler = provider.self<Handler>();
   provider.Loading = loading.ref();

@@ -6,6 +6,7 @@
 #include "game/GameManager.h"
 #include "game/rewardVideoCalling.h"
 #include "level1/LeftMenuButtons.h"
+#include "platform/sdk/ad_sdks.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -83,13 +84,29 @@ TEST_F(MainMenuTest, OnlyTheLockedDesignsCarryBadgesEachWithItsOwnId) {
   EXPECT_EQ(ids.size(), locked.size());
 }
 
-TEST_F(MainMenuTest, ALockedDesignStaysInTheMenuWithoutAnAd) {
+TEST(MainMenuAds, ALockedDesignStaysInTheMenuWithoutAnAd) {
+  Player p;
+  p.world.service<sdk::AdSdks>().configure(sdk::profile_named("admob-nofill"), "");
+  p.start_to_menu();
   p.tap("Play");
   p.tap("Pouch1");
   p.tap("Design4");
   p.step(2);
   EXPECT_EQ(p.world.scene_name(), "MainMenu");
   EXPECT_TRUE(p.logged(" Tavi *** Show Reward # 7"));
+  EXPECT_NE(p.world.preferences().get_int("lock104"), 2);
+}
+
+// The menu's first rewarded request goes to the rewarded video, which pays as it opens.
+TEST_F(MainMenuTest, ALockedDesignUnlocksByWatchingTheRewardedAdAndOpens) {
+  p.tap("Play");
+  p.tap("Pouch1");
+  p.tap("Design4");
+  EXPECT_TRUE(p.world.service<sdk::AdSdks>().game_frozen());
+  p.step(2);
+  EXPECT_EQ(p.world.preferences().get_int("lock104"), 2);
+  EXPECT_EQ(p.world.scene_name(), "LoadingScene");
+  EXPECT_EQ(GameManager::Instance->LevelNumber, 4);
 }
 
 TEST_F(MainMenuTest, AnUnlockedDesignOpensLikeAFreeOne) {

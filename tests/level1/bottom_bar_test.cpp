@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ads/NoAdsProvider.h"
 #include "game/rewardVideoCalling.h"
+#include "tests/ads/recording_provider.h"
 #include "tests/level1/level1_world.h"
 
 using engine::GameObject;
@@ -19,11 +19,7 @@ constexpr int kLockedButton = 2;
 constexpr int kLockId = 12;
 
 // A provider that shows no ads but keeps the reward callbacks it is given.
-struct RewardKeeper : NoAdsProvider {
-  std::vector<RewardUserDelegate> rewards;
-  void ShowRewardedVideo(RewardUserDelegate reward) override { rewards.push_back(std::move(reward)); }
-  void ShowRewardedInterstitialAd(RewardUserDelegate reward) override { rewards.push_back(std::move(reward)); }
-};
+using RewardKeeper = testing_support::RecordingProvider;
 
 ui::Sprite towel_picture(int k) { return {"towel" + std::to_string(k) + ".svg", {300, 200}}; }
 

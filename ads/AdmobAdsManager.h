@@ -1,0 +1,194 @@
+// The game's ad provider: starts the AdMob and Vexa networks and moves each ad
+// format between its sources as the networks report. Interstitials and rewarded
+// videos come from AdMob first and from Vexa while AdMob fails to show them; the
+// rewarded interstitial comes from AdMob only; each of the three banners tries
+// its medium price tier and falls back to its low tier for the rest of the run.
+//
+// AdMob reports on its own callback thread. There the manager only writes log
+// lines and subscribes to a loaded ad; every change of state, every reward and
+// every follow-up request runs in the next frame update, on the frame thread.
+// Vexa reports on the frame thread and is handled where it reports.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ads/ADMobID.h"
+#include "ads/AdmobCourier.h"
+#include "ads/AdmobEvents.h"
+#include "ads/FallbackHook.h"
+#include "ads/Handler.h"
+#include "platform/sdk/admob_sdk.h"
+#include "platform/sdk/vexa_sdk.h"
+
+class AdmobAdsManager : public Handler,
+                        public sdk::VexaInitListener,
+                        public sdk::VexaLoadListener,
+                        public sdk::VexaShowListener {
+ public:
+  // A load operation of a manager kept on a fallback hook.
+  struct HookCall {
+    engine::Ref<AdmobAdsManager> target;
+    void (AdmobAdsManager::*operation)() = nullptr;
+    bool operator==(const HookCall&) const = default;
+  };
+  using InterstitialVexa = HookCall;
+  using RewardVideoVexa = HookCall;
+  using SmallFirstBannerLow = HookCall;
+  using SmallBannr2ndLowEcmp = HookCall;
+  using MediumBannerLowECPM = HookCall;
+
+  // Which source serves each format and how far each banner is, one set for
+  // each world; in every pair exactly one member is true.
+  struct Sources {
+    bool Interstitial_HighEcpm = true;
+    bool VexaAds = false;
+    bool RewardVideo_High_Ecpm = true;
+    bool VexaRewarded = false;
+    bool isSmallBannerLoadedFirst = false;
+    bool isSmallBannerLoadedSecond = false;
+    bool isMediumBannerLoaded = false;
+    bool FirstBanner_Medium_Ecpm = true;
+    bool FirstBanner_Low_Ecpm = false;
+    bool SecondBanner_Medium_Ecpm = true;
+    bool SecondBanner_Low_Ecpm = false;
+    bool MediumBanner_Medium_Ecpm = true;
+    bool MediumBanner_Low_Ecpm = false;
+  };
+  static Sources& sources(engine::World& world);
+
+  ScreenAnchor banner1 = ScreenAnchor::BottomLeft;
+  ScreenAnchor banner2 = ScreenAnchor::BottomRight;
+  ADMobID AndroidAdmob_ID;
+  ADMobID IosAndroid_ID;  // kept with the scene; the desktop game uses the other two
+  ADMobID TestAdmob_ID;
+  ADMobID ADMOB_ID;  // the record in use, chosen at creation
+
+  void on_created() override;
+  void on_started() override;
+
+  bool IsInterstitialAdReady() override;
+  void ShowInterstitialAd() override;
+  void LoadInterstitialAd() override;
+  bool IsSmallFirstBannerReady() override;
+  void Load_SmallBanner1() override;
+  void Show_SmallBanner1() override;
+  void Hide_SmallBanner1Event() override;
+  bool IsSecondBannerReady() override;
+  void Load_SmallBanner2() override;
+  void Show_SmallBanner2() override;
+  void Hide_SmallBanner2Event() override;
+  bool IsMediumBannerReady() override;
+  void LoadMediumBanner() override;
+  void ShowMediumBanner(ScreenAnchor pos) override;
+  void HideMediumBannerEvent() override;
+  bool IsRewardedAdReady() override;
+  void LoadRewardedVideo() override;
+  void ShowRewardedVideo(RewardUserDelegate reward) override;
+  void LoadRewardedInterstitial() override;
+  void ShowRewardedInterstitialAd(RewardUserDelegate reward) override;
+  bool IsRewardedInterstitialAdReady() override;
+
+  // Button action: shows the first small banner.
+  void ShowBanner();
+
+  void on_vexa_initialized() override;
+  void on_vexa_initialize_failed(sdk::VexaInitError error, const std::string& message) override;
+  void on_vexa_loaded(const std::string& placement) override;
+  void on_vexa_load_failed(const std::string& placement, sdk::VexaLoadError error, const std::string& message) override;
+  void on_vexa_show_failed(const std::string& placement, sdk::VexaShowError error, const std::string& message) override;
+  void on_vexa_show_started(const std::string& placement) override;
+  void on_vexa_show_clicked(const std::string& placement) override;
+  void on_vexa_show_completed(const std::string& placement, sdk::VexaCompletion completion) override;
+
+ private:
+  enum class RewardSource { admob, vexa };
+  // A reward callback waiting for the ad it was given for; each is paid at most
+  // once and only by the source it was stored for.
+  struct PendingReward {
+    RewardUserDelegate callback;
+    RewardSource source = RewardSource::admob;
+  };
+  struct Pending {
+    PendingReward NotifyReward;            // the rewarded video's, from either network
+    RewardUserDelegate NotifyRewardInt;    // the rewarded interstitial's
+    FallbackHook<InterstitialVexa> Int_Vexa;
+    FallbackHook<RewardVideoVexa> RewardVideo_Vexa;
+    FallbackHook<SmallFirstBannerLow> First_Small_Banner_Low_Ecpm;
+    FallbackHook<SmallBannr2ndLowEcmp> Second_Small_banner_Low_Ecpm;
+    FallbackHook<MediumBannerLowECPM> MediumbannerLowEcpm;
+  };
+  static Pending& pending(engine::World& world);
+
+  enum class Status { rAd, riAd, iAd, smallBanner, small2ndBanner, mediumBanner };
+  // The one place that reaches the provider's loading statuses.
+  AdsLoadingStatus& status(Status which);
+
+  // --- start-up and shared steps (AdmobAdsManager.cpp) ---
+  void InitAdmob();
+  void InitializeAds();
+  void MediationAdapterConsent(const std::string& AdapterClassname);
+  void RequestStartupLoads();
+  bool LoadAllowed(bool ready, Status which);
+  sdk::AdmobSdk& admob();
+  sdk::VexaSdk& vexa();
+  CourierPtr courier();
+  HookCall call(void (AdmobAdsManager::*operation)());
+  void Fire(FallbackHook<HookCall>& hook, const char* what);
+  void LogSender(AdmobEvents event);
+  void LogGAEvent(const std::string& text);
+  void Log(const std::string& text);
+
+  // --- interstitial (AdmobInterstitial.cpp) ---
+  static void BindIntersititialHighEcpmEvents(const CourierPtr& courier, sdk::FullScreenEvents& events);
+  void InterstitialLoadFailed();
+  void InterstitialImpression();
+  void InterstitialOpened();
+  void InterstitialClosed();
+  void InterstitialFailedToShow();
+
+  // --- rewarded video and rewarded interstitial (AdmobRewarded.cpp) ---
+  static void BindRewardedEvents_H_Ecpm(const CourierPtr& courier, sdk::FullScreenEvents& events);
+  static void RegisterEventHandlers(const CourierPtr& courier, sdk::FullScreenEvents& events);
+  void RewardedLoadFailed();
+  void RewardedImpression();
+  void RewardedOpened();
+  void RewardedClosed();
+  void RewardedFailedToShow();
+  void RewardedInterstitialLoadFailed();
+  void RewardedInterstitialOpened();
+  void RewardedInterstitialClosed();
+  void RewardedInterstitialFailedToShow();
+  void PayReward(RewardSource source);
+
+  // --- banners (AdmobBanners.cpp) ---
+  enum class SmallBanner { first, second };
+  enum class Tier { medium, low };
+  struct SmallBannerParts;
+  SmallBannerParts small_banner(SmallBanner which);
+  void LoadSmallBanner(SmallBanner which);
+  void ShowSmallBanner(SmallBanner which);
+  void HideSmallBanner(SmallBanner which);
+  static void BindSmallBanner(const CourierPtr& courier, SmallBanner which, Tier tier,
+                              const std::shared_ptr<sdk::BannerView>& view);
+  void SmallBannerLoaded(SmallBanner which, Tier tier);
+  void SmallBannerFailed(SmallBanner which, Tier tier);
+  static void BindMediumBannerEvents(const CourierPtr& courier, Tier tier, const std::shared_ptr<sdk::BannerView>& view);
+  void MediumBannerLoaded(Tier tier);
+  void MediumBannerFailed(Tier tier);
+  void MediumBannerOpened(Tier tier);
+  void MediumBannerClosed(Tier tier);
+  void FallBackToLowTier(FallbackHook<HookCall>& hook, void (AdmobAdsManager::*load)(), const char* what);
+
+  bool isAdmobInitialized = false;
+  std::shared_ptr<sdk::InterstitialAd> Interstitial_High_Ecpm;
+  std::shared_ptr<sdk::BannerView> SmallBanner_L_Low_ECPM;
+  std::shared_ptr<sdk::BannerView> SmallBanner_L_Medium_Ecpm;
+  std::shared_ptr<sdk::BannerView> SmallBanner_R_Low_ECPM;
+  std::shared_ptr<sdk::BannerView> SmallBanner_R_Medium_Ecpm;
+  std::shared_ptr<sdk::BannerView> MediumBannerMediumEcpm;
+  std::shared_ptr<sdk::BannerView> MediumBannerLowEcpm;
+  std::shared_ptr<sdk::RewardedAd> rewardBasedVideo;
+  std::shared_ptr<sdk::RewardedInterstitialAd> rewardedInterstitialAd;
+  bool rewardedInterstitialHighECPMLoaded = false;
+};

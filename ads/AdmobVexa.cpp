@@ -1,0 +1,88 @@
+// What the Vexa network reports about the two placements it serves as the
+// second source: a load (failed or not) makes Vexa the source, a show that ends
+// or fails hands the format back to AdMob. Vexa reports on the frame thread.
+#include "ads/AdmobAdsManager.h"
+#include "platform/engine/world.h"
+#include "platform/sdk/listener_ref.h"
+
+namespace {
+constexpr const char* kCompletedLine = "Ad_completed";
+}  // namespace
+
+void AdmobAdsManager::on_vexa_loaded(const std::string& placement) {
+  world().log().info("Enter1");
+  Sources& source = sources(world());
+  if (placement == ADMOB_ID.Vexa_Interstitial_ID) {
+    status(Status::iAd) = AdsLoadingStatus::Loaded;
+    source.VexaAds = true;
+    source.Interstitial_HighEcpm = false;
+  }
+  if (placement == ADMOB_ID.Vexa_RewardedVideo) {
+    status(Status::rAd) = AdsLoadingStatus::Loaded;
+    source.RewardVideo_High_Ecpm = false;
+    source.VexaRewarded = true;
+  }
+}
+
+// A failed load is taken like a loaded one: Vexa stays the source, and a show
+// that then fails hands the format back to AdMob.
+void AdmobAdsManager::on_vexa_load_failed(const std::string& placement, sdk::VexaLoadError error,
+                                          const std::string& message) {
+  world().log().warning("Error loading Ad Unit: " + placement + " - " + sdk::vexa_error_name(error) + " - " + message);
+  Sources& source = sources(world());
+  if (placement == ADMOB_ID.Vexa_Interstitial_ID) {
+    status(Status::iAd) = AdsLoadingStatus::Loaded;
+    source.VexaAds = true;
+    source.Interstitial_HighEcpm = false;
+  }
+  if (placement == ADMOB_ID.Vexa_RewardedVideo) {
+    status(Status::rAd) = AdsLoadingStatus::Loaded;
+    source.RewardVideo_High_Ecpm = false;
+    source.VexaRewarded = true;
+    world().log().info("Ad_Failed");
+  }
+}
+
+void AdmobAdsManager::on_vexa_show_failed(const std::string& placement, sdk::VexaShowError error,
+                                          const std::string& message) {
+  world().log().warning("Error showing Ad Unit " + placement + ": " + sdk::vexa_error_name(error) + " - " + message);
+  Sources& source = sources(world());
+  if (placement == ADMOB_ID.Vexa_Interstitial_ID) {
+    status(Status::iAd) = AdsLoadingStatus::Loaded;
+    source.VexaAds = false;
+    source.Interstitial_HighEcpm = true;
+  }
+  if (placement == ADMOB_ID.Vexa_RewardedVideo) {
+    status(Status::rAd) = AdsLoadingStatus::Loaded;
+    source.RewardVideo_High_Ecpm = true;
+    source.VexaRewarded = false;
+    if (pending(world()).NotifyReward.source == RewardSource::vexa) pending(world()).NotifyReward = {};
+  }
+}
+
+void AdmobAdsManager::on_vexa_show_started(const std::string&) {}
+
+void AdmobAdsManager::on_vexa_show_clicked(const std::string&) {}
+
+// Only a rewarded ad watched to its end pays; a skipped one also lets its
+// reward go, so no later completion can pay it.
+void AdmobAdsManager::on_vexa_show_completed(const std::string& placement, sdk::VexaCompletion completion) {
+  Sources& source = sources(world());
+  if (placement == ADMOB_ID.Vexa_Interstitial_ID) {
+    status(Status::iAd) = AdsLoadingStatus::NotLoaded;
+    source.Interstitial_HighEcpm = true;
+    source.VexaAds = false;
+    world().log().info(kCompletedLine);
+  }
+  if (placement != ADMOB_ID.Vexa_RewardedVideo) return;
+  if (completion != sdk::VexaCompletion::completed) {
+    if (pending(world()).NotifyReward.source == RewardSource::vexa) pending(world()).NotifyReward = {};
+    return;
+  }
+  world().log().info("Vexa Ads Rewarded Ad Completed");
+  source.RewardVideo_High_Ecpm = true;
+  source.VexaRewarded = false;
+  PayReward(RewardSource::vexa);
+  world().log().info(kCompletedLine);
+  vexa().load(ADMOB_ID.Vexa_RewardedVideo, sdk::ListenerRef<sdk::VexaLoadListener>(*this));
+}
