@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/options.h"
-#include "app/players.h"
+#include "app/players/builtin_players.h"
 #include "app/scenes.h"
 #include "content/back_key.h"
 #include "content/promotion.h"
@@ -95,7 +95,7 @@ int run(const app::Options& options) {
   desktop::Runner runner(world, settings);
   runner.on_back = [&world] { return content::go_back(world); };
   if (!options.script_file.empty()) runner.set_script(std::move(script));
-  if (!options.autoplay.empty()) runner.set_player(app::builtin_players().find(options.autoplay)->make(options.player_options));
+  if (!options.autoplay.empty()) runner.set_player(players::builtin_players().find(options.autoplay)->make(options.player_options));
   world.load_scene_now(opening);
   return runner.run();
 }
@@ -105,9 +105,9 @@ int run(const app::Options& options) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
-    const app::Options options = app::parse_options(args, app::builtin_players());
+    const app::Options options = app::parse_options(args, players::builtin_players());
     if (options.help) {
-      std::fputs(app::usage(app::builtin_players()).c_str(), stdout);
+      std::fputs(app::usage(players::builtin_players()).c_str(), stdout);
       return 0;
     }
     return run(options);

@@ -16,7 +16,7 @@ namespace desktop {
 
 namespace {
 constexpr double kTimeSlack = 1e-7;
-// The run's time limit came before the built-in player had finished its play.
+// The built-in player did not finish its play: it gave up, or the run's time limit came first.
 constexpr int kExitPlayerUnfinished = 1;
 using Clock = std::chrono::steady_clock;
 }  // namespace
@@ -123,7 +123,13 @@ bool Runner::frame() {
     }
     if (script_->quit_requested()) return false;
   }
-  if (player_) player_->before_frame(world_);
+  if (player_) {
+    player_->before_frame(world_);
+    if (player_->gave_up()) {
+      exit_code_ = kExitPlayerUnfinished;
+      return false;
+    }
+  }
   world_.step(next_dt());
   take_due_screenshots();
   if (parts_->window) {
