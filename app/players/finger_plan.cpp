@@ -49,12 +49,17 @@ void FingerPlan::then(Planner plan) {
   steps_.push_back(std::move(step));
 }
 
+bool FingerPlan::out_of_patience(const engine::World& world, double began_at) {
+  return world.time().game_time - began_at + kTimeSlack >= kPatience;
+}
+
 void FingerPlan::give_up(engine::World& world, const std::string& what) {
   if (gave_up_) return;
   gave_up_ = true;
-  steps_.clear();
+  // Said before the steps go: `what` may belong to one of them.
   world.log().error("autoplay: gave up after " + std::to_string(static_cast<int>(kPatience)) + " s waiting for " +
                     what);
+  steps_.clear();
 }
 
 void FingerPlan::run(engine::World& world) {
@@ -124,7 +129,7 @@ bool FingerPlan::slide_step(engine::World& world, Step& step) {
 
 bool FingerPlan::wait_step(engine::World& world, Step& step) {
   if (step.check(world)) return true;
-  if (world.time().game_time - step.began_at + kTimeSlack >= kPatience) give_up(world, step.what);
+  if (out_of_patience(world, step.began_at)) give_up(world, step.what);
   return false;
 }
 

@@ -93,7 +93,7 @@ struct Repeat {
 
 void next_round(World& world, FingerPlan& plan, const std::shared_ptr<const Repeat>& repeat, int n) {
   if (repeat->done(world)) return;
-  if (world.time().game_time - repeat->began_at >= FingerPlan::kPatience) {
+  if (FingerPlan::out_of_patience(world, repeat->began_at)) {
     plan.give_up(world, repeat->what);
     return;
   }
@@ -109,8 +109,9 @@ void repeat_until(World& world, FingerPlan& plan, Check done, std::string what, 
 }
 
 void rub(World& world, FingerPlan& plan, ObjectRef over, Vec2 reach, double swing) {
+  if (!over) return;
   repeat_until(
-      world, plan, [over](World&) { return !over; }, "rubbing " + over->name() + " away",
+      world, plan, [over](World&) { return !over; }, over->name() + " to be rubbed away",
       [over, reach, swing](World&, FingerPlan& p, int) {
         // Both ends are fixed at the start of a swing: the object may go during it.
         const Vec2 middle = centre(*over);
