@@ -52,9 +52,11 @@ std::optional<engine::Vec2> ScriptPlayer::resolve(engine::World& world, const Sc
 bool ScriptPlayer::wait_for(engine::World& world, const ScriptStep& step) {
   const engine::GameObject* object = world.find(step.target.path);
   if (object && object->active_in_hierarchy()) return true;
-  if (world.time().game_time - step_start_time_ + kTimeSlack >= kWaitForLimit)
+  if (world.time().game_time - step_start_time_ + kTimeSlack >= kWaitForLimit) {
+    const std::string path = excerpt(step.target.path);
     fail(world, step, kExitWaitTimedOut,
-         "\"" + excerpt(step.target.path) + "\" was not there and active within " + std::to_string(int(kWaitForLimit)) + " s");
+         "\"" + path + "\" was not there and active within " + std::to_string(int(kWaitForLimit)) + " s");
+  }
   return false;
 }
 
