@@ -44,7 +44,6 @@ class FingerPlan {
   bool idle() const { return steps_.empty(); }
   bool gave_up() const { return gave_up_; }
   engine::Vec2 finger() const { return finger_; }
-  bool finger_down() const { return down_; }
 
  private:
   enum class Kind { press, release, slide, wait, wait_until, then };
