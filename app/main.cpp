@@ -112,7 +112,8 @@ int run(const app::Options& options) {
   desktop::Runner runner(world, settings);
   runner.on_back = [&world] { return content::go_back(world); };
   if (!options.script_file.empty()) runner.set_script(std::move(script));
-  if (!options.autoplay.empty()) runner.set_player(players::builtin_players().find(options.autoplay)->make(options.player_options));
+  if (!options.autoplay.empty())
+    runner.set_player(players::builtin_players().find(options.autoplay)->make(options.player_options));
   world.load_scene_now(opening);
   return runner.run();
 }

@@ -127,7 +127,8 @@ void check_player_options(const Options& o, const desktop::AutoplayRegistry& pla
     bool taken = false;
     for (const std::string& accepted : entry->options) taken = taken || accepted == name;
     if (!taken)
-      throw OptionsError("unknown option --" + desktop::excerpt(name) + " (player '" + o.autoplay + "' does not take it)");
+      throw OptionsError("unknown option --" + desktop::excerpt(name) + " (player '" + o.autoplay +
+                         "' does not take it)");
   }
 }
 }  // namespace

@@ -54,8 +54,10 @@ std::unique_ptr<desktop::AutoPlayer> GalleryTour::make(const desktop::PlayerOpti
 }
 
 desktop::AutoplayEntry GalleryTour::entry() {
-  return {"gallery-tour", "presses the gallery's button, scratches the foil and paints the canvas (with --scene Gallery)",
-          {"presses"}, &GalleryTour::make};
+  return {"gallery-tour",
+          "presses the gallery's button, scratches the foil and paints the canvas (with --scene Gallery)",
+          {"presses"},
+          &GalleryTour::make};
 }
 
 void GalleryTour::before_frame(World& world) { plan_.run(world); }

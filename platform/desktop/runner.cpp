@@ -111,7 +111,8 @@ double Runner::next_dt() {
 void Runner::drop_screenshots_left() {
   for (const TimedScreenshot& shot : pending_shots_)
     world_.log().error("Screenshot " + excerpt(shot.file) + " not taken: the run ended at " +
-                       seconds_text(world_.time().game_time) + " s, before its time of " + seconds_text(shot.at) + " s");
+                       seconds_text(world_.time().game_time) + " s, before its time of " + seconds_text(shot.at) +
+                       " s");
   if (!pending_shots_.empty()) parts_->screenshot_failed = true;
   pending_shots_.clear();
 }
