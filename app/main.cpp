@@ -3,17 +3,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/content_folder.h"
 #include "app/options.h"
-#include "app/players.h"
+#include "app/players/builtin_players.h"
 #include "app/scenes.h"
+#include "app/script_file.h"
 #include "content/back_key.h"
 #include "content/promotion.h"
 #include "content/scenes.h"
+#include "platform/desktop/excerpt.h"
 #include "platform/desktop/runner.h"
 #include "platform/desktop/script.h"
 #include "platform/engine/world.h"
@@ -45,9 +48,24 @@ void open_preferences(engine::World& world, const std::string& dir) {
 }
 
 std::vector<desktop::ScriptStep> read_script(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) throw app::OptionsError("--script: cannot read " + file);
+  std::istringstream in(app::read_script_text(file));
   return desktop::parse_script(in);
+}
+
+// Pictures and sounds come from the content folder found for this executable;
+// without one the game still runs, drawing placeholders, and says where it looked.
+void use_content(engine::World& world, desktop::RunSettings& settings) {
+  const std::filesystem::path self = app::own_executable();
+  if (const auto folder = app::find_content_folder(self)) {
+    settings.art_root = (*folder / "art").string();
+    settings.sound_root = (*folder / "sounds").string();
+    return;
+  }
+  std::string looked;
+  for (const std::filesystem::path& place : app::content_candidates(self))
+    looked += (looked.empty() ? "" : ", ") + place.string();
+  world.log().warning("No content folder with art and sounds (looked in " + looked +
+                      "); pictures and sounds are missing");
 }
 
 int first_scene(engine::World& world, const std::string& name) {
@@ -57,14 +75,14 @@ int first_scene(engine::World& world, const std::string& name) {
   std::string known;
   for (int i = 0; const engine::SceneEntry* e = world.scenes().at(i); ++i)
     known += (known.empty() ? "" : ", ") + e->name;
-  throw app::OptionsError("--scene: no scene named '" + name + "' (scenes: " + known + ")");
+  throw app::OptionsError("--scene: no scene named '" + desktop::excerpt(name) + "' (scenes: " + known + ")");
 }
 
 int run(const app::Options& options) {
   engine::World world;
   world.log().add_sink(engine::stderr_sink());
   if (!options.trace_file.empty() && !world.trace().write_to_file(options.trace_file))
-    throw app::OptionsError("--trace: cannot write " + options.trace_file);
+    throw app::OptionsError("--trace: cannot write " + desktop::excerpt(options.trace_file));
   const std::string data_dir = options.data_dir.empty() ? app::default_data_dir() : options.data_dir;
   open_preferences(world, data_dir);
   // A fixed step keeps the ad network's callback thread in step with the frames, so runs repeat exactly.
@@ -87,8 +105,7 @@ int run(const app::Options& options) {
                    "--quit-after S, --script FILE or --screenshot-at T:FILE (see --help).\n");
     settings.headless = true;
   }
-  settings.art_root = app::content_folder() + "/art";
-  settings.sound_root = app::content_folder() + "/sounds";
+  use_content(world, settings);
 
   // Links open in the desktop's browser only when a person is at the window.
   if (!settings.headless) world.service<net::UrlOpening>().set_opener(std::make_unique<net::DesktopUrlOpener>());
@@ -96,7 +113,8 @@ int run(const app::Options& options) {
   desktop::Runner runner(world, settings);
   runner.on_back = [&world] { return content::go_back(world); };
   if (!options.script_file.empty()) runner.set_script(std::move(script));
-  if (!options.autoplay.empty()) runner.set_player(app::builtin_players().find(options.autoplay)->make(options.player_options));
+  if (!options.autoplay.empty())
+    runner.set_player(players::builtin_players().find(options.autoplay)->make(options.player_options));
   content::open_first_scene(world, opening);
   return runner.run();
 }
@@ -106,9 +124,9 @@ int run(const app::Options& options) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
-    const app::Options options = app::parse_options(args, app::builtin_players());
+    const app::Options options = app::parse_options(args, players::builtin_players());
     if (options.help) {
-      std::fputs(app::usage(app::builtin_players()).c_str(), stdout);
+      std::fputs(app::usage(players::builtin_players()).c_str(), stdout);
       return 0;
     }
     return run(options);

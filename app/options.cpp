@@ -2,10 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
 
+#include "app/players/finger_plan.h"
+#include "app/script_file.h"
+#include "platform/desktop/excerpt.h"
 #include "platform/net/url_opener.h"
 
 namespace app {
@@ -16,29 +20,47 @@ double seconds_value(const std::string& option, const std::string& text, bool al
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 ||
       (!allow_zero && value == 0))
-    throw OptionsError(option + " needs a number of seconds" + (allow_zero ? "" : " above 0") + ", not '" + text + "'");
+    throw OptionsError(option + " needs a number of seconds" + (allow_zero ? "" : " above 0") + ", not '" +
+                       desktop::excerpt(text) + "'");
   return value;
 }
 
-int positive_int(const std::string& option, const std::string& text) {
+std::string number_text(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// A frame step so small that a run's game time would hardly move is refused.
+double fixed_step_value(const std::string& text) {
+  const double value = seconds_value("--fixed-dt", text, false);
+  if (value < kMinFixedStep)
+    throw OptionsError("--fixed-dt needs at least " + number_text(kMinFixedStep) + " s, not '" +
+                       desktop::excerpt(text) + "'");
+  return value;
+}
+
+// One side of --size, in pixels.
+int side_value(const std::string& text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value <= 0)
-    throw OptionsError(option + " needs a size like 1280x720, not '" + text + "'");
+  if (error != std::errc() || end != text.data() + text.size() || value <= 0 || value > kMaxScreenSide)
+    throw OptionsError("--size needs a size like 1280x720, each side from 1 to " + std::to_string(kMaxScreenSide) +
+                       " pixels, not '" + desktop::excerpt(text) + "'");
   return value;
 }
 
 void size_value(const std::string& text, desktop::RunSettings& run) {
   const auto x = text.find('x');
-  if (x == std::string::npos) throw OptionsError("--size needs WIDTHxHEIGHT, not '" + text + "'");
-  run.width = positive_int("--size", text.substr(0, x));
-  run.height = positive_int("--size", text.substr(x + 1));
+  if (x == std::string::npos) throw OptionsError("--size needs WIDTHxHEIGHT, not '" + desktop::excerpt(text) + "'");
+  run.width = side_value(text.substr(0, x));
+  run.height = side_value(text.substr(x + 1));
 }
 
 desktop::TimedScreenshot screenshot_value(const std::string& text) {
   const auto colon = text.find(':');
   if (colon == std::string::npos || colon + 1 >= text.size())
-    throw OptionsError("--screenshot-at needs SECONDS:FILE, not '" + text + "'");
+    throw OptionsError("--screenshot-at needs SECONDS:FILE, not '" + desktop::excerpt(text) + "'");
   return {seconds_value("--screenshot-at", text.substr(0, colon), true), text.substr(colon + 1)};
 }
 
@@ -46,8 +68,15 @@ sdk::AdsProfile ads_value(const std::string& text) {
   try {
     return sdk::read_ads_profile(text);
   } catch (const sdk::AdsProfileError& e) {
-    throw OptionsError(e.what());
+    // The profile's own words quote what it refused, maybe at length.
+    throw OptionsError(desktop::excerpt(e.what()));
   }
+}
+
+// An empty value ('') is as good as none.
+const std::string& non_empty(const std::string& option, const std::string& value) {
+  if (value.empty()) throw OptionsError(desktop::excerpt(option) + " needs a value, not an empty one");
+  return value;
 }
 
 using Flag = std::function<void(Options&)>;
@@ -65,7 +94,7 @@ const std::map<std::string, Flag>& flags() {
 
 const std::map<std::string, Valued>& valued() {
   static const std::map<std::string, Valued> table{
-      {"--fixed-dt", [](Options& o, const std::string& v) { o.run.fixed_dt = seconds_value("--fixed-dt", v, false); }},
+      {"--fixed-dt", [](Options& o, const std::string& v) { o.run.fixed_dt = fixed_step_value(v); }},
       {"--trace", [](Options& o, const std::string& v) { o.trace_file = v; }},
       {"--script", [](Options& o, const std::string& v) { o.script_file = v; }},
       {"--autoplay", [](Options& o, const std::string& v) { o.autoplay = v; }},
@@ -76,7 +105,8 @@ const std::map<std::string, Valued>& valued() {
       {"--size", [](Options& o, const std::string& v) { size_value(v, o.run); }},
       {"--scene", [](Options& o, const std::string& v) { o.scene = v; }},
       {"--promo-base", [](Options& o, const std::string& v) {
-         if (!net::is_openable_url(v)) throw OptionsError("--promo-base needs an http or https address, not '" + v + "'");
+         if (!net::is_openable_url(v))
+           throw OptionsError("--promo-base needs an http or https address, not '" + desktop::excerpt(v) + "'");
          o.promo_base = v;
        }},
   };
@@ -86,15 +116,19 @@ const std::map<std::string, Valued>& valued() {
 // Options the app does not know belong to the built-in player, which must take them.
 void check_player_options(const Options& o, const desktop::AutoplayRegistry& players) {
   if (o.autoplay.empty()) {
-    if (!o.player_options.empty()) throw OptionsError("unknown option --" + o.player_options.begin()->first);
+    if (!o.player_options.empty())
+      throw OptionsError("unknown option --" + desktop::excerpt(o.player_options.begin()->first));
     return;
   }
   const desktop::AutoplayEntry* entry = players.find(o.autoplay);
-  if (!entry) throw OptionsError("--autoplay: no built-in player named '" + o.autoplay + "' (see --help)");
+  if (!entry)
+    throw OptionsError("--autoplay: no built-in player named '" + desktop::excerpt(o.autoplay) + "' (see --help)");
   for (const auto& [name, value] : o.player_options) {
     bool taken = false;
     for (const std::string& accepted : entry->options) taken = taken || accepted == name;
-    if (!taken) throw OptionsError("unknown option --" + name + " (player '" + o.autoplay + "' does not take it)");
+    if (!taken)
+      throw OptionsError("unknown option --" + desktop::excerpt(name) + " (player '" + o.autoplay +
+                         "' does not take it)");
   }
 }
 }  // namespace
@@ -111,12 +145,13 @@ Options parse_options(const std::vector<std::string>& args, const desktop::Autop
     const bool has_value = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
     if (auto v = valued().find(arg); v != valued().end()) {
       if (!has_value) throw OptionsError(arg + " needs a value");
-      v->second(o, args[++i]);
+      v->second(o, non_empty(arg, args[++i]));
       continue;
     }
-    if (arg.rfind("--", 0) != 0 || arg.size() == 2) throw OptionsError("unexpected argument '" + arg + "'");
-    if (!has_value) throw OptionsError("unknown option " + arg);
-    o.player_options[arg.substr(2)] = args[++i];
+    if (arg.rfind("--", 0) != 0 || arg.size() == 2)
+      throw OptionsError("unexpected argument '" + desktop::excerpt(arg) + "'");
+    if (!has_value) throw OptionsError("unknown option " + desktop::excerpt(arg));
+    o.player_options[arg.substr(2)] = non_empty(arg, args[++i]);
   }
   check_player_options(o, players);
   return o;
@@ -135,10 +170,16 @@ std::string usage(const desktop::AutoplayRegistry& players) {
       "main menu). Without a display it runs headless and says so.\n"
       "\n"
       "  --headless             run without a window (software rendering, no sound)\n"
-      "  --fixed-dt S           every frame advances S game seconds\n"
+      "  --fixed-dt S           every frame advances S game seconds (at least ";
+  text += number_text(kMinFixedStep);
+  text +=
+      ")\n"
       "  --fast                 frames back to back (with a fixed step of 1/60 s unless --fixed-dt)\n"
       "  --trace FILE           write every observable event as JSON Lines\n"
-      "  --script FILE          play input from a JSON Lines script\n"
+      "  --script FILE          play input from a JSON Lines script (a regular file, at most ";
+  text += std::to_string(kMaxScriptBytes / 1024);
+  text +=
+      " KiB)\n"
       "  --autoplay NAME        let a built-in player play; options it takes follow (--design D ...)\n"
       "  --screenshot-at T:FILE render the frame at game time T to a PNG (repeatable); while an ad\n"
       "                         freezes the game, its seconds count towards T\n"
@@ -147,15 +188,22 @@ std::string usage(const desktop::AutoplayRegistry& players) {
       "  --data-dir DIR         where preferences live (default $XDG_DATA_HOME/pouch-atelier,\n"
       "                         else ~/.local/share/pouch-atelier)\n"
       "  --ads PROFILE          how the sandbox ad networks behave: a profile name (default fill) or a .json file\n"
-      "  --size WxH             window or headless screen size in pixels\n"
+      "  --size WxH             window or headless screen size in pixels (each side at most ";
+  text += std::to_string(kMaxScreenSide);
+  text +=
+      ")\n"
       "  --scene NAME           open this scene of the build list first (e.g. Gallery)\n"
       "  --promo-base URL       where the promoted games' pictures and links are served\n"
       "  --help                 this text\n"
       "\n"
       "A headless run ends at --quit-after, at a script's quit, or once its script, player and screenshots\n"
       "are done; with none of these it ends after its first frame.\n"
-      "Exit codes: 0 done, 1 a screenshot could not be taken, 2 bad arguments or a bad script line, 3 a script's\n"
-      "wait_for timed out.\n";
+      "Exit codes: 0 done, 1 a screenshot could not be taken (or its time had not come when the run ended) or a\n"
+      "built-in player did not finish (it waited ";
+  text += std::to_string(static_cast<int>(players::FingerPlan::kPatience));
+  text +=
+      " s in vain, or --quit-after came first), 2 bad arguments or\n"
+      "a bad script line, 3 a script's wait_for timed out.\n";
   if (!players.entries().empty()) {
     text += "\nBuilt-in players:\n";
     for (const desktop::AutoplayEntry& e : players.entries()) {

@@ -14,6 +14,10 @@
 namespace app {
 
 inline constexpr int kExitBadArguments = 2;
+// The smallest --fixed-dt: below it a run's game time would hardly move.
+inline constexpr double kMinFixedStep = 0.0001;
+// The largest side of --size, in pixels.
+inline constexpr int kMaxScreenSide = 8192;
 
 struct Options {
   desktop::RunSettings run;

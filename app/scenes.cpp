@@ -11,6 +11,4 @@ void register_scenes(engine::World& world) {
   world.scenes().add(content::kGalleryScene, content::build_gallery);
 }
 
-std::string content_folder() { return std::string(ATELIER_SOURCE_DIR) + "/content"; }
-
 }  // namespace app

@@ -1,7 +1,5 @@
-// Which scenes the executable runs, and where their content lives.
+// Which scenes the executable runs.
 #pragma once
-
-#include <string>
 
 #include "platform/engine/world.h"
 
@@ -9,7 +7,5 @@ namespace app {
 
 // The game's scenes in build order, then the gallery (--scene Gallery).
 void register_scenes(engine::World& world);
-// The content folder of the source tree (art, sounds).
-std::string content_folder();
 
 }  // namespace app

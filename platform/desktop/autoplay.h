@@ -1,6 +1,7 @@
 // Built-in players: code that plays the game by itself (--autoplay NAME), made
 // by name from a registry that the levels fill. A player pushes finger events
-// before each frame, like a script, and says when it is done. Options after
+// before each frame, like a script, and says when it is done, or that it gave up
+// (a wait that ran out; it has written a line saying what it waited for). Options after
 // --autoplay that the app does not know (--design D, --pouch P) go to the
 // player, which lists the ones it takes.
 #pragma once
@@ -20,6 +21,7 @@ class AutoPlayer {
   virtual ~AutoPlayer() = default;
   virtual void before_frame(engine::World& world) = 0;
   virtual bool finished() const = 0;
+  virtual bool gave_up() const = 0;
 };
 
 // Option name (without the dashes) -> its value.

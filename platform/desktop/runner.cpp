@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/desktop/excerpt.h"
 #include "platform/desktop/front_end_module.h"
 #include "platform/desktop/scene_dump.h"
 #include "platform/fx/audio_service.h"
@@ -17,7 +18,13 @@ namespace desktop {
 
 namespace {
 constexpr double kTimeSlack = 1e-7;
-// The run's time limit came before the built-in player had finished its play.
+
+std::string seconds_text(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", seconds);
+  return text;
+}
+// The built-in player did not finish its play: it gave up, or the run's time limit came first.
 constexpr int kExitPlayerUnfinished = 1;
 using Clock = std::chrono::steady_clock;
 }  // namespace
@@ -36,6 +43,10 @@ std::optional<double> effective_fixed_step(const RunSettings& settings) {
   if (settings.fixed_dt) return settings.fixed_dt;
   if (settings.fast) return RunSettings::kDefaultFixedStep;
   return std::nullopt;
+}
+
+double headless_frame_pace(const RunSettings& settings) {
+  return std::min(effective_fixed_step(settings).value_or(RunSettings::kDefaultFixedStep), engine::Time::kMaxFrameTime);
 }
 
 Runner::Runner(engine::World& world, RunSettings settings)
@@ -100,6 +111,15 @@ double Runner::next_dt() {
   return effective_fixed_step(settings_).value_or(real);
 }
 
+void Runner::drop_screenshots_left() {
+  for (const TimedScreenshot& shot : pending_shots_)
+    world_.log().error("Screenshot " + excerpt(shot.file) + " not taken: the run ended at " +
+                       seconds_text(world_.time().game_time) + " s, before its time of " + seconds_text(shot.at) +
+                       " s");
+  if (!pending_shots_.empty()) parts_->screenshot_failed = true;
+  pending_shots_.clear();
+}
+
 void Runner::take_due_screenshots() {
   const double shown_time = world_.time().game_time + frozen_for_;
   while (!pending_shots_.empty() && shown_time + kTimeSlack >= pending_shots_.front().at) {
@@ -122,7 +142,13 @@ bool Runner::play_frame(double dt) {
     }
     if (script_->quit_requested()) return false;
   }
-  if (player_) player_->before_frame(world_);
+  if (player_) {
+    player_->before_frame(world_);
+    if (player_->gave_up()) {
+      exit_code_ = kExitPlayerUnfinished;
+      return false;
+    }
+  }
   world_.step(dt);
   return true;
 }
@@ -150,9 +176,7 @@ bool Runner::frame() {
     parts_->window->present(world_);
   } else if (!settings_.fast) {
     // Headless at the real pace: a frame takes its step of wall time.
-    const auto due = parts_->last_frame + std::chrono::duration<double>(
-                                               effective_fixed_step(settings_).value_or(RunSettings::kDefaultFixedStep));
-    std::this_thread::sleep_until(due);
+    std::this_thread::sleep_until(parts_->last_frame + std::chrono::duration<double>(headless_frame_pace(settings_)));
   }
   if (settings_.quit_after && world_.time().game_time + kTimeSlack >= *settings_.quit_after) {
     if (player_ && !player_->finished()) exit_code_ = kExitPlayerUnfinished;
@@ -166,6 +190,7 @@ int Runner::run() {
   parts_->last_frame = Clock::now();
   while (frame()) {
   }
+  drop_screenshots_left();
   if (settings_.dump_scene) std::fputs(scene_json_lines(world_).c_str(), stdout);
   std::fflush(stdout);
   // A missing picture is a failed run, though what ended the run (a script's failure) says more.

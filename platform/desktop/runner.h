@@ -72,6 +72,8 @@ class Runner {
   bool play_frame(double dt);
   double next_dt();
   void take_due_screenshots();
+  // The screenshots whose time had not come when the run ended: each is reported, and the run fails.
+  void drop_screenshots_left();
   bool headless_work_left() const;
 
   engine::World& world_;
@@ -86,5 +88,8 @@ class Runner {
 
 // The step to use: --fixed-dt, else 1/60 with --fast, else none (the real clock).
 std::optional<double> effective_fixed_step(const RunSettings& settings);
+// The wall time a headless frame takes when not --fast: its step, as the world
+// caps it (engine::Time::kMaxFrameTime), or 1/60 s on the real clock.
+double headless_frame_pace(const RunSettings& settings);
 
 }  // namespace desktop

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/desktop/excerpt.h"
 #include "platform/desktop/scene_dump.h"
 #include "platform/engine/object.h"
 #include "platform/ui/rect_transform.h"
@@ -44,16 +45,18 @@ void ScriptPlayer::fail(engine::World& world, const ScriptStep& step, int code, 
 std::optional<engine::Vec2> ScriptPlayer::resolve(engine::World& world, const ScriptStep& step) {
   if (step.target.point) return step.target.point;
   if (const engine::GameObject* object = world.find(step.target.path)) return object_centre(*object);
-  fail(world, step, kExitBadScript, "no object \"" + step.target.path + "\"");
+  fail(world, step, kExitBadScript, "no object \"" + excerpt(step.target.path) + "\"");
   return std::nullopt;
 }
 
 bool ScriptPlayer::wait_for(engine::World& world, const ScriptStep& step) {
   const engine::GameObject* object = world.find(step.target.path);
   if (object && object->active_in_hierarchy()) return true;
-  if (world.time().game_time - step_start_time_ + kTimeSlack >= kWaitForLimit)
+  if (world.time().game_time - step_start_time_ + kTimeSlack >= kWaitForLimit) {
+    const std::string path = excerpt(step.target.path);
     fail(world, step, kExitWaitTimedOut,
-         "\"" + step.target.path + "\" was not there and active within " + std::to_string(int(kWaitForLimit)) + " s");
+         "\"" + path + "\" was not there and active within " + std::to_string(int(kWaitForLimit)) + " s");
+  }
   return false;
 }
 

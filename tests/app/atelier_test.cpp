@@ -32,7 +32,7 @@ std::string atelier_path() {
   return (fs::current_path() / "app" / "atelier").string();
 }
 
-std::string quoted(const std::string& s) {
+std::string shell_quoted(const std::string& s) {
   std::string out = "'";
   for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return out + "'";
@@ -59,8 +59,18 @@ struct Outcome {
   std::string err;
 };
 
+// Appends ` option 'value'` to a shell command.
+void append_option(std::string& command, const std::string& option, const std::string& value) {
+  command += ' ';
+  command += option;
+  command += ' ';
+  command += shell_quoted(value);
+}
+
 class AtelierTest : public ::testing::Test {
  protected:
+  static constexpr int kRunLimitSeconds = 120;
+
   AtelierTest() {
     static std::atomic<int> counter{0};
     dir = fs::temp_directory_path() / ("atelier-app-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -71,14 +81,24 @@ class AtelierTest : public ::testing::Test {
     fs::remove_all(dir, ignored);
   }
 
-  // Runs the program with `args` (and its data in the test's folder); `env` goes before it.
+  // Runs the program with `args` (and its data in the test's folder), in the test's
+  // folder; `env` are env(1)'s arguments before it. A run that hangs is stopped.
   Outcome run(const std::vector<std::string>& args, const std::string& env = "") {
-    const std::string& exe = program;
-    std::string command = "cd " + quoted(dir.string()) + " && " + env + " " + quoted(exe);
+    std::string command = "cd ";
+    command += shell_quoted(dir.string());
+    command += " && timeout -k 5 ";
+    command += std::to_string(kRunLimitSeconds);
+    command += " env ";
+    command += env;
+    command += ' ';
+    command += shell_quoted(program);
     bool has_data_dir = false;
     for (const std::string& a : args) has_data_dir = has_data_dir || a == "--data-dir";
-    if (!has_data_dir) command += " --data-dir " + quoted((dir / "data").string());
-    for (const std::string& a : args) command += " " + quoted(a);
+    if (!has_data_dir) append_option(command, "--data-dir", (dir / "data").string());
+    for (const std::string& a : args) {
+      command += ' ';
+      command += shell_quoted(a);
+    }
     command += " >out.txt 2>err.txt";
     const int status = std::system(command.c_str());
     Outcome r;
@@ -124,11 +144,29 @@ struct BadArgs {
   const char* name;
   std::vector<std::string> args;
   const char* says;
+  // Writes what the run needs into the test's folder first.
+  void (*prepare)(const fs::path& dir) = nullptr;
 };
+
+// An error line quotes at most a few hundred characters of what it refuses.
+constexpr std::size_t kLongestErrorLine = 500;
+const std::string kLongWord(5000, 'w');
+
+// A script of harmless lines, a little longer than a script may be.
+void write_long_script(const fs::path& dir) {
+  std::ofstream out(dir / "long.jsonl");
+  const std::string line = "{\"wait\": 0}\n";
+  for (std::size_t written = 0; written <= (1u << 20); written += line.size()) out << line;
+}
+
+void write_script_with_a_long_word(const fs::path& dir) {
+  std::ofstream(dir / "word.jsonl") << "{\"" << kLongWord << "\": 1}\n";
+}
 
 class BadArgumentsTest : public AtelierTest, public ::testing::WithParamInterface<BadArgs> {};
 
 TEST_P(BadArgumentsTest, OneLineAndExitCodeTwo) {
+  if (GetParam().prepare) GetParam().prepare(dir);
   std::vector<std::string> args{"--headless"};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
   const Outcome r = run(args);
@@ -136,6 +174,7 @@ TEST_P(BadArgumentsTest, OneLineAndExitCodeTwo) {
   ASSERT_EQ(lines_of(r.err).size(), 1u) << r.err;
   EXPECT_EQ(r.err.rfind("atelier: ", 0), 0u) << r.err;
   EXPECT_NE(r.err.find(GetParam().says), std::string::npos) << r.err;
+  EXPECT_LE(r.err.size(), kLongestErrorLine) << r.err.substr(0, kLongestErrorLine) << "...";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,7 +195,28 @@ INSTANTIATE_TEST_SUITE_P(
                               "does not take it"},
                       BadArgs{"BadPlayerValue", {"--autoplay", "gallery-tour", "--presses", "0"}, "--presses"},
                       BadArgs{"ScriptMissing", {"--script", "no-such-script.jsonl"}, "cannot read"},
-                      BadArgs{"UnknownScene", {"--scene", "Attic"}, "no scene named 'Attic'"}),
+                      BadArgs{"UnknownScene", {"--scene", "Attic"}, "no scene named 'Attic'"},
+                      // A step this small would take for ever to reach --quit-after.
+                      BadArgs{"FixedDtFarTooSmall", {"--fixed-dt", "1e-9", "--quit-after", "1"}, "at least 0.0001 s"},
+                      BadArgs{"FixedDtNextToNothing", {"--fixed-dt", "1e-300", "--quit-after", "1"}, "at least"},
+                      BadArgs{"SizeTooWide", {"--size", "9000x720"}, "from 1 to 8192 pixels"},
+                      BadArgs{"SizeTooTall", {"--size", "1280x100000"}, "from 1 to 8192 pixels"},
+                      BadArgs{"EmptyTrace", {"--trace", ""}, "--trace needs a value, not an empty one"},
+                      BadArgs{"EmptyScene", {"--scene", ""}, "--scene needs a value, not an empty one"},
+                      BadArgs{"EmptyDataDir", {"--data-dir", ""}, "--data-dir needs a value, not an empty one"},
+                      BadArgs{"EmptyPlayerOption", {"--autoplay", "level1", "--design", ""}, "--design needs a value"},
+                      BadArgs{"ScriptIsAFolder", {"--script", "."}, "--script: . is not a regular file"},
+                      BadArgs{"ScriptIsEndless", {"--script", "/dev/zero"}, "is not a regular file"},
+                      BadArgs{"ScriptCannotBeRead", {"--script", "/proc/self/mem"},
+                              "--script: cannot read /proc/self/mem"},
+                      BadArgs{"ScriptTooLong", {"--script", "long.jsonl"}, "is longer than 1024 KiB",
+                              write_long_script},
+                      BadArgs{"LongSceneName", {"--scene", kLongWord}, "(5000 characters)"},
+                      BadArgs{"LongUnknownOption", {"--" + kLongWord, "1"}, "unknown option --www"},
+                      BadArgs{"LongStrayWord", {kLongWord}, "unexpected argument 'www"},
+                      BadArgs{"LongScriptWord", {"--script", "word.jsonl"}, "script line 1: unknown command \"www",
+                              write_script_with_a_long_word},
+                      BadArgs{"SceneNameOverTwoLines", {"--scene", "Attic\nCellar"}, "'Attic\\nCellar'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Rgb {
@@ -303,14 +363,18 @@ TEST_F(AtelierTest, DumpSceneListsPathsActiveFlagsAndScreenRects) {
 
 TEST_F(AtelierTest, QuitAfterEndsTheRunAtThatGameTime) {
   const Outcome r = run({"--headless", "--fixed-dt", "0.05", "--fast", "--quit-after", "1", "--screenshot-at",
-                     "0.5:early.png", "--screenshot-at", "3:late.png"});
+                         "0.5:early.png", "--trace", "trace.jsonl"});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_TRUE(fs::exists(dir / "early.png"));
-  EXPECT_FALSE(fs::exists(dir / "late.png"));
+  const auto scenes = trace("trace.jsonl", "scene");
+  ASSERT_FALSE(scenes.empty());
+  std::vector<nlohmann::json> all;
+  for (const std::string& line : lines_of(read_file(dir / "trace.jsonl"))) all.push_back(nlohmann::json::parse(line));
+  EXPECT_LE(all.back()["t"].get<double>(), 1.0 + 1e-6);
 }
 
 TEST_F(AtelierTest, WithoutADisplayItFallsBackToHeadlessAndSaysHow) {
-  const Outcome r = run({}, "env -u DISPLAY -u WAYLAND_DISPLAY");
+  const Outcome r = run({}, "-u DISPLAY -u WAYLAND_DISPLAY");
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(r.err.find("running headless"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("--headless"), std::string::npos) << "the hint says how to run it";
@@ -379,8 +443,98 @@ INSTANTIATE_TEST_SUITE_P(
                       LostShot{"ScriptedWithoutTheModule", false, {"--script", "shoot.jsonl"}, "shot.png",
                                "Screenshot shot.png not taken"},
                       LostShot{"IntoAMissingFolder", true, {"--screenshot-at", "0:nowhere/shot.png"}, "nowhere/shot.png",
-                               "Cannot write screenshot"}),
+                               "Cannot write screenshot"},
+                      LostShot{"DueAfterTheRunEnds", true, {"--quit-after", "1", "--screenshot-at", "3:shot.png"},
+                               "shot.png", "Screenshot shot.png not taken: the run ended at 1 s, before its time of 3 s"},
+                      LostShot{"DueAfterTheScriptQuits", true, {"--script", "shoot.jsonl", "--screenshot-at", "5:late.png"},
+                               "late.png", "Screenshot late.png not taken"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct StuckPlayer {
+  const char* name;
+  std::vector<std::string> args;
+  const char* waiting_for;
+};
+
+class StuckPlayerTest : public AtelierTest, public ::testing::WithParamInterface<StuckPlayer> {};
+
+// A built-in player that waits in vain gives up after its patience: exit code 1
+// and one error line saying what it waited for.
+TEST_P(StuckPlayerTest, GivesUpWithExitCodeOneAndSaysWhatItAwaited) {
+  std::vector<std::string> args{"--headless", "--fast", "--trace", "trace.jsonl"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const Outcome r = run(args);
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  std::vector<std::string> errors;
+  for (const std::string& line : lines_of(r.err))
+    if (line.rfind("[error]", 0) == 0) errors.push_back(line);
+  ASSERT_EQ(errors.size(), 1u) << r.err;
+  EXPECT_EQ(errors[0], std::string("[error] autoplay: gave up after 60 s waiting for ") + GetParam().waiting_for);
+  const auto logs = trace("trace.jsonl", "log");
+  ASSERT_FALSE(logs.empty());
+  EXPECT_NEAR(logs.back()["t"].get<double>(), 60, 0.05) << "it gives up at its time, not later";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Players, StuckPlayerTest,
+    ::testing::Values(StuckPlayer{"Level1InTheGallery", {"--autoplay", "level1", "--scene", "Gallery"}, "the main menu"},
+                      StuckPlayer{"GalleryTourOutsideTheGallery", {"--autoplay", "gallery-tour"},
+                                  "the gallery's PressButton"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The program copied elsewhere, with its SDL module; `content` is where its content goes (empty: nowhere).
+struct MovedBuild {
+  const char* name;
+  const char* program;  // in the test's folder
+  const char* content;  // in the test's folder
+};
+
+class MovedBuildTest : public AtelierTest, public ::testing::WithParamInterface<MovedBuild> {
+ protected:
+  void move_build() {
+    const fs::path built = fs::path(program).parent_path();
+    const fs::path moved = dir / GetParam().program;
+    fs::create_directories(moved.parent_path());
+    fs::copy_file(built / "atelier", moved);
+    fs::copy_file(built / "libatelier_sdl.so", moved.parent_path() / "libatelier_sdl.so");
+    if (*GetParam().content) {
+      fs::create_directories((dir / GetParam().content).parent_path());
+      fs::copy(built / "content", dir / GetParam().content, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    }
+    program = moved.string();
+  }
+};
+
+// Everything the gallery draws is art of the content folder; a missing picture is an error line.
+TEST_P(MovedBuildTest, FindsItsContentBesideItOrUnderItsPrefix) {
+  move_build();
+  const Outcome r = run({"--headless", "--fast", "--scene", "Gallery", "--size", "640x360", "--screenshot-at", "0.2:shot.png"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(fs::exists(dir / "shot.png"));
+  EXPECT_EQ(r.err.find("cannot be drawn"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("No content folder"), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, MovedBuildTest,
+    ::testing::Values(MovedBuild{"Beside", "moved/atelier", "moved/content"},
+                      MovedBuild{"UnderTheInstallPrefix", "prefix/bin/atelier", "prefix/share/pouch-atelier/content"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without content next to it the program does not fall back on the source tree it was built from.
+TEST_F(AtelierTest, AMovedBuildWithoutContentSaysWhereItLooked) {
+  const fs::path built = fs::path(program).parent_path();
+  fs::create_directories(dir / "bare");
+  fs::copy_file(built / "atelier", dir / "bare" / "atelier");
+  fs::copy_file(built / "libatelier_sdl.so", dir / "bare" / "libatelier_sdl.so");
+  program = (dir / "bare" / "atelier").string();
+  const Outcome r = run({"--headless", "--fast", "--scene", "Gallery", "--size", "640x360", "--screenshot-at", "0.2:shot.png"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.err.find("No content folder with art and sounds (looked in " + (dir / "bare" / "content").string()),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("cannot be drawn"), std::string::npos) << "it draws placeholders: " << r.err;
+}
 
 TEST_F(AtelierTest, PreferencesLiveInTheDataFolder) {
   const Outcome r = run({"--headless", "--data-dir", file("kept")});

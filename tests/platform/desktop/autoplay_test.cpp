@@ -9,6 +9,7 @@ class CountingPlayer : public desktop::AutoPlayer {
   explicit CountingPlayer(int frames) : left_(frames) {}
   void before_frame(engine::World&) override { --left_; }
   bool finished() const override { return left_ <= 0; }
+  bool gave_up() const override { return false; }
 
  private:
   int left_;

@@ -1,8 +1,8 @@
-#include "app/finger_plan.h"
+#include "app/players/finger_plan.h"
 
 #include <algorithm>
 
-namespace app {
+namespace players {
 
 namespace {
 // Sums of a fixed step land a hair short of the time they add up to.
@@ -49,8 +49,21 @@ void FingerPlan::then(Planner plan) {
   steps_.push_back(std::move(step));
 }
 
+bool FingerPlan::out_of_patience(const engine::World& world, double began_at) {
+  return world.time().game_time - began_at + kTimeSlack >= kPatience;
+}
+
+void FingerPlan::give_up(engine::World& world, const std::string& what) {
+  if (gave_up_) return;
+  gave_up_ = true;
+  // Said before the steps go: `what` may belong to one of them.
+  world.log().error("autoplay: gave up after " + std::to_string(static_cast<int>(kPatience)) + " s waiting for " +
+                    what);
+  steps_.clear();
+}
+
 void FingerPlan::run(engine::World& world) {
-  while (!steps_.empty()) {
+  while (!steps_.empty() && !gave_up_) {
     bool yield = false;
     Step& step = steps_.front();
     if (!step.begun) {
@@ -64,6 +77,7 @@ void FingerPlan::run(engine::World& world) {
       std::deque<Step> rest;
       rest.swap(steps_);
       plan(world, *this);
+      if (gave_up_) return;
       steps_.insert(steps_.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
       continue;
     }
@@ -115,13 +129,10 @@ bool FingerPlan::slide_step(engine::World& world, Step& step) {
 
 bool FingerPlan::wait_step(engine::World& world, Step& step) {
   if (step.check(world)) return true;
-  if (!step.reported && world.time().game_time - step.began_at >= kPatience) {
-    step.reported = true;
-    world.log().warning("autoplay: still waiting for " + step.what);
-  }
+  if (out_of_patience(world, step.began_at)) give_up(world, step.what);
   return false;
 }
 
 void FingerPlan::push(engine::World& world, engine::FingerAction action) { world.input().push({action, finger_}); }
 
-}  // namespace app
+}  // namespace players

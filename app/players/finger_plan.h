@@ -3,6 +3,9 @@
 // world, and "then", which looks at the world when its turn comes and plans the
 // steps that follow. Every finger change pushes a finger event into the world's
 // input, so a plan plays through the same input path as the mouse.
+//
+// No wait lasts for ever: a wait still unmet after kPatience game seconds ends
+// the plan with one error line naming what it was waiting for.
 #pragma once
 
 #include <deque>
@@ -12,7 +15,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/world.h"
 
-namespace app {
+namespace players {
 
 class FingerPlan {
  public:
@@ -20,8 +23,10 @@ class FingerPlan {
   using Point = std::function<engine::Vec2(engine::World&)>;
   using Check = std::function<bool(engine::World&)>;
   using Planner = std::function<void(engine::World&, FingerPlan&)>;
-  // A wait that lasts this long (game seconds) is reported once as stuck.
+  // The longest any wait of a plan may last, in game seconds.
   static constexpr double kPatience = 60;
+  // Whether a wait begun at game time `began_at` has lasted kPatience.
+  static bool out_of_patience(const engine::World& world, double began_at);
 
   void press(Point at);
   void release();
@@ -31,12 +36,14 @@ class FingerPlan {
   void wait_until(Check done, std::string what);
   // At its turn, `plan` adds steps; they come before the steps planned earlier.
   void then(Planner plan);
+  // Ends the plan: the steps left are dropped, and the error line says what was awaited.
+  void give_up(engine::World& world, const std::string& what);
 
   // Carries out the steps that are due, before a frame.
   void run(engine::World& world);
   bool idle() const { return steps_.empty(); }
+  bool gave_up() const { return gave_up_; }
   engine::Vec2 finger() const { return finger_; }
-  bool finger_down() const { return down_; }
 
  private:
   enum class Kind { press, release, slide, wait, wait_until, then };
@@ -52,7 +59,6 @@ class FingerPlan {
     double began_at = 0;
     engine::Vec2 from;
     engine::Vec2 to;
-    bool reported = false;
   };
   static Step step_of(Kind kind);
   // Whether the step is over; `yield` is set when the next one must wait a frame.
@@ -64,6 +70,7 @@ class FingerPlan {
   std::deque<Step> steps_;
   engine::Vec2 finger_;
   bool down_ = false;
+  bool gave_up_ = false;
 };
 
-}  // namespace app
+}  // namespace players

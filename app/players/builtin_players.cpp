@@ -1,9 +1,9 @@
-#include "app/players.h"
+#include "app/players/builtin_players.h"
 
-#include "app/gallery_tour.h"
-#include "app/level1_player.h"
+#include "app/players/gallery_tour.h"
+#include "app/players/level1_player.h"
 
-namespace app {
+namespace players {
 
 const desktop::AutoplayRegistry& builtin_players() {
   static const desktop::AutoplayRegistry registry = [] {
@@ -15,4 +15,4 @@ const desktop::AutoplayRegistry& builtin_players() {
   return registry;
 }
 
-}  // namespace app
+}  // namespace players

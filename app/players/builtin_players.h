@@ -3,8 +3,8 @@
 
 #include "platform/desktop/autoplay.h"
 
-namespace app {
+namespace players {
 
 const desktop::AutoplayRegistry& builtin_players();
 
-}  // namespace app
+}  // namespace players
