@@ -7,7 +7,7 @@ CMAKE_GEN = -G Ninja
 SAN_ENV   = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
             LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
             UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-            TSAN_OPTIONS=halt_on_error=1
+            TSAN_OPTIONS=halt_on_error=1:suppressions=$(CURDIR)/.ci/tsan.supp
 
 .PHONY: setup build play test check bench clean
 
