@@ -29,7 +29,8 @@ void open_first_scene(engine::World& world, int index) {
                                 (entry->name == kSplashBarScene || entry->name == kMainMenuScene ||
                                  entry->name == kLoadingScene || entry->name == kLevel1Scene ||
                                  entry->name == kLevel2Scene);
-  if (after_the_splash) build_persistent_records(world);
+  // Built as a scene is, so every record is wired before it is created.
+  if (after_the_splash) world.build([&world] { build_persistent_records(world); });
   world.load_scene_now(index);
 }
 

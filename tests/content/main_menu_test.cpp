@@ -97,8 +97,10 @@ TEST(MainMenuAds, ALockedDesignStaysInTheMenuWithoutAnAd) {
   EXPECT_NE(p.world.preferences().get_int("lock104"), 2);
 }
 
-// The menu's first rewarded request goes to the rewarded video, which pays as it opens.
+// The menu's first rewarded request goes to the rewarded video, which pays as it
+// opens (once the app-open ad of the start has closed: one full-screen ad at a time).
 TEST_F(MainMenuTest, ALockedDesignUnlocksByWatchingTheRewardedAdAndOpens) {
+  while (p.world.service<sdk::AdSdks>().game_frozen()) p.step();
   p.tap("Play");
   p.tap("Pouch1");
   p.tap("Design4");

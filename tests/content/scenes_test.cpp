@@ -69,7 +69,7 @@ TEST_P(OpenedFirst, RunsWithTheRecordsAndWithoutAFault) {
   EXPECT_EQ(h.world.find_all_live<GameManager>().size(), 1u);
   EXPECT_EQ(h.world.find_all_live<SoundManager>().size(), 1u);
   EXPECT_EQ(h.count_log(engine::LogLevel::error), 0);
-  EXPECT_EQ(h.count_log(engine::LogLevel::warning), 0);
+  EXPECT_EQ(h.count_log(engine::LogLevel::warning), 0) << h.log.back().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, OpenedFirst, ::testing::Range(0, 6));
