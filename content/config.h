@@ -15,9 +15,10 @@ inline constexpr const char* kMoreGamesLink = "https://play.google.com/store/app
 inline constexpr const char* kAppOpenUnit = "ca-app-pub-6250932794431807/2083716459";
 
 // Where the promoted games' pictures and links, and the ad status texts, are
-// served (see content/promotion.h). Until the studio's server is online this is
-// a local one: content/promo served on this port (README); `--promo-base`
-// points the game elsewhere.
-inline constexpr const char* kPromotionBase = "http://127.0.0.1:8000";
+// served (see content/promotion.h). The studio's server is not online yet, so
+// there is none: the promotion panel has no tiles and nothing is downloaded,
+// unless `--promo-base` names a server (the README says how to serve the sample
+// folder content/promo).
+inline constexpr const char* kPromotionBase = "";
 
 }  // namespace content::config

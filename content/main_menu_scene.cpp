@@ -183,7 +183,8 @@ void add_promotion_panel(World& world, Menu& menu, Links& links) {
   kit::picture(world, "Frame", promotion, {0, 0}, {1100, 700}, "menu/panel_frame.svg");
   kit::caption(world, "Heading", promotion, {0, 255}, {900, 100}, "More from our studio", 64).bold = true;
   kit::caption(world, "Text", promotion, {0, 180}, {900, 60}, "New craft games are on their way!", 40);
-  for (int i = 0; i < kPromotedGames; ++i) add_promotion_tile(world, promotion, i);
+  if (has_promotion_server(world))
+    for (int i = 0; i < kPromotedGames; ++i) add_promotion_tile(world, promotion, i);
   kit::button(world, "StudioGames", promotion, {-190, -240}, {380, 120}, "menu/button_green.svg", "See them")
       .add_action("Links.MoreGames", [l = links.self<Links>()] { l->MoreGames(); });
   ui::Button& close = kit::button(world, "Close", promotion, {210, -240}, {300, 110}, "menu/button_pink.svg", "Close");

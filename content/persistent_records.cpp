@@ -112,6 +112,7 @@ void add_app_open_manager(World& world) {
 
 // The promoted games and the ad status texts, from this run's promotion server.
 void add_cross_promotion(World& world) {
+  if (!has_promotion_server(world)) return;
   auto& manager = world.create_object("cpManager").add<cpManager>();
   const std::string base = promotion_base(world);
   for (int i = 0; i < kPromotedGames; ++i)

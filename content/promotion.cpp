@@ -14,6 +14,8 @@ std::string promotion_base(engine::World& world) {
   return base.empty() ? config::kPromotionBase : base;
 }
 
+bool has_promotion_server(engine::World& world) { return !promotion_base(world).empty(); }
+
 std::string promoted_link_address(const std::string& base, int entry) {
   return base + "/cp/" + std::to_string(entry) + "/link.txt";
 }

@@ -21,6 +21,8 @@ struct PromotionServer {
 // Where this run's promotion server is; a trailing "/" of `base` is dropped.
 void set_promotion_base(engine::World& world, std::string base);
 std::string promotion_base(engine::World& world);
+// False while no promotion server is known: then there is no cross-promotion.
+bool has_promotion_server(engine::World& world);
 
 std::string promoted_link_address(const std::string& base, int entry);
 std::string promoted_picture_address(const std::string& base, int entry);
