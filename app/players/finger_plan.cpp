@@ -49,8 +49,12 @@ void FingerPlan::then(Planner plan) {
   steps_.push_back(std::move(step));
 }
 
+bool FingerPlan::has_lasted(const engine::World& world, double began_at, double seconds) {
+  return world.time().game_time - began_at + kTimeSlack >= seconds;
+}
+
 bool FingerPlan::out_of_patience(const engine::World& world, double began_at) {
-  return world.time().game_time - began_at + kTimeSlack >= kPatience;
+  return has_lasted(world, began_at, kPatience);
 }
 
 void FingerPlan::give_up(engine::World& world, const std::string& what) {
@@ -104,7 +108,7 @@ bool FingerPlan::advance(engine::World& world, Step& step, bool& yield) {
       yield = true;
       return slide_step(world, step);
     case Kind::wait:
-      return world.time().game_time - step.began_at + kTimeSlack >= step.seconds;
+      return has_lasted(world, step.began_at, step.seconds);
     case Kind::wait_until:
       return wait_step(world, step);
     case Kind::then:

@@ -25,6 +25,8 @@ class FingerPlan {
   using Planner = std::function<void(engine::World&, FingerPlan&)>;
   // The longest any wait of a plan may last, in game seconds.
   static constexpr double kPatience = 60;
+  // Whether something begun at game time `began_at` has lasted `seconds`.
+  static bool has_lasted(const engine::World& world, double began_at, double seconds);
   // Whether a wait begun at game time `began_at` has lasted kPatience.
   static bool out_of_patience(const engine::World& world, double began_at);
 

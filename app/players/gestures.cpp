@@ -135,4 +135,13 @@ void wait_until_gone(FingerPlan& plan, std::string path, std::string what) {
   plan.wait_until([path = std::move(path)](World& world) { return shown(world, path) == nullptr; }, std::move(what));
 }
 
+void wait_at_most(FingerPlan& plan, double seconds, Check done) {
+  plan.then([seconds, done = std::move(done)](World& world, FingerPlan& p) {
+    const double began_at = world.time().game_time;
+    p.wait_until(
+        [seconds, began_at, done](World& w) { return done(w) || FingerPlan::has_lasted(w, began_at, seconds); },
+        "a short wait to end");
+  });
+}
+
 }  // namespace players

@@ -70,5 +70,8 @@ void wait_until(FingerPlan& plan, Check done, std::string what);
 void wait_until_shown(FingerPlan& plan, engine::ObjectRef object, std::string what);
 void wait_until_shown(FingerPlan& plan, std::string path, std::string what);
 void wait_until_gone(FingerPlan& plan, std::string path, std::string what);
+// Until `done` holds or `seconds` (less than the plan's patience) have passed,
+// whichever comes first; never gives up. The caller looks at the world afterwards.
+void wait_at_most(FingerPlan& plan, double seconds, Check done);
 
 }  // namespace players

@@ -17,6 +17,12 @@ using level1_play::tap_uncovered;
 namespace {
 constexpr int kDesigns = 12;
 constexpr int kPouches = 4;
+// A locked design: how often it is tapped for a rewarded ad, and how long each
+// tap waits for its lock to go (game time, which stands while an ad shows).
+// The game takes turns between two kinds of rewarded ad, and a video that fails
+// to show on one network comes from the other at the next turn but one.
+constexpr int kUnlockTries = 4;
+constexpr double kRewardWait = 3;
 const char* const kLeftMenu = "Canvas/Menu/LeftMenu";
 const char* const kStepButtons = "Canvas/Menu/LeftMenu/Panel/Buttons";
 const char* const kNext = "Canvas/Show/Level1";
@@ -92,15 +98,47 @@ void Level1Player::plan_menus() {
 }
 
 void Level1Player::plan_design_choice(FingerPlan& plan) const {
-  const std::string design = "Canvas/DesignPanel/Design" + std::to_string(choice_.design);
+  const std::string design = design_path();
   wait_until_shown(plan, design, "the design choice");
   plan.then([this, design](World& w, FingerPlan& p) {
-    if (shown(w, design + "/Lock"))
-      throw std::invalid_argument("--design " + std::to_string(choice_.design) +
-                                  ": that design is locked; it opens in the game after a rewarded video");
+    if (shown(w, design + "/Lock")) {
+      plan_unlock(p, 1);
+      return;
+    }
     tap_uncovered(p, centre_of(design));
   });
 }
+
+// A tap on the locked design asks for a rewarded ad. While it shows the game
+// stands, so the player just waits for the world to go on: once the reward has
+// come the lock is gone and the game opens the level by itself. A try whose lock
+// stays is tapped again, as the game offers the next kind of rewarded ad then.
+void Level1Player::plan_unlock(FingerPlan& plan, int attempt) const {
+  const std::string design = design_path();
+  const std::string lock = design + "/Lock";
+  plan.then([attempt](World& w, FingerPlan&) {
+    w.log().info("autoplay: the design is locked; tapping it for a rewarded ad (try " + std::to_string(attempt) +
+                 " of " + std::to_string(kUnlockTries) + ")");
+  });
+  tap_uncovered(plan, centre_of(design));
+  wait_at_most(plan, kRewardWait, [lock](World& w) { return shown(w, lock) == nullptr; });
+  plan.then([this, design, lock, attempt](World& w, FingerPlan& p) {
+    if (!shown(w, lock)) {
+      // Still on the menu after the reward (the game had not moved on): the design is free now.
+      if (shown(w, design)) tap_uncovered(p, centre_of(design));
+      return;
+    }
+    if (attempt < kUnlockTries) {
+      plan_unlock(p, attempt + 1);
+      return;
+    }
+    throw std::invalid_argument("--design " + std::to_string(choice_.design) +
+                                ": that design is locked and no rewarded ad could be had to unlock it (" +
+                                std::to_string(kUnlockTries) + " tries)");
+  });
+}
+
+std::string Level1Player::design_path() const { return "Canvas/DesignPanel/Design" + std::to_string(choice_.design); }
 
 void Level1Player::plan_due_step(FingerPlan& plan) {
   wait_until(

@@ -3,10 +3,12 @@
 // step of Level 1 with finger gestures, as a person would with the mouse, up to
 // the Next button at the end of the finishing show. It reads only the scene (what
 // is shown, where, which button takes a click) and never calls into the game. A
-// design whose button shows a lock is refused (a bad argument, exit code 2).
+// design whose button shows a lock is tapped for a rewarded ad until the lock
+// goes; when no rewarded ad can be had it is refused (a bad argument, exit code 2).
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/players/finger_plan.h"
 #include "app/players/level1_steps.h"
@@ -28,6 +30,9 @@ class Level1Player : public desktop::AutoPlayer {
  private:
   void plan_menus();
   void plan_design_choice(FingerPlan& plan) const;
+  // Try `attempt` (from 1) at unlocking the chosen design by a rewarded ad.
+  void plan_unlock(FingerPlan& plan, int attempt) const;
+  std::string design_path() const;
   void plan_due_step(FingerPlan& plan);
   void plan_finish(FingerPlan& plan);
   // Writes a line when the interstitial overlay comes up, so a trace shows when it was asked for.

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -144,11 +145,101 @@ INSTANTIATE_TEST_SUITE_P(
                       // Design 10 has no sticker: the keychain's press makes Done due.
                       PlayCase{10, 2, {"Wash", "Towel", "Dry", "Glue", "Cut", "Glue", "KeyChain", "DoneButton"}}));
 
-TEST_F(Level1Autoplay, RefusesALockedDesign) {
-  const PlayRun r = run("--quit-after 60 --autoplay level1 --design 3");
+// Design 3 is locked from the start, under lock ID 103.
+const char* const kLockedDesign = "--autoplay level1 --design 3 --pouch 1";
+const char* const kLockKey = "lock103";
+const char* const kLockedTile = "Canvas/DesignPanel/Design3";
+
+// Whether the trace has an `ad` event of this network, format and event.
+bool ad_event(const PlayRun& r, const std::string& network, const std::string& format, const std::string& event) {
+  for (const json& e : r.of_kind("ad"))
+    if (e["network"] == network && e["format"] == format && e["event"] == event) return true;
+  return false;
+}
+
+std::optional<double> unlock_written(const PlayRun& r) {
+  for (const json& e : r.of_kind("pref"))
+    if (e["key"] == kLockKey && e["value"] == 2) return e["t"].get<double>();
+  return std::nullopt;
+}
+
+std::vector<std::string> lines_starting(const std::string& text, const std::string& start) {
+  std::vector<std::string> out;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind(start, 0) == 0) out.push_back(line);
+  return out;
+}
+
+class LockedDesign : public Level1Autoplay {
+ protected:
+  PlayRun play_locked(const std::string& profile) const {
+    return run("--quit-after 400 --ads " + profile + " " + kLockedDesign);
+  }
+  int stored_lock() const { return engine::PreferenceStore::open_file((folder / "data" / "prefs.db").string())->get_int(kLockKey); }
+  // The whole play to Next, after the tap on the locked tile that got the reward.
+  static void expect_unlocked_and_played(const PlayRun& r) {
+    EXPECT_EQ(r.exit_code, 0) << r.errors;
+    const auto unlocked = unlock_written(r);
+    const auto tapped = r.first("click", "object", kLockedTile);
+    ASSERT_TRUE(unlocked && tapped) << r.errors;
+    EXPECT_GE(*unlocked, *tapped);
+    const auto level = r.first("scene", "name", "Level1");
+    ASSERT_TRUE(level.has_value());
+    EXPECT_GT(*level, *unlocked);
+    EXPECT_EQ(r.steps(), kAllSteps);
+    EXPECT_TRUE(r.first("click", "object", "Canvas/Show/Level1").has_value());
+    for (const json& line : r.of_kind("log")) EXPECT_NE(line["level"], "error") << line.dump();
+  }
+};
+
+TEST_F(LockedDesign, UnlocksByWatchingTheRewardedAdAndTheUnlockSurvivesARestart) {
+  const PlayRun first = play_locked("fill");
+  expect_unlocked_and_played(first);
+  EXPECT_TRUE(ad_event(first, "admob", "rewarded", "reward"));
+  EXPECT_TRUE(ad_event(first, "admob", "rewarded", "closed"));
+  EXPECT_EQ(stored_lock(), 2);
+
+  // The next run finds the design free: one tap, no rewarded ad.
+  const PlayRun again = run("--quit-after 25 --ads fill " + std::string(kLockedDesign));
+  EXPECT_TRUE(again.first("scene", "name", "Level1").has_value()) << again.errors;
+  EXPECT_TRUE(again.first("click", "object", kLockedTile).has_value());
+  EXPECT_FALSE(ad_event(again, "admob", "rewarded", "show"));
+  EXPECT_FALSE(unlock_written(again).has_value());
+  EXPECT_EQ(again.errors.find("tapping it for a rewarded ad"), std::string::npos) << again.errors;
+}
+
+// The AdMob video fails to show, the rewarded interstitial too; the tap after
+// those gets the video from Vexa, watched to its end.
+TEST_F(LockedDesign, GetsTheRewardThroughVexaWhenAdmobAdsFailToShow) {
+  const PlayRun r = play_locked("admob-showfail");
+  expect_unlocked_and_played(r);
+  EXPECT_TRUE(ad_event(r, "admob", "rewarded", "show_failed"));
+  EXPECT_TRUE(ad_event(r, "vexa", "rewarded", "completed:completed"));
+  EXPECT_FALSE(ad_event(r, "admob", "rewarded", "reward"));
+  const auto no_admob_video = r.first("analytics", "name", "Admob_rAd_NoInventery_H_Ecpm");
+  const auto vexa_watched = r.first("ad", "event", "completed:completed");
+  const auto unlocked = unlock_written(r);
+  ASSERT_TRUE(no_admob_video && vexa_watched && unlocked);
+  EXPECT_LT(*no_admob_video, *vexa_watched);
+  EXPECT_LE(*vexa_watched, *unlocked);
+  EXPECT_FALSE(r.first("analytics", "name", "Admob_rAd_Displayed_H_Ecpm").has_value());
+  EXPECT_EQ(stored_lock(), 2);
+}
+
+TEST_F(LockedDesign, ExitsWith2AndOneLineWhenNoRewardedAdCanBeHad) {
+  const PlayRun r = play_locked("offline");
   EXPECT_EQ(r.exit_code, 2);
-  EXPECT_NE(r.errors.find("atelier: --design 3: that design is locked"), std::string::npos) << r.errors;
-  EXPECT_FALSE(r.first("click", "object", "Canvas/DesignPanel/Design3").has_value());
+  EXPECT_EQ(lines_starting(r.errors, "atelier: "),
+            std::vector<std::string>{"atelier: --design 3: that design is locked and no rewarded ad could be had to "
+                                     "unlock it (4 tries)"})
+      << r.errors;
+  EXPECT_TRUE(r.first("click", "object", kLockedTile).has_value()) << "it did ask, by tapping the tile";
+  EXPECT_FALSE(unlock_written(r).has_value());
+  EXPECT_FALSE(r.first("scene", "name", "Level1").has_value());
+  EXPECT_FALSE(ad_event(r, "admob", "rewarded", "show"));
+  EXPECT_EQ(r.errors.find("autoplay: gave up"), std::string::npos) << "a refusal, not a wait that ran out";
+  EXPECT_EQ(stored_lock(), 0);
 }
 
 TEST_F(Level1Autoplay, PlaysALockedDesignOnceItsLockHoldsTwo) {

@@ -236,6 +236,32 @@ TEST_F(GesturesTest, WaitUntilGoneWaitsForTheObjectToHide) {
   EXPECT_EQ(touches()[0].frame, 20);
 }
 
+struct WaitAtMostCase {
+  const char* name;
+  int holds_from;  // the run from which the condition holds (never: -1)
+  int tapped_at;   // the run whose tap goes down
+};
+
+class WaitAtMostTest : public GesturesTest, public ::testing::WithParamInterface<WaitAtMostCase> {};
+
+TEST_P(WaitAtMostTest, EndsWhenTheConditionHoldsOrItsTimeIsUpWithoutGivingUp) {
+  bool holds = false;
+  players::wait_at_most(plan, 1, [&holds](engine::World&) { return holds; });
+  players::tap(plan, players::centre_of("Play"));
+  const int from = GetParam().holds_from;
+  play([&holds, from](int frame) { holds = from >= 0 && frame >= from; });
+  EXPECT_FALSE(plan.gave_up());
+  ASSERT_FALSE(touches().empty());
+  EXPECT_EQ(touches()[0].frame, GetParam().tapped_at);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(h.count_log(engine::LogLevel::error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, WaitAtMostTest,
+                         ::testing::Values(WaitAtMostCase{"WhenTheConditionHolds", 20, 20},
+                                           WaitAtMostCase{"WhenItsSecondsArePast", -1, 60}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct StuckCase {
   const char* name;
   std::function<void(engine::World&, FingerPlan&)> plan;
