@@ -24,10 +24,10 @@ struct Page {
 };
 // The placement pages carry their tool, which is told by its object's name.
 constexpr Page kPages[] = {
-    {kTowel, "TowelPage", "Pick a towel"},         {kPaint, "PaintPage", "Pick a colour, then paint with the brush"},
+    {kTowel, "TowelPage", "Pick a towel, then wipe the drops off"},         {kPaint, "PaintPage", "Pick a colour, then paint with the brush"},
     {kGlitter, "GlitterPage", "Pick a glitter"},   {kPatterns, "PatternPage", "Pick a pattern"},
     {kStickers, "Stickers", "Pick a sticker"},     {kDiamonds, "Diamonds", "Pick a diamond"},
-    {kSpray, "SprayPage", "Pick a colour, then hold the spray on the pouch"},
+    {kSpray, "SprayPage", "Pick a colour, then spray the pouch"},
 };
 }  // namespace
 

@@ -22,7 +22,7 @@ namespace outline = level1_outline;
 namespace {
 constexpr int kWaterSpots = 10;
 // Before washing the pouch is dull and grey-brown; clean, it is a bright white canvas.
-constexpr engine::Color kDull{0.8f, 0.74f, 0.66f, 1};
+constexpr engine::Color kDull{0.88f, 0.83f, 0.76f, 1};
 constexpr engine::Color kCleanCanvas{1, 0.99f, 0.97f, 1};
 constexpr engine::Color kWaterBlue{0.55f, 0.85f, 1, 1};
 constexpr engine::Color kStains{0.85f, 0.78f, 0.7f, 1};
@@ -36,6 +36,16 @@ constexpr int kScratchHeight = 126;
 // The patterns breathe a little; the trim's outline covers what the swell moves.
 constexpr float kPatternSwell = 0.008f;
 constexpr float kPatternRate = 0.5f;
+// The hand picture's fingertip, from its middle (it points up).
+constexpr Vec2 kFingertip{-10, 90};
+constexpr float kHandScale = 0.6f;
+
+// A pointing hand whose fingertip rests on the middle of `target`, bobbing.
+void add_hint_hand(Scene& s, GameObject& target) {
+  GameObject& hand =
+      decor(s, "Hand", target, Vec2{0, 0} - kFingertip * kHandScale, level1_sprite("hint_hand.svg"), kHandScale).object();
+  level1_parts::bob(hand, 14, 1.4f);
+}
 
 std::string numbered(const char* stem, int pouch, const char* tail = ".svg") {
   return stem + std::to_string(pouch) + tail;
@@ -51,6 +61,7 @@ void add_water_spots(Scene& s, Case& c, GameObject& look, int pouch) {
     ui::Image& marker = decor(s, "Marker", spot, {0, 0}, level1_sprite("glue_spot.svg"), 0.75f);
     marker.color = kWaterBlue;
     level1_parts::pulse(marker.object(), 0.15f, 1.5f);
+    add_hint_hand(s, marker.object());
     if (k > 0) spot.set_active(false);
   }
   // The pump shows the spots when it comes out.

@@ -35,7 +35,7 @@ constexpr Vec2 kCircleLight{116, 35};
 constexpr Vec2 kLineLight{-2, 38};
 constexpr Vec2 kPushButton{53, -42};
 constexpr Vec2 kDrierNozzle{-162, 34};
-constexpr Vec2 kProgressAt{kPouchAt.x, 330};
+constexpr Vec2 kProgressAt{kPouchAt.x, -330};  // under the pouch, where the bar was
 constexpr float kBarScale = 0.9f;
 
 // Step 0: the water pump. Child 0 the mist that puffs at each spot ("Pump"),
@@ -102,7 +102,7 @@ void add_towel(Scene& s) {
   s.controller->Tools.push_back(tool.ref());
 }
 
-// The drier's display above the pouch: child 0 the bar, which closes when full.
+// The drier's display under the pouch: child 0 the bar, which closes when full.
 GameObject& add_drier_progress(Scene& s) {
   GameObject& info = element(s, "DryingProgress", *s.displays, kProgressAt, {600, 140});
   GameObject& bar = element(s, "Bar", info, {0, 0}, {600, 140});

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "content/level1_art.h"
@@ -25,6 +26,7 @@ constexpr float kDragLimitX = 8.4f;
 constexpr float kDragLimitY = 4.7f;
 constexpr float kChoiceScale = 0.76f;  // of the 170-unit round base
 constexpr float kChoiceSpacing = 150;
+constexpr float kChoiceRow = 1240;  // what the bar's panel holds; longer rows close up
 constexpr Vec2 kLockAt{44, -44};
 constexpr Vec2 kLockSize{60, 60};
 }  // namespace
@@ -74,13 +76,18 @@ void draggable(Scene& s, GameObject& o) {
 
 GameObject& choice_button(Scene& s, GameObject& page, const std::string& name, int slot, int count,
                           const ui::Sprite& look, float look_scale, int lock_id) {
-  const float x = kChoiceSpacing * (static_cast<float>(slot) - static_cast<float>(count - 1) / 2.0f);
+  const float spacing = std::min(kChoiceSpacing, kChoiceRow / static_cast<float>(count));
+  const float fit = spacing / kChoiceSpacing;
+  const float x = spacing * (static_cast<float>(slot) - static_cast<float>(count - 1) / 2.0f);
   auto& page_rect = *page.get<ui::RectTransform>();
-  page_rect.set_size({kChoiceSpacing * static_cast<float>(count), page_rect.size.y});
-  GameObject& button = art(s, name, page, {x, 0}, level1_sprite("step_button.svg"), kChoiceScale).object();
-  decor(s, "Selected", button, {0, 0}, level1_sprite("step_button_glow.svg"), kChoiceScale).object().set_active(false);
+  page_rect.set_size({spacing * static_cast<float>(count), page_rect.size.y});
+  GameObject& button = art(s, name, page, {x, 0}, level1_sprite("step_button.svg"), kChoiceScale * fit).object();
+  decor(s, "Selected", button, {0, 0}, level1_sprite("step_button_glow.svg"), kChoiceScale * fit)
+      .object()
+      .set_active(false);
+  // The menus put the look back to its plain size, so the look's picture is what fits.
   GameObject& holder = element(s, "Look", button, {0, 0}, {0, 0});
-  decor(s, "Picture", holder, {0, 0}, look, look_scale);
+  decor(s, "Picture", holder, {0, 0}, look, look_scale * fit);
   level1_parts::pulse(holder, 0.1f, 1.5f);
   // Only the chosen item pulses; the menus start the pulse with the choice.
   holder.get<fx::Animator>()->set_enabled(false);

@@ -19,29 +19,29 @@ namespace {
 constexpr Vec2 kMenuAt{-835, 0};
 constexpr Vec2 kMenuAway{-1180, 0};  // off the left edge while a step or a placed picture is in progress
 constexpr float kButtonScale = 0.72f;  // of the 170-unit step button
-constexpr float kTopButtonY = 350;
-constexpr float kButtonSpacing = 140;
+constexpr float kTopButtonY = 370;
+constexpr float kButtonSpacing = 136;
 constexpr float kIconScale = 0.74f;
 // Six slots: the three preparation buttons lie over the first three decorating
 // ones, which show when the preparation is over and its buttons go.
 constexpr int kSlots = 6;
-constexpr Vec2 kDoneAt{760, -250};
 
+// Named apart from the tools they open ("Stickers" and "Diamonds" are the placement tools).
 struct ButtonLook {
   const char* name;
   ui::Sprite icon;
 };
 
 std::array<ButtonLook, kTools> looks() {
-  return {{{"Wash", level1_sprite("icon_wash.svg")},
-           {"Towel", level1_sprite("icon_towel.svg")},
-           {"Brush", level1_sprite("icon_dry.svg")},
-           {"Paint", level2_sprite("icon_paint.svg")},
-           {"Glitter", level2_sprite("icon_glitter.svg")},
-           {"Patterns", level2_sprite("icon_pattern.svg")},
+  return {{{"WashButton", level1_sprite("icon_wash.svg")},
+           {"TowelButton", level1_sprite("icon_towel.svg")},
+           {"BrushButton", level1_sprite("icon_dry.svg")},
+           {"PaintButton", level2_sprite("icon_paint.svg")},
+           {"GlitterButton", level2_sprite("icon_glitter.svg")},
+           {"PatternsButton", level2_sprite("icon_pattern.svg")},
            {"StickersButton", level1_sprite("icon_sticker.svg")},
            {"DiamondsButton", level2_sprite("icon_diamond.svg")},
-           {"Spray", level2_sprite("icon_spray.svg")}}};
+           {"SprayButton", level2_sprite("icon_spray.svg")}}};
 }
 
 // Decorating buttons first, so the preparation buttons draw over the slots they share.
@@ -73,10 +73,10 @@ GameObject& add_button(Scene& s, GameObject& column, int tool, const ButtonLook&
   return button;
 }
 
-// Faded and switched off until six decorating tools have been used; then it swells
-// three times and waits, right of the pouch.
-GameObject& add_done_button(Scene& s) {
-  ui::Image& image = art(s, "DoneButton", *s.menu_layer, kDoneAt, level1_sprite("button_done.svg"), 0.8f);
+// At the foot of the menu, faded and switched off until six decorating tools have
+// been used; then it swells three times and waits.
+GameObject& add_done_button(Scene& s, GameObject& column) {
+  ui::Image& image = art(s, "DoneButton", column, {0, -440}, level1_sprite("button_done.svg"), 0.66f);
   image.color = {1, 1, 1, 0.45f};
   auto& button = image.object().add<ui::Button>();
   button.add_action("LeftMenuLevel2.DoneClick", [c = s.controller->self<LeftMenuLevel2>()] { c->DoneClick(); });
@@ -101,7 +101,7 @@ void build_left_menu(Scene& s) {
   for (int tool : kBuildOrder)
     s.buttons[static_cast<std::size_t>(tool)] = &add_button(s, column, tool, all[static_cast<std::size_t>(tool)]);
   for (GameObject* button : s.buttons) s.controller->Buttons.push_back(button->ref());
-  s.controller->DoneButton = add_done_button(s).ref();
+  s.controller->DoneButton = add_done_button(s, column).ref();
 }
 
 }  // namespace content::level2_parts

@@ -39,8 +39,8 @@ constexpr int kSprayLockIds = 420;   // spray colour i under 420 + i
 constexpr int kGlitterLockIds = 430;  // glitter i under 430 + i
 constexpr int kGlitters = 6;
 constexpr int kFirstLockedGlitter = 4;
-// Spray is a mist: each pass adds a see-through layer of the colour.
-constexpr float kSprayAlpha = 0.45f;
+// Spray is a mist: it builds up the longer it is held over a place.
+constexpr float kSprayAlpha = 0.12f;
 constexpr float kBrushRadius = 24;
 constexpr float kGlitterRadius = 30;
 constexpr float kSprayRadius = 42;

@@ -144,8 +144,8 @@ TEST_P(Level2EveryPouch, StartsWithoutAFaultOnTheChosenDirtyPouch) {
     EXPECT_EQ(s.menu().Cases[p]->active_self(), static_cast<int>(p) == GetParam()) << p;
   EXPECT_TRUE(s.chosen_case().child(0).active_in_hierarchy()) << "the dirty look from the start";
   EXPECT_FALSE(s.chosen_case().child(1).active_self()) << "the clean look comes with the brush";
-  EXPECT_TRUE(s.pressable("Wash"));
-  for (const char* later : {"Towel", "Brush", "Paint", "Spray", "DoneButton"}) EXPECT_FALSE(s.pressable(later)) << later;
+  EXPECT_TRUE(s.pressable("WashButton"));
+  for (const char* later : {"TowelButton", "BrushButton", "PaintButton", "SprayButton", "DoneButton"}) EXPECT_FALSE(s.pressable(later)) << later;
 }
 
 TEST_P(Level2EveryPouch, HasWhatTheCleaningToolsLookForOnThePouch) {
@@ -206,7 +206,7 @@ TEST(Level2Scene, EveryLockableButtonHasItsOwnLockAndEveryMenuHasFreeAndLockedIt
 class Level2PlayedByHand : public ::testing::TestWithParam<int> {
  protected:
   void wash(Level2Scene& s) {
-    s.press_on("Wash");
+    s.press_on("WashButton");
     ASSERT_TRUE(s.wait_for_shown("Pump"));
     s.step(30);
     GameObject& pump = s.need("Pump");
@@ -221,10 +221,10 @@ class Level2PlayedByHand : public ::testing::TestWithParam<int> {
       s.step(2);
     }
     s.up();
-    ASSERT_TRUE(s.wait_until([&] { return s.pressable("Towel"); }, 3)) << "washing done";
+    ASSERT_TRUE(s.wait_until([&] { return s.pressable("TowelButton"); }, 3)) << "washing done";
   }
   void towel(Level2Scene& s) {
-    s.press_on("Towel");
+    s.press_on("TowelButton");
     ASSERT_TRUE(s.wait_for_shown("TowelPage"));
     s.step(40);
     s.press_on("Towel1");
@@ -241,10 +241,10 @@ class Level2PlayedByHand : public ::testing::TestWithParam<int> {
       s.slide(drop + grab + Vec2{0, 260}, 60);
     }
     s.up();
-    ASSERT_TRUE(s.wait_until([&] { return s.pressable("Brush"); }, 3)) << "towelling done";
+    ASSERT_TRUE(s.wait_until([&] { return s.pressable("BrushButton"); }, 3)) << "towelling done";
   }
   void brush_and_dry(Level2Scene& s) {
-    s.press_on("Brush");
+    s.press_on("BrushButton");
     ASSERT_TRUE(s.wait_for_shown("Canvas/Tools/BrushAndDrier/Brush"));
     s.step(30);
     const ui::Rect pouch = s.chosen_case().get<ui::RectTransform>()->screen_rect();
@@ -259,7 +259,7 @@ class Level2PlayedByHand : public ::testing::TestWithParam<int> {
     s.down(s.centre(s.need("Drier")));
     s.run_for(10.2);
     s.up();
-    ASSERT_TRUE(s.wait_until([&] { return s.pressable("Paint"); }, 3)) << "drying done";
+    ASSERT_TRUE(s.wait_until([&] { return s.pressable("PaintButton"); }, 3)) << "drying done";
   }
   // Opens a decorating tool once the last switch is over, and chooses an item of it.
   void open(Level2Scene& s, const std::string& tool, const std::string& item) {
@@ -297,22 +297,22 @@ TEST_P(Level2PlayedByHand, FromWashingToNextWithThePouchDecoratedInThePhoto) {
   brush_and_dry(s);
   EXPECT_FALSE(s.chosen_case().child(0).active_self()) << "the dirty look is gone";
 
-  open(s, "Paint", "Colour2");
+  open(s, "PaintButton", "Colour2");
   paint_with(s, "Paint");
   const std::size_t painted = s.paint().painted_pixels();
   EXPECT_GT(painted, 1500u) << "a visible stroke";
   EXPECT_EQ(s.unpainted_along(s.pouch_middle() + Vec2{-150, -60}, s.pouch_middle() + Vec2{150, 60}), 0)
       << "a fast stroke leaves no gaps";
   EXPECT_EQ(s.painted_outside(), 0) << "paint only inside the outline";
-  open(s, "Glitter", "Glitter0");
+  open(s, "GlitterButton", "Glitter0");
   paint_with(s, "GlitterBrush");
   EXPECT_GT(s.paint().painted_pixels(), painted);
-  open(s, "Patterns", "Pattern1");
+  open(s, "PatternsButton", "Pattern1");
   GameObject& placed = s.chosen_case().child(1).child(4);
   place(s, "StickersButton", "Sticker3");
   place(s, "DiamondsButton", "Diamond1");
   EXPECT_EQ(placed.child_count(), 2u) << "the sticker and the diamond are on the pouch";
-  open(s, "Spray", "SprayColour4");
+  open(s, "SprayButton", "SprayColour4");
   const std::size_t before_spray = s.paint().painted_pixels();
   paint_with(s, "Spray");
   EXPECT_GT(s.paint().painted_pixels(), before_spray);
