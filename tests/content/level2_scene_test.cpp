@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,8 +25,10 @@
 #include "platform/engine/object.h"
 #include "platform/fx/animator.h"
 #include "platform/physics/box_collider.h"
+#include "platform/surfaces/paint_decal.h"
 #include "platform/surfaces/paint_surface.h"
 #include "platform/surfaces/scratch_surface.h"
+#include "platform/surfaces/surface_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/content/player.h"
@@ -343,5 +347,78 @@ TEST_P(Level2PlayedByHand, FromWashingToNextWithThePouchDecoratedInThePhoto) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pouches, Level2PlayedByHand, ::testing::Values(0, 2));
+
+}  // namespace
+
+namespace {
+
+// The clean pouch with the decorating menu open, as the drier leaves them.
+void open_decorating(Level2Scene& s) {
+  s.wait_out_ads();
+  GameObject& pouch = s.chosen_case();
+  pouch.child(0).set_active(false);
+  pouch.child(1).set_active(true);
+  pouch.child(1).child(3).set_active(false);
+  s.menu().CurrentButton = 3;
+  s.menu().EnableButton();
+  s.step();
+}
+
+TEST(Level2Scene, AColourChosenJustBeforeAToolSwitchStillLetsTheMenuTakeTheNextColour) {
+  Level2Scene s(0);
+  open_decorating(s);
+  s.press_on("PaintButton");
+  ASSERT_TRUE(s.wait_until([&] { return s.menu().check && s.pressable("Colour0"); }, 3));
+  s.press_on("Colour0");
+  s.press_on("GlitterButton");
+  ASSERT_TRUE(s.wait_for_shown("GlitterPage", 2)) << "the switch was taken";
+  ASSERT_FALSE(s.shown("PaintPage"));
+  s.run_for(1.6);
+  s.press_on("PaintButton");
+  ASSERT_TRUE(s.wait_until([&] { return s.menu().check && s.pressable("Colour3"); }, 3));
+  s.press_on("Colour3");
+  s.run_for(0.6);
+  const ColorPaint& paint = *s.need("PaintColors").get<ColorPaint>();
+  const engine::Color painted = paint.Paint->get<surfaces::PaintDecal>()->color;
+  const engine::Color wanted = paint.PaintColor.at(3);
+  EXPECT_EQ(painted.r, wanted.r);
+  EXPECT_EQ(painted.g, wanted.g);
+  EXPECT_EQ(painted.b, wanted.b);
+}
+
+TEST(Level2Scene, TheGlitterBrushLaysTheChosenGlitterTextureOnThePouch) {
+  Level2Scene s(3);
+  // Glitter 1 as the front end would decode it: alternate columns of two colours.
+  std::vector<std::string> asked;
+  s.world.service<surfaces::SurfaceSystem>().set_picture_loader([&](const std::string& asset) {
+    asked.push_back(asset);
+    auto tile = std::make_shared<ui::PixelBuffer>(2, 2);
+    for (int i = 0; i < 4; ++i) {
+      std::uint8_t* px = &tile->rgba[static_cast<std::size_t>(i) * 4];
+      px[0] = i % 2 ? 250 : 20;
+      px[1] = 120;
+      px[2] = i % 2 ? 20 : 250;
+      px[3] = 255;
+    }
+    return tile;
+  });
+  open_decorating(s);
+  s.press_on("GlitterButton");
+  ASSERT_TRUE(s.wait_until([&] { return s.menu().check && s.pressable("Glitter1"); }, 3));
+  s.press_on("Glitter1");
+  ASSERT_TRUE(s.wait_for_shown("GlitterBrush", 1));
+  s.run_for(1);
+  s.down(s.centre(s.need("GlitterBrush")));
+  s.slide(s.pouch_middle() + Vec2{-100, 0});
+  s.slide(s.pouch_middle() + Vec2{100, 0});
+  s.up();
+  EXPECT_EQ(asked, (std::vector<std::string>{"level2/glitter1.svg"}));
+  std::set<std::uint8_t> reds;
+  const surfaces::PaintSurface& layer = s.paint();
+  for (int x = 0; x < layer.width(); ++x)
+    if (layer.pixel(x, layer.height() / 2)[3] != 0) reds.insert(layer.pixel(x, layer.height() / 2)[0]);
+  EXPECT_EQ(reds, (std::set<std::uint8_t>{20, 250})) << "the tile's two colours side by side";
+  EXPECT_EQ(s.painted_outside(), 0);
+}
 
 }  // namespace
