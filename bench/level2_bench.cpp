@@ -11,6 +11,7 @@
 #include "content/scenes.h"
 #include "game/GameManager.h"
 #include "level2/LeftMenuLevel2.h"
+#include "level2/Level2Records.h"
 #include "platform/desktop/script_player.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -55,7 +56,7 @@ class GlitterScene {
     world_.service<surfaces::SurfaceSystem>().set_picture_loader(glitter_tile);
     world_.load_scene_now(0);
     world_.step(kDt);
-    GameManager::Instance->PouchNumber = 0;
+    level2_records::game_state(world_).PouchNumber = 0;
     world_.load_scene(content::kLevel2Scene);
     run_for(3.3);  // the opening interstitial
     open_decorating();

@@ -115,7 +115,6 @@ void add_clean_look(Scene& s, Case& c, int pouch) {
   auto& paint = body.object().add<surfaces::PaintSurface>();
   paint.set_resolution(kPaintWidth, kPaintHeight);
   paint.set_shape(outline::outline_shape(pouch, outline::kPouchSize));
-  c.paint = &body.object();
   add_patterns(s, c, look, pouch);
   decor(s, "Trim", look, {0, 0}, level1_sprite(numbered("pouch", pouch, "_trim.svg")), outline::kPouchScale);
   add_dirt(s, c, look, pouch);

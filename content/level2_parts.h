@@ -41,13 +41,11 @@ struct Case {
   engine::GameObject* scratch = nullptr;   // the dirt layer the brush rubs off (its child 0)
   engine::GameObject* patterns = nullptr;  // six patterns, one shown at a time
   engine::GameObject* placed = nullptr;    // where confirmed stickers and diamonds go
-  engine::GameObject* paint = nullptr;     // the painted body
 };
 
 struct Scene {
   explicit Scene(engine::World& w) : world(w) {}
   engine::World& world;
-  int pouch = 0;  // the player's choice
 
   // Layers, in drawing order.
   engine::GameObject* canvas = nullptr;

@@ -1,6 +1,5 @@
 #include "content/level2_parts.h"
 #include "content/scene_builders.h"
-#include "game/LevelKit.h"
 
 namespace content {
 
@@ -10,7 +9,6 @@ namespace content {
 // file (see level2_parts.h).
 void build_level2(engine::World& world) {
   level2_parts::Scene scene(world);
-  scene.pouch = level_kit::pouch_number(world);
   level2_parts::build_layers(scene);
   level2_parts::build_cases(scene);
   level2_parts::build_left_menu(scene);

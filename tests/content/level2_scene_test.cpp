@@ -20,6 +20,7 @@
 #include "level2/Glitters.h"
 #include "level2/InstantiateObject.h"
 #include "level2/LeftMenuLevel2.h"
+#include "level2/Level2Records.h"
 #include "level2/Patterns.h"
 #include "level2/TowelMenu.h"
 #include "platform/engine/object.h"
@@ -49,13 +50,13 @@ struct Level2Scene : testing_support::Player {
   explicit Level2Scene(int pouch) {
     world.load_scene_now(0);
     step();
-    GameManager::Instance->PouchNumber = pouch;
+    level2_records::game_state(world).PouchNumber = pouch;
     world.load_scene(content::kLevel2Scene);
     step(3);
   }
   LeftMenuLevel2& menu() { return *LeftMenuLevel2::Instance(world); }
   GameObject& chosen_case() {
-    return *menu().Cases.at(static_cast<std::size_t>(GameManager::Instance->PouchNumber));
+    return *menu().Cases.at(static_cast<std::size_t>(level2_records::game_state(world).PouchNumber));
   }
   std::vector<GameObject*> everywhere(const std::function<bool(GameObject&)>& test) const {
     std::vector<GameObject*> out;
