@@ -76,11 +76,12 @@ GameObject& add_template(Scene& s) {
 }
 
 // Where a new picture waits for OK: over the pouch, glowing softly; its trigger
-// area is the pouch's box.
+// area is the pouch's box. The glow is the point's own picture: its children are
+// the waiting pictures only, since a new one clears all but itself.
 GameObject& add_point(Scene& s) {
-  GameObject& point = element(s, "InstantiatePoint", *s.tools_layer, kPouchAt, {0, 0});
+  ui::Image& glow = decor(s, "InstantiatePoint", *s.tools_layer, kPouchAt, level2_sprite("place_zone.svg"));
+  GameObject& point = glow.object();
   point.add<physics::BoxCollider>(level1_outline::kPouchSize * 0.85f);
-  decor(s, "Glow", point, {0, 0}, level2_sprite("place_zone.svg"));
   point.set_active(false);
   return point;
 }

@@ -423,3 +423,36 @@ TEST(Level2Scene, TheGlitterBrushLaysTheChosenGlitterTextureOnThePouch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Level2Scene, APlacedStickersFrameButtonsActOnThatSticker) {
+  Level2Scene s(0);
+  open_decorating(s);
+  s.press_on("StickersButton");
+  ASSERT_TRUE(s.wait_until([&] { return s.menu().check && s.pressable("Sticker1"); }, 3));
+  s.press_on("Sticker1");
+  ASSERT_TRUE(s.wait_until([&] { return s.pressable("Ok"); }, 1)) << "OK over the pouch";
+  GameObject& point = s.need("InstantiatePoint");
+  s.press_on("Sticker2");
+  s.step();
+  ASSERT_EQ(point.child_count(), 1u) << "the second sticker took the first one's place";
+  GameObject& sticker = *point.children().back();
+  ASSERT_TRUE(s.wait_until([&] { return s.pressable("Ok"); }, 1));
+  for (int press = 0; press < 4; ++press) {
+    s.press_on("ZoomIn");
+    s.run_for(0.25);
+  }
+  EXPECT_NEAR(sticker.local_scale().x, 1.3f, 1e-4f) << "three steps up at most";
+  s.press_on("Remove");
+  s.step();
+  EXPECT_FALSE(s.shown("InstantiatePoint"));
+  EXPECT_EQ(s.chosen_case().child(1).child(4).child_count(), 0u) << "nothing went onto the pouch";
+  const std::vector<GameObject*> templates = s.everywhere([](GameObject& g) { return g.name() == "PlacedPicture"; });
+  ASSERT_EQ(templates.size(), 1u) << "the sticker is gone, the hidden template stays";
+  EXPECT_FALSE(templates.front()->active_self());
+  s.run_for(0.5);
+  EXPECT_TRUE(s.pressable("DiamondsButton")) << "the menu is back";
+}
+
+}  // namespace
