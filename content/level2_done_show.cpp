@@ -27,6 +27,7 @@ constexpr float kShowcaseScale = 0.9f;
 constexpr float kFrameScale = 1.15f;
 constexpr Vec2 kFrameAt{kShowcaseAt.x, kShowcaseAt.y - 34 * kFrameScale};
 constexpr float kBannerAfter = 0.5f;  // with the level-finished sound
+constexpr int kPhotoChime = 7;        // the cue of a piece that reached its place
 
 struct Confetti {
   Vec2 at;
@@ -56,15 +57,17 @@ void tween_on_show(GameObject& o, fx::Tween tween) {
 }
 
 // Shown 2 s after Done: a camera flash and click, the photo frame round the
-// decorated pouch, and the banner.
-GameObject& add_capture(Scene& s) {
+// decorated pouch (a tap on the photo chimes), and the banner.
+GameObject& add_capture(Scene& s, Level2Load& loader) {
   GameObject& capture = element(s, "Capture", *s.show_layer, {0, 0}, ui::Canvas::kReference);
   sound_on_show(s, capture, "click.wav");
   auto& flash = element(s, "Flash", capture, {0, 0}, ui::Canvas::kReference).add<ui::Image>();
   flash.raycast_target = false;
   flash.color = {1, 1, 1, 0};
   tween_on_show(flash.object(), fx::Tween::fade("Flash", 0.85f, 0, 0.6f));
-  GameObject& frame = decor(s, "Frame", capture, kFrameAt, level1_sprite("capture_frame.svg"), kFrameScale).object();
+  GameObject& frame = art(s, "Frame", capture, kFrameAt, level1_sprite("capture_frame.svg"), kFrameScale).object();
+  frame.add<ui::Button>().add_action("Level2Load.Sound",
+                                     [l = loader.self<Level2Load>()] { l->Sound(kPhotoChime); });
   fx::Tween settle = fx::Tween::scale("Snap", {1.25f, 1.25f, 1}, {1, 1, 1}, 0.35f);
   settle.easing = fx::Ease::out_back;
   tween_on_show(frame, settle);
@@ -112,7 +115,8 @@ GameObject& add_next(Scene& s) {
 void build_done_show(Scene& s) {
   add_showcase_tweens(s);
   LeftMenuLevel2& menu = *s.controller;
-  menu.Capture = add_capture(s).ref();
+  auto& loader = s.canvas->add<Level2Load>();
+  menu.Capture = add_capture(s, loader).ref();
   GameObject& confetti = element(s, "WinParticles", *s.show_layer, {0, 0}, {0, 0});
   for (int n = 0; n < 3; ++n)
     menu.WinParticles.push_back(add_confetti(s, confetti, kConfetti[n], n).self<fx::ParticleSystem>());
@@ -120,7 +124,6 @@ void build_done_show(Scene& s) {
   menu.Case = s.workbench->ref();
   menu.Back = s.back->ref();
   menu.BottomMenu = s.bar_object->ref();
-  auto& loader = s.canvas->add<Level2Load>();
   for (const Case& c : s.cases) {
     menu.Cases.push_back(c.root->ref());
     loader.Cases.push_back(c.root->ref());

@@ -327,6 +327,9 @@ TEST_P(Level2PlayedByHand, FromWashingToNextWithThePouchDecoratedInThePhoto) {
   const double done_at = s.events("click").back().t;
   ASSERT_TRUE(s.wait_for_shown("Capture", 3));
   EXPECT_NEAR(s.world.time().game_time - done_at, 2.0, 0.05);
+  s.run_for(1);
+  s.press_on("Canvas/Show/Capture/Frame");
+  EXPECT_EQ(s.events("sound").back().number("cue"), 7) << "a tap on the photo chimes";
   ASSERT_TRUE(s.wait_for_shown("Level2", 6));
   EXPECT_NEAR(s.world.time().game_time - done_at, 6.5, 0.05);
   std::vector<engine::TraceEvent> cues = s.events("sound");
