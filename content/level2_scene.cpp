@@ -1,27 +1,22 @@
-#include <string>
-
-#include "content/menu_kit.h"
+#include "content/level2_parts.h"
 #include "content/scene_builders.h"
-#include "content/scenes.h"
-#include "game/GameManager.h"
-#include "game/GotoScene.h"
-#include "platform/engine/object.h"
-#include "platform/ui/canvas.h"
 
 namespace content {
 
-// Level 2's stand-in until the decorating table is built. Its button sits on an
-// object named "Level2", so the menu then opens on its start panel again.
+// Level 2, the decorating studio: the chosen pouch is washed, towelled, brushed
+// and dried, then decorated with paint, glitter, patterns, stickers, diamonds and
+// spray, and a photo ends the level. Each part of the scene is built in its own
+// file (see level2_parts.h).
 void build_level2(engine::World& world) {
-  engine::GameObject& screen = kit::canvas(world, "Canvas");
-  kit::picture(world, "Background", screen, {0, 0}, ui::Canvas::kReference, "levels/decorating_table.svg");
-  kit::caption(world, "Level2Title", screen, {0, 455}, {1600, 130}, "Level 2: decorate your pouch", 84, kit::kWhite)
-      .bold = true;
-  kit::caption(world, "Choice", screen, {0, 160}, {1200, 80},
-               "Pouch " + std::to_string(GameManager::Instance->PouchNumber + 1), 52, kit::kWhite);
-  ui::Button& back = kit::button(world, "Level2", screen, {0, -300}, {420, 150}, "menu/button_blue.svg", "Menu");
-  auto& back_switch = back.object().add<GotoScene>();
-  back.add_action("GotoScene.SceneName", [s = back_switch.self<GotoScene>()] { s->SceneName(kMainMenuScene); });
+  level2_parts::Scene scene(world);
+  level2_parts::build_layers(scene);
+  level2_parts::build_cases(scene);
+  level2_parts::build_left_menu(scene);
+  level2_parts::build_bottom_bar(scene);
+  level2_parts::build_cleaning_tools(scene);
+  level2_parts::build_painting_tools(scene);
+  level2_parts::build_pattern_and_placement_tools(scene);
+  level2_parts::build_done_show(scene);
 }
 
 }  // namespace content

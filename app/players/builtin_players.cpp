@@ -2,6 +2,7 @@
 
 #include "app/players/gallery_tour.h"
 #include "app/players/level1_player.h"
+#include "app/players/level2_player.h"
 
 namespace players {
 
@@ -10,6 +11,7 @@ const desktop::AutoplayRegistry& builtin_players() {
     desktop::AutoplayRegistry r;
     r.add(GalleryTour::entry());
     r.add(Level1Player::entry());
+    r.add(Level2Player::entry());
     return r;
   }();
   return registry;

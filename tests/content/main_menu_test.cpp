@@ -199,10 +199,8 @@ TEST_F(MainMenuTest, Level1sNextOpensThePouchChoiceAndAPouchOpensLevel2) {
   EXPECT_FALSE(p.shown("Canvas/DesignPanel"));
   ASSERT_TRUE(p.run_until_scene("Level2", 6.0));
   EXPECT_EQ(GameManager::Instance->PouchNumber, 3);
-  p.tap("Level2");
-  EXPECT_EQ(GameManager::Instance->SceneSelection, 0);
-  ASSERT_TRUE(p.run_until_scene("MainMenu", 6.0));
-  EXPECT_TRUE(p.shown("Canvas/StartPanel"));
+  p.step();
+  EXPECT_TRUE(p.shown("Canvas/Workbench/Case3")) << "the chosen pouch on the decorating table";
 }
 
 TEST_F(MainMenuTest, Level1sMenuButtonAsksTheDesignChoiceForAnInterstitial) {

@@ -1,0 +1,182 @@
+#include <string>
+
+#include "content/level1_art.h"
+#include "content/level1_parts.h"
+#include "content/level2_parts.h"
+#include "level2/AirGunLevel2.h"
+#include "level2/Level2Brush.h"
+#include "level2/Level2Cleaner.h"
+#include "level2/LeftMenuLevel2.h"
+#include "level2/Level2Towel.h"
+#include "level2/TowelMenu.h"
+#include "platform/fx/particle_system.h"
+#include "platform/fx/tweens.h"
+#include "platform/physics/box_collider.h"
+#include "platform/ui/button.h"
+#include "platform/ui/slider.h"
+
+namespace content::level2_parts {
+
+using engine::GameObject;
+using engine::Vec2;
+namespace l1 = level1_parts;
+
+namespace {
+constexpr Vec2 kRest{kToolsX, -40};
+// The spray bottle's nozzle tip, from the middle of its picture.
+constexpr Vec2 kPumpNozzle{-114, 120};
+// The drop is made large and set down at three tenths of its size.
+constexpr float kDropTemplateScale = 3.5f;
+constexpr int kTowels = 4;
+constexpr int kFirstLockedTowel = 2;
+constexpr int kTowelLockIds = 400;  // towel i locks under 400 + i
+// Parts of the drier, from the middle of its picture.
+constexpr Vec2 kCircleLight{116, 35};
+constexpr Vec2 kLineLight{-2, 38};
+constexpr Vec2 kPushButton{53, -42};
+constexpr Vec2 kDrierNozzle{-162, 34};
+constexpr Vec2 kProgressAt{kPouchAt.x, -330};  // under the pouch, where the bar was
+constexpr float kBarScale = 0.9f;
+
+// Step 0: the water pump. Child 0 the mist that puffs at each spot ("Pump"),
+// child 1 the hidden drop template.
+void add_pump(Scene& s) {
+  GameObject& pump = art(s, "Pump", *s.tools_layer, kRest, level1_sprite("water_pump.svg")).object();
+  l1::audio(pump, "spray.wav", false);
+  pump.add<physics::BoxCollider>(Vec2{56, 56}, kPumpNozzle);
+  draggable(s, pump);
+  l1::pop_in(pump, "Open", true);
+  l1::shrink_away(pump, "Close");
+  ui::Image& mist = decor(s, "Mist", pump, kPumpNozzle + Vec2{-30, 0}, level1_sprite("sparkle.svg"), 1.4f);
+  mist.color = {0.7f, 0.9f, 1, 0};
+  auto& puff = mist.object().add<fx::Tweens>();
+  puff.add(fx::Tween::scale("Pump", {0.3f, 0.3f, 1}, {1.3f, 1.3f, 1}, 0.35f));
+  puff.add(fx::Tween::fade("Pump", 0.9f, 0, 0.35f));
+  GameObject& drop = decor(s, "WaterDrop", pump, {0, 0}, level1_sprite("water_drop.svg"), kDropTemplateScale).object();
+  drop.set_tag("WaterDrop");
+  drop.add<physics::BoxCollider>(Vec2{70, 90} * kDropTemplateScale);
+  drop.set_active(false);
+  auto& cleaner = pump.add<Level2Cleaner>();
+  cleaner.Drop = drop.ref();
+  for (const Case& c : s.cases) cleaner.Water.push_back(c.water->ref());
+  cleaner.Tick = s.ticks[kWash]->ref();
+  cleaner.clip = l1::sound("spray.wav");
+  pump.set_active(false);
+  s.controller->Tools.push_back(pump.ref());
+}
+
+// The towel page: four towels, the last two unlocked by a rewarded ad.
+void add_towel_page(Scene& s, ui::Image& towel_picture) {
+  auto& choice = element(s, "TowelMenu", *s.menus, {0, 0}, {0, 0}).add<TowelMenu>();
+  choice.TowelDefault = towel_picture.self<ui::Image>();
+  GameObject& page = *s.pages[kTowel];
+  for (int i = 0; i < kTowels; ++i) {
+    const int lock = i >= kFirstLockedTowel ? kTowelLockIds + i : 0;
+    GameObject& button =
+        choice_button(s, page, "Towel" + std::to_string(i), i, kTowels, level1_sprite("towel", i), 0.42f, lock);
+    button.get<ui::Button>()->add_action("TowelMenu.ChangeTowel",
+                                         [c = choice.self<TowelMenu>(), i] { c->ChangeTowel(i); });
+    choice.Towel.push_back(level1_sprite("towel", i));
+    choice.Buttons.push_back(button.ref());
+  }
+}
+
+// Step 1: the towel, with its page of towels on the bottom bar.
+void add_towel(Scene& s) {
+  GameObject& tool = element(s, "Towel", *s.tools_layer, kRest, {260, 220});
+  l1::audio(tool, "wipe.wav", false);
+  tool.add<physics::BoxCollider>(Vec2{150, 110});
+  draggable(s, tool);
+  l1::pop_in(tool, "Open", true);
+  l1::shrink_away(tool, "Close");
+  ui::Image& picture = art(s, "Picture", tool, {0, 0}, level1_sprite("towel0.svg"));
+  l1::pop_in(picture.object(), "Open", false, 0.25f);
+  l1::shrink_away(picture.object(), "Close", 0.2f);
+  add_towel_page(s, picture);
+  auto& towel = tool.add<Level2Towel>();
+  towel.BottomBar = s.bar_object->ref();
+  for (const Case& c : s.cases) towel.Dust.push_back(c.dust->ref());
+  towel.Clip = l1::sound("wipe.wav");
+  towel.Tick = s.ticks[kTowel]->ref();
+  tool.set_active(false);
+  s.controller->Tools.push_back(tool.ref());
+}
+
+// The drier's display under the pouch: child 0 the bar, which closes when full.
+GameObject& add_drier_progress(Scene& s) {
+  GameObject& info = element(s, "DryingProgress", *s.displays, kProgressAt, {600, 140});
+  GameObject& bar = element(s, "Bar", info, {0, 0}, {600, 140});
+  l1::pop_in(bar, "Open", true);
+  l1::shrink_away(bar, "Close");
+  GameObject& frame = decor(s, "Frame", bar, {0, 0}, level1_sprite("progress_frame.svg"), kBarScale).object();
+  ui::Image& fill = decor(s, "Fill", frame, {0, 0}, level1_sprite("progress_fill.svg"), kBarScale);
+  fill.type = ui::ImageType::filled;
+  fill.fill_method = ui::FillMethod::horizontal;
+  fill.fill_amount = 0;
+  bar.add<ui::Slider>().fill = fill.self<ui::Image>();
+  words(s, "Caption", bar, {0, 58}, {900, 60}, "Hold the drier to dry the pouch", 40);
+  info.set_active(false);
+  return info;
+}
+
+fx::ParticleSystem& add_air(Scene& s, GameObject& drier) {
+  auto& air = element(s, "Air", drier, kDrierNozzle, {0, 0}).add<fx::ParticleSystem>();
+  air.emission_rate = 45;
+  air.lifetime = 0.55f;
+  air.start_speed = 620;
+  air.speed_spread = 140;
+  air.direction_degrees = 180;
+  air.spread_degrees = 26;
+  air.start_size = 46;
+  air.size_spread = 18;
+  air.start_color = {0.88f, 0.95f, 1, 0.8f};
+  air.seed = 11;
+  return air;
+}
+
+GameObject& add_drier(Scene& s, GameObject& tool) {
+  GameObject& drier = art(s, "Drier", tool, kRest, level1_sprite("air_gun.svg")).object();
+  l1::audio(drier, "air.wav", true);
+  draggable(s, drier);
+  l1::pop_in(drier, "Open", true);
+  l1::shrink_away(drier, "Close");
+  auto& gun = drier.add<AirGunLevel2>();
+  gun.Air = add_air(s, drier).self<fx::ParticleSystem>();
+  gun.Circle = decor(s, "Circle", drier, kCircleLight, level1_sprite("air_gun_circle_off.svg")).self<ui::Image>();
+  gun.Line = decor(s, "Line", drier, kLineLight, level1_sprite("air_gun_line_off.svg")).self<ui::Image>();
+  GameObject& button = decor(s, "Button", drier, kPushButton, level1_sprite("air_gun_button.svg")).object();
+  auto& push = button.add<fx::Tweens>();
+  push.add(fx::Tween::scale("Close", {1, 1, 1}, {0.8f, 0.8f, 1}, 0.1f));
+  push.add(fx::Tween::scale("Open", {0.8f, 0.8f, 1}, {1, 1, 1}, 0.15f));
+  gun.Button = button.ref();
+  gun.OnLight = {level1_sprite("air_gun_circle_on.svg"), level1_sprite("air_gun_line_on.svg")};
+  gun.OffLight = {level1_sprite("air_gun_circle_off.svg"), level1_sprite("air_gun_line_off.svg")};
+  gun.ProgressInfo = add_drier_progress(s).ref();
+  drier.set_active(false);
+  return drier;
+}
+
+// Step 2: the brush, and the drier it calls when the dirt is off.
+void add_brush_and_drier(Scene& s) {
+  GameObject& tool = element(s, "BrushAndDrier", *s.tools_layer, {0, 0}, {0, 0});
+  GameObject& drier = add_drier(s, tool);
+  GameObject& brush = art(s, "Brush", tool, kRest, level1_sprite("brush.svg"), 0.8f).object();
+  draggable(s, brush);
+  l1::audio(brush, "brush.wav", true);
+  l1::pop_in(brush, "Open", true);
+  l1::shrink_away(brush, "Close");
+  auto& scrubber = brush.add<Level2Brush>();
+  for (const Case& c : s.cases) scrubber.Scratch.push_back(c.scratch->ref());
+  scrubber.Dryer = drier.ref();
+  tool.set_active(false);
+  s.controller->Tools.push_back(tool.ref());
+}
+}  // namespace
+
+void build_cleaning_tools(Scene& s) {
+  add_pump(s);
+  add_towel(s);
+  add_brush_and_drier(s);
+}
+
+}  // namespace content::level2_parts
