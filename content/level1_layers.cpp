@@ -1,10 +1,13 @@
 #include <string>
 
+#include "content/cards.h"
 #include "content/level1_parts.h"
 #include "content/menu_kit.h"
 #include "content/scenes.h"
 #include "game/GameManager.h"
+#include "game/BackStep.h"
 #include "game/GotoScene.h"
+#include "game/LockedItemCard.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 
@@ -21,12 +24,10 @@ GameObject& layer(Scene& s, const std::string& name) {
   return element(s, name, *s.canvas, {0, 0}, ui::Canvas::kReference);
 }
 
-// Back to the menu; the design choice then asks for an interstitial.
+// Back to the menu, once the player has said so (see build_leave_question).
 void add_back(Scene& s) {
   ui::Button& back = kit::button(s.world, "Back", *s.canvas, kBackAt, {110, 110}, "level1/button_back.svg", "");
-  auto ref = back.object().add<GotoScene>().self<GotoScene>();
-  back.add_action("GotoScene.showAds2", [ref] { ref->showAds2(); });
-  back.add_action("GotoScene.SceneName", [ref] { ref->SceneName(kMainMenuScene); });
+  back.object().add<GotoScene>();
   shrink_away(back.object(), "Back");
   s.back = &back.object();
 }
@@ -58,6 +59,23 @@ void build_layers(Scene& s) {
   add_design_card(s);
   add_back(s);
   s.show_layer = &layer(s, "Show");
+}
+
+// Back and Esc ask before the pouch is thrown away; leaving goes to the menu, whose
+// design choice then asks for an interstitial. A tap on a locked towel answers at once.
+void build_cards(Scene& s) {
+  auto to_menu = s.back->get<GotoScene>()->self<GotoScene>();
+  QuestionCard& leave = cards::question_card(s.world, *s.canvas,
+                                             {"LeaveQuestion", "Leave this pouch?", "The work on it will be lost.",
+                                              "Leave", "Keep going", [to_menu] {
+                                                to_menu->showAds2();
+                                                to_menu->SceneName(kMainMenuScene);
+                                              }});
+  auto ask = leave.self<QuestionCard>();
+  s.back->get<ui::Button>()->add_action("QuestionCard.Ask", [ask] { ask->Ask(); });
+  s.canvas->add<BackStep>().Question = ask;
+  LockedItemCard& locked = cards::locked_item_card(s.world, *s.canvas);
+  for (GameObject* button : s.lockable) cards::answer_when_locked(*button, locked);
 }
 
 }  // namespace content::level1_parts

@@ -70,6 +70,7 @@ struct Scene {
   engine::GameObject* show_layer = nullptr;
   engine::GameObject* back = nullptr;
   ui::Image* design_card = nullptr;
+  std::vector<engine::GameObject*> lockable;  // buttons with a lock badge: a tap answers with the locked card
 
   // The left menu.
   LeftMenuButtons* controller = nullptr;
@@ -141,5 +142,6 @@ void build_cut_tool(Scene& s);
 void build_attachments(Scene& s);
 void build_done_show(Scene& s);
 void build_level_loader(Scene& s);
+void build_cards(Scene& s);  // last: the leave question and the locked-item card are drawn over everything
 
 }  // namespace content::level1_parts

@@ -3,6 +3,7 @@
 #include "content/level1_art.h"
 #include "content/level1_parts.h"
 #include "content/menu_kit.h"
+#include "game/PressFeel.h"
 #include "game/rewardVideoCalling.h"
 #include "level1/BottomBar.h"
 #include "level1/Towel.h"
@@ -40,7 +41,9 @@ GameObject& add_towel_button(Scene& s, GameObject& bar, BottomBar& choice, int i
     auto& badge = button.add<rewardVideoCalling>();
     badge.rewardIcon = lock.ref();
     badge.ID = kTowelLockIds + i;
+    s.lockable.push_back(&button);
   }
+  button.add<PressFeel>();
   return button;
 }
 
