@@ -57,6 +57,9 @@ GameObject& add_drier(Scene& s, GameObject& tool) {
   gun.ProgressInfo = s.drier_progress->ref();
   gun.Tick = s.ticks[2]->ref();
   s.stopwatch->Drier = gun.self<AirGun>();
+  // Hold the drier: the hand goes to its push button and presses.
+  const Vec2 button_at = kRest + kPushButton;
+  hint_tools(gesture_hint(s, "DrierHint", *s.hints, button_at + Vec2{40, -70}, button_at), {&drier});
   drier.set_active(false);
   return drier;
 }
@@ -71,6 +74,7 @@ GameObject& add_brush(Scene& s, GameObject& tool, GameObject& drier) {
   auto& scrubber = brush.add<Brush>();
   for (const WorkArea& area : s.areas) scrubber.Scratch.push_back(area.scratch->ref());
   scrubber.Dryer = drier.ref();
+  hint_tools(gesture_hint(s, "BrushHint", *s.hints, kRest, kPouchAt + Vec2{60, -20}), {&brush});
   return brush;
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include "content/level1_outline.h"
 #include "content/level1_parts.h"
 #include "content/level1_shape_mask.h"
+#include "game/IdleHint.h"
 #include "level1/CutFabric.h"
 #include "level1/Cutter.h"
 #include "level1/DragFabric.h"
@@ -66,7 +67,7 @@ void add_blade(Scene& s, GameObject& cutter) {
 }
 
 // Child 1: the rotary cutter, which shivers while it cuts under the finger.
-void add_cutter(Scene& s, GameObject& tool) {
+GameObject& add_cutter(Scene& s, GameObject& tool) {
   GameObject& cutter = art(s, "Cutter", tool, {kWaitingX, 60}, "cutter.svg").object();
   add_blade(s, cutter);
   auto& shiver = cutter.add<fx::Animator>();
@@ -79,14 +80,31 @@ void add_cutter(Scene& s, GameObject& tool) {
   shrink_away(cutter, "Close");
   cutter.add<physics::BoxCollider>(Vec2{150, 330});
   cutter.add<Cutter>().Fabrics = s.cutting_area->ref();
+  return cutter;
+}
+
+// The piece onto the mat; the cutter's blade to the start mark; then along the line.
+void add_hints(Scene& s, GameObject& piece, GameObject& cutter) {
+  hint_tools(gesture_hint(s, "FabricHint", *s.hints, kPouchAt + Vec2{kWaitingX, 0}, kPouchAt), {&piece});
+  const Vec2 cutter_at = kPouchAt + Vec2{kWaitingX, 60};
+  const Vec2 handle_on_start = kPouchAt + s.cut_start - kBladeEdge;
+  GameObject& to_start = gesture_hint(s, "CutterHint", *s.hints, cutter_at, handle_on_start);
+  GameObject& along = gesture_hint(s, "CutHint", *s.hints, handle_on_start, kPouchAt + s.cut_along - kBladeEdge);
+  for (GameObject* hint : {&to_start, &along}) {
+    hint_tools(*hint, {&cutter});
+    auto* idle = hint->get<IdleHint>();
+    idle->Mark = s.cut_start_mark->ref();
+    idle->Rule = hint == &to_start ? IdleHint::MarkRule::while_there : IdleHint::MarkRule::once_gone;
+  }
 }
 }  // namespace
 
 // Step 4's tool: the fabric to lay on the mat, and the cutter.
 void build_cut_tool(Scene& s) {
   GameObject& tool = element(s, "CutTool", *s.tools_layer, kPouchAt, {0, 0});
-  add_piece(s, tool);
-  add_cutter(s, tool);
+  GameObject& piece = add_piece(s, tool);
+  GameObject& cutter = add_cutter(s, tool);
+  add_hints(s, piece, cutter);
   tool.set_active(false);
   s.tools[4] = &tool;
 }

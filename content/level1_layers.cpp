@@ -4,7 +4,6 @@
 #include "content/level1_parts.h"
 #include "content/menu_kit.h"
 #include "content/scenes.h"
-#include "game/GameManager.h"
 #include "game/BackStep.h"
 #include "game/GotoScene.h"
 #include "game/LockedItemCard.h"
@@ -17,6 +16,8 @@ using engine::GameObject;
 
 namespace {
 constexpr engine::Vec2 kBackAt{880, 470};
+constexpr engine::Vec2 kTitleAt{0, 468};
+constexpr float kTitlePlateScale = 0.78f;
 constexpr engine::Vec2 kCardAt{700, 455};
 constexpr float kCardSwatch = 0.15f;  // the design's fabric on the card, of its 600 units
 
@@ -32,18 +33,13 @@ void add_back(Scene& s) {
   s.back = &back.object();
 }
 
-// The player's choice in the corner: the design's fabric and what was picked.
+// The player's choice in the corner: the design's fabric, framed like a swatch
+// hanging above the shelf.
 void add_design_card(Scene& s) {
-  const GameManager& record = *GameManager::Instance;
-  ui::Text& choice = kit::caption(s.world, "Choice", *s.canvas, kCardAt + engine::Vec2{0, -78}, {380, 44},
-                                  "Pouch " + std::to_string(record.PouchNumber + 1) + ", design " +
-                                      std::to_string(record.LevelNumber + 1),
-                                  28, kit::kWhite);
-  choice.bold = true;
-  choice.outline = {0.33f, 0.2f, 0.45f, 0.85f};
-  decor(s, "CardFrame", choice.object(), {0, 78}, "step_button.svg", 0.82f);
+  GameObject& choice = element(s, "Choice", *s.canvas, kCardAt, {140, 140});
+  decor(s, "CardFrame", choice, {0, 0}, "step_button.svg", 0.82f);
   // The loader gives the swatch its design at native size, so the card scales it.
-  s.design_card = &decor(s, "Design", choice.object(), {0, 78}, "fabric0.svg");
+  s.design_card = &decor(s, "Design", choice, {0, 0}, "fabric0.svg");
   s.design_card->object().set_local_scale({kCardSwatch, kCardSwatch, 1});
 }
 }  // namespace
@@ -51,10 +47,13 @@ void add_design_card(Scene& s) {
 void build_layers(Scene& s) {
   s.canvas = &kit::canvas(s.world, "Canvas");
   decor(s, "Background", *s.canvas, {0, 0}, "background.svg");
-  words(s, "Level1Title", *s.canvas, {0, 470}, {1000, 90}, "Make your pouch", 64);
+  // The title hangs on its own ribbon, in front of the bunting rather than among its flags.
+  decor(s, "TitlePlate", *s.canvas, kTitleAt + engine::Vec2{0, -14}, "win_banner.svg", kTitlePlateScale);
+  words(s, "Level1Title", *s.canvas, kTitleAt, {1000, 90}, "Make your pouch", 56);
   s.workbench = &element(s, "Workbench", *s.canvas, kPouchAt, {0, 0});
   s.tools_layer = &layer(s, "Tools");
   s.displays = &layer(s, "Displays");
+  s.hints = &layer(s, "Hints");
   s.menu_layer = &layer(s, "Menu");
   add_design_card(s);
   add_back(s);

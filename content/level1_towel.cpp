@@ -23,6 +23,7 @@ constexpr int kTowelLockIds = 300;
 constexpr Vec2 kBarAt{-40, -440};
 constexpr Vec2 kBarAway{-40, -700};
 constexpr float kButtonSpacing = 170;
+constexpr Vec2 kRubAt{-60, 30};  // where the hand takes the towel, from the pouch's middle
 
 // A towel button: child 0 the selection ring, child 1 the towel (pulsing while chosen).
 GameObject& add_towel_button(Scene& s, GameObject& bar, BottomBar& choice, int i) {
@@ -77,6 +78,8 @@ void build_towel(Scene& s) {
   for (const WorkArea& area : s.areas) towel_tool.Dust.push_back(area.dust->ref());
   towel_tool.Clip = sound("wipe.wav");
   towel_tool.Tick = s.ticks[1]->ref();
+  // Rub the drops away: the towel goes over the pouch.
+  hint_tools(gesture_hint(s, "TowelHint", *s.hints, {kToolsX, -40}, kPouchAt + kRubAt), {&tool});
   tool.set_active(false);
   s.tools[1] = &tool;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "content/level1_outline.h"
@@ -38,6 +39,11 @@ constexpr float kStickerShare = 0.42f;
 // Glints twinkle just outside the edge, at these directions.
 constexpr float kGlints[] = {62, 148, 238, 322, 12, 196, 104};
 
+// The zip, the clasp or the heart's dip run along the top of the trim, which is
+// drawn over the panels: water and glue stay below that band.
+constexpr float kClearOfTrim = 0.3f;  // of the pouch's half height
+Vec2 clear_of_trim(Vec2 at) { return {at.x, std::min(at.y, kClearOfTrim * outline::kPouchSize.y / 2)}; }
+
 Vec2 keychain_ring(int pouch) { return outline::toward_edge(pouch, kKeyChainCorner, 0.9f); }
 Vec2 sticker_middle(int pouch) { return outline::toward_edge(pouch, kStickerDirection, kStickerShare); }
 
@@ -60,7 +66,7 @@ void add_wash_panel(Scene& s, WorkArea& area, int pouch) {
   area.water = &element(s, "WaterSpots", panel, {0, 0}, outline::kPouchSize);
   for (int k = 0; k < kWaterSpots; ++k) {
     const float share = k % 2 == 0 ? 0.36f : 0.7f;
-    const Vec2 at = outline::toward_edge(pouch, 18.0f + 36.0f * static_cast<float>(k), share);
+    const Vec2 at = clear_of_trim(outline::toward_edge(pouch, 18.0f + 36.0f * static_cast<float>(k), share));
     GameObject& spot = element(s, "Water", *area.water, at, {90, 90});
     box(spot, {70, 70});
     ui::Image& marker = decor(s, "Marker", spot, {0, 0}, "glue_spot.svg", 0.75f);
@@ -73,14 +79,13 @@ void add_wash_panel(Scene& s, WorkArea& area, int pouch) {
   area.panels[0] = &panel;
 }
 
-// Panel 1, brushing: the dirt that scratches off under the brush.
+// Panel 1, brushing: what the towel left, dust, lint and soap, that scratches off
+// under the brush; the towel has taken the dirt, so it does not come back.
 void add_brush_panel(Scene& s, WorkArea& area, int pouch) {
   GameObject& panel = element(s, "BrushPanel", *area.root, {0, 0}, outline::kPouchSize);
   area.scratch = &element(s, "Dirt", panel, {0, 0}, outline::kPouchSize);
-  const std::string dirt = "dirt" + std::to_string(pouch) + ".svg";
-  ui::Image& layer = decor(s, "DirtLayer", *area.scratch, {0, 0}, dirt, outline::kPouchScale);
-  // Set-in stains, a little darker than the dust the towel took.
-  layer.color = {0.85f, 0.78f, 0.7f, 1};
+  const std::string lint = "lint" + std::to_string(pouch) + ".svg";
+  ui::Image& layer = decor(s, "DirtLayer", *area.scratch, {0, 0}, lint, outline::kPouchScale);
   auto& surface = layer.object().add<surfaces::ScratchSurface>();
   surface.brush_radius = kScratchBrush;
   surface.set_resolution(kScratchWidth, kScratchHeight);
@@ -104,7 +109,7 @@ void add_glue_panel(Scene& s, WorkArea& area, int pouch) {
   GameObject& panel = element(s, "GluePanel", *area.root, {0, 0}, outline::kPouchSize);
   area.glue_drops = &element(s, "GlueDrops", panel, {0, 0}, outline::kPouchSize);
   for (int k = 0; k < kGlueDrops; ++k) {
-    const Vec2 at = outline::toward_edge(pouch, 45.0f + 90.0f * k, 0.5f);
+    const Vec2 at = clear_of_trim(outline::toward_edge(pouch, 45.0f + 90.0f * k, 0.5f));
     GameObject& drop = add_glue_target(s, "GlueDrop", *area.glue_drops, at);
     decor(s, "Ring", drop, {0, 0}, "glue_target.svg", 0.9f);
     hint_hand(s, "Hand", drop, {0, 0});
@@ -169,16 +174,22 @@ void add_glint(Scene& s, WorkArea& area, int pouch, int n) {
 }
 
 // Children 5 to 14 after the panels: the trim over the body, glints, and the hands
-// that point at the sticker's spot (child 10) and the keychain's (child 14) until
-// the item is on; each press shows its hand when its panel opens.
+// that drag the sticker onto its spot (child 10) and the keychain onto its (child
+// 14) until the item is on; each press shows its hand when its panel opens, and
+// the hand comes while the item is out.
 void add_trim_and_hints(Scene& s, WorkArea& area, int pouch) {
   decor(s, "Trim", *area.root, {0, 0}, "pouch" + std::to_string(pouch) + "_trim.svg", outline::kPouchScale);
   for (int n = 0; n < 4; ++n) add_glint(s, area, pouch, n);
-  GameObject& sticker_hint = hint_hand(s, "StickerHint", *area.root, sticker_middle(pouch));
+  // The items wait at kItemAt, beside the workbench; the hands drag them onto their spots.
+  const Vec2 item_at = kItemAt - kPouchAt;
+  GameObject& sticker_hint = gesture_hint(s, "StickerHint", *area.root, item_at, sticker_middle(pouch));
   sticker_hint.set_active(false);
   for (int n = 4; n < 7; ++n) add_glint(s, area, pouch, n);
-  GameObject& keychain_hint = hint_hand(s, "KeyChainHint", *area.root, keychain_ring(pouch) - kRingAboveMiddle);
+  GameObject& keychain_hint =
+      gesture_hint(s, "KeyChainHint", *area.root, item_at, keychain_ring(pouch) - kRingAboveMiddle);
   keychain_hint.set_active(false);
+  area.keychain_hint = &keychain_hint;
+  area.sticker_hint = &sticker_hint;
   area.keychain_press->obj = keychain_hint.ref();
   area.sticker_press->obj = sticker_hint.ref();
 }

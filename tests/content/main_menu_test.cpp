@@ -57,7 +57,8 @@ TEST_F(MainMenuTest, PlayLeadsThroughPouchAndDesignIntoLevel1) {
   play_level1(2, 5);
   EXPECT_EQ(GameManager::Instance->PouchNumber, 2);
   EXPECT_EQ(GameManager::Instance->LevelNumber, 5);
-  EXPECT_EQ(p.need("Canvas/Choice").get<ui::Text>()->text, "Pouch 3, design 6");
+  p.step();  // the level loader puts the design on the card when it starts
+  EXPECT_EQ(p.need("Canvas/Choice/Design").get<ui::Image>()->sprite.asset, "level1/fabric5.svg");
   EXPECT_EQ(p.count_log(engine::LogLevel::error), 0);
 }
 
