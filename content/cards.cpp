@@ -9,6 +9,7 @@
 #include "platform/fx/tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace content::cards {
 
@@ -18,7 +19,7 @@ using engine::Vec2;
 namespace {
 constexpr engine::Color kDim{0.2f, 0.1f, 0.25f, 0.55f};
 constexpr Vec2 kQuestionSize{1000, 560};
-constexpr Vec2 kLockedSize{820, 300};
+constexpr Vec2 kLockedSize{720, 200};
 constexpr float kWiggleDegrees = 14;
 
 // The card grows in whenever it is shown.
@@ -55,11 +56,12 @@ QuestionCard& question_card(engine::World& world, GameObject& canvas, Question q
   return asking;
 }
 
-LockedItemCard& locked_item_card(engine::World& world, GameObject& canvas) {
+LockedItemCard& locked_item_card(engine::World& world, GameObject& canvas, Vec2 at) {
   GameObject& frame = card(world, "LockedCard", canvas, kLockedSize);
+  frame.get<ui::RectTransform>()->set_anchored_position(at);
   frame.get<ui::Image>()->raycast_target = false;
-  kit::picture(world, "Lock", frame, {-300, 0}, {130, 130}, "menu/lock_badge.svg").raycast_target = false;
-  ui::Text& message = kit::caption(world, "Message", frame, {70, 0}, {560, 220}, "", 46);
+  kit::picture(world, "Lock", frame, {-270, 0}, {110, 110}, "menu/lock_badge.svg").raycast_target = false;
+  ui::Text& message = kit::caption(world, "Message", frame, {60, 0}, {540, 160}, "", 40);
   message.bold = true;
   auto& shown = frame.add<LockedItemCard>();
   shown.Message = message.self<ui::Text>();

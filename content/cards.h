@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/math.h"
 #include "platform/engine/world.h"
 
 class LockedItemCard;
@@ -25,8 +26,9 @@ struct Question {
 // Hidden until asked; a dim sheet under the card keeps taps off the scene.
 QuestionCard& question_card(engine::World& world, engine::GameObject& canvas, Question q);
 
-// Hidden until a locked item is tapped; it lets taps through to the scene.
-LockedItemCard& locked_item_card(engine::World& world, engine::GameObject& canvas);
+// Hidden until a locked item is tapped; it lets taps through to the scene. It
+// stands at `at` (canvas units from the middle), clear of the locked items.
+LockedItemCard& locked_item_card(engine::World& world, engine::GameObject& canvas, engine::Vec2 at);
 
 // Gives a lockable button its answer: the lock wiggles and `card` shows. The
 // button's lock badge is its rewardVideoCalling's rewardIcon.

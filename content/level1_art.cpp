@@ -14,7 +14,7 @@ const std::map<std::string, Vec2>& family_sizes() {
   static const std::map<std::string, Vec2> sizes = {
       {"fabric", {600, 600}},   {"keychain", {180, 260}}, {"sticker", {200, 200}}, {"towel", {260, 220}},
       {"pouch", {520, 420}},    {"dirt", {520, 420}},     {"cut_piece", {520, 420}},
-      {"lint", {520, 420}},
+      {"lint", {520, 420}},     {"closure", {520, 520}},
   };
   return sizes;
 }

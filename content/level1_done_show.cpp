@@ -105,6 +105,7 @@ fx::ParticleSystem& add_confetti(Scene& s, GameObject& parent, const Confetti& c
   burst.start_color = c.colour;
   burst.direction_degrees = c.direction;
   burst.spread_degrees = 50;
+  burst.emit_radius = 70;  // a handful thrown, not one clump
   burst.start_speed = 650;
   burst.speed_spread = 250;
   burst.gravity = {0, -520};

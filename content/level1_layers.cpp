@@ -73,7 +73,8 @@ void build_cards(Scene& s) {
   auto ask = leave.self<QuestionCard>();
   s.back->get<ui::Button>()->add_action("QuestionCard.Ask", [ask] { ask->Ask(); });
   s.canvas->add<BackStep>().Question = ask;
-  LockedItemCard& locked = cards::locked_item_card(s.world, *s.canvas);
+  // Above the towel bar, whose locked towels it answers for.
+  LockedItemCard& locked = cards::locked_item_card(s.world, *s.canvas, kPouchAt + engine::Vec2{0, -200});
   for (GameObject* button : s.lockable) cards::answer_when_locked(*button, locked);
 }
 

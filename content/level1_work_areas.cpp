@@ -1,6 +1,6 @@
-#include <algorithm>
 #include <string>
 
+#include "content/level1_art.h"
 #include "content/level1_outline.h"
 #include "content/level1_parts.h"
 #include "content/level1_shape_mask.h"
@@ -39,11 +39,6 @@ constexpr float kStickerShare = 0.42f;
 // Glints twinkle just outside the edge, at these directions.
 constexpr float kGlints[] = {62, 148, 238, 322, 12, 196, 104};
 
-// The zip, the clasp or the heart's dip run along the top of the trim, which is
-// drawn over the panels: water and glue stay below that band.
-constexpr float kClearOfTrim = 0.3f;  // of the pouch's half height
-Vec2 clear_of_trim(Vec2 at) { return {at.x, std::min(at.y, kClearOfTrim * outline::kPouchSize.y / 2)}; }
-
 Vec2 keychain_ring(int pouch) { return outline::toward_edge(pouch, kKeyChainCorner, 0.9f); }
 Vec2 sticker_middle(int pouch) { return outline::toward_edge(pouch, kStickerDirection, kStickerShare); }
 
@@ -57,6 +52,10 @@ void add_body(Scene& s, WorkArea& area, int pouch) {
   area.pouch->raycast_target = false;
   shape_picture(root.add<surfaces::ScratchSurface>(), outline::outline_shape(pouch, kFabricLayer), kFabricMask,
                 kFabricMask);
+  // The zip or clasp on the body, drawn before the panels, so water, glue and hands lie over it.
+  auto& closure = root.add<ui::Image>();
+  closure.sprite = level1_sprite("closure", pouch);
+  closure.raycast_target = false;
 }
 
 // Panel 0, washing and towelling: the dust, and ten water spots that come one by one.
@@ -66,7 +65,7 @@ void add_wash_panel(Scene& s, WorkArea& area, int pouch) {
   area.water = &element(s, "WaterSpots", panel, {0, 0}, outline::kPouchSize);
   for (int k = 0; k < kWaterSpots; ++k) {
     const float share = k % 2 == 0 ? 0.36f : 0.7f;
-    const Vec2 at = clear_of_trim(outline::toward_edge(pouch, 18.0f + 36.0f * static_cast<float>(k), share));
+    const Vec2 at = outline::toward_edge(pouch, 18.0f + 36.0f * static_cast<float>(k), share);
     GameObject& spot = element(s, "Water", *area.water, at, {90, 90});
     box(spot, {70, 70});
     ui::Image& marker = decor(s, "Marker", spot, {0, 0}, "glue_spot.svg", 0.75f);
@@ -109,7 +108,7 @@ void add_glue_panel(Scene& s, WorkArea& area, int pouch) {
   GameObject& panel = element(s, "GluePanel", *area.root, {0, 0}, outline::kPouchSize);
   area.glue_drops = &element(s, "GlueDrops", panel, {0, 0}, outline::kPouchSize);
   for (int k = 0; k < kGlueDrops; ++k) {
-    const Vec2 at = clear_of_trim(outline::toward_edge(pouch, 45.0f + 90.0f * k, 0.5f));
+    const Vec2 at = outline::toward_edge(pouch, 45.0f + 90.0f * k, 0.5f);
     GameObject& drop = add_glue_target(s, "GlueDrop", *area.glue_drops, at);
     decor(s, "Ring", drop, {0, 0}, "glue_target.svg", 0.9f);
     hint_hand(s, "Hand", drop, {0, 0});

@@ -212,7 +212,7 @@ void add_back_steps(World& world, Menu& menu) {
 
 // A tap on a locked design answers at once with the locked-item card.
 void add_locked_card(World& world, Menu& menu) {
-  LockedItemCard& card = cards::locked_item_card(world, *menu.canvas);
+  LockedItemCard& card = cards::locked_item_card(world, *menu.canvas, {0, -410});
   for (const engine::ObjectRef& design : menu.designs->get<LevelManager>()->Buttons)
     if (design->get<rewardVideoCalling>()) cards::answer_when_locked(*design, card);
 }
