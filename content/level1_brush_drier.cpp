@@ -1,5 +1,6 @@
 #include "content/level1_art.h"
 #include "content/level1_parts.h"
+#include "game/Dampness.h"
 #include "level1/AirGun.h"
 #include "level1/Brush.h"
 #include "level1/StopWatch.h"
@@ -84,6 +85,15 @@ void build_brush_and_drier(Scene& s) {
   GameObject& tool = element(s, "BrushAndDrier", *s.tools_layer, {0, 0}, {0, 0});
   GameObject& drier = add_drier(s, tool);
   add_brush(s, tool, drier);
+  // The pouch is wet from the wash until the drier has dried it.
+  auto bar = s.drier_progress->child(0).get<ui::Slider>()->self<ui::Slider>();
+  for (const WorkArea& area : s.areas) {
+    auto& damp = area.root->add<Dampness>();
+    damp.Cover = area.wet->self<ui::Image>();
+    damp.Water = area.water->ref();
+    damp.Drying = bar;
+    damp.Drier = drier.ref();
+  }
   tool.set_active(false);
   s.tools[2] = &tool;
 }

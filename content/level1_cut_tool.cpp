@@ -33,6 +33,8 @@ constexpr int kPieceMask = 312;
 constexpr Vec2 kBladeEdge{0, -154};
 constexpr float kBladeReach = 11;
 constexpr engine::Color kCutColour{0.93f, 0.3f, 0.45f, 1};
+constexpr float kLift = 1.08f;  // the cut piece's size as it lifts out
+constexpr float kLiftBy = 40;
 
 // Child 0: the square of fabric; after the cut it shows the cut piece, in the
 // pouch's outline, lying on the pouch as it fades.
@@ -43,8 +45,12 @@ GameObject& add_piece(Scene& s, GameObject& tool) {
   piece.set_local_scale({kPieceWaiting, kPieceWaiting, 1});
   piece.add<physics::BoxCollider>(kPieceSize);
   draggable(s, piece, true);
+  // Cut out, the piece lifts off the mat, a little larger, and fades onto the pouch.
   auto& fade = piece.add<fx::Tweens>();
-  fade.add(fx::Tween::scale("Close", {1, 1, 1}, {1, 1, 1}, 0.9f));
+  fade.add(fx::Tween::scale("Close", {1, 1, 1}, {kLift, kLift, 1}, 0.9f));
+  fx::Tween rise = fx::Tween::move("Close", {0, 0, 0}, {0, kLiftBy, 0}, 0.9f);
+  rise.easing = fx::Ease::out_back;
+  fade.add(rise);
   fade.add(fx::Tween::fade("Close", 1, 0, 0.9f));
   auto& shape = piece.add<surfaces::ScratchSurface>();
   shape_picture(shape, outline::outline_shape(s.pouch, kPieceSize), kPieceMask, kPieceMask);

@@ -2,6 +2,7 @@
 
 #include "content/level1_parts.h"
 #include "content/menu_kit.h"
+#include "game/ColumnLayout.h"
 #include "game/HintGlow.h"
 #include "game/PressFeel.h"
 #include "game/SoundSetting.h"
@@ -134,10 +135,15 @@ void build_left_menu(Scene& s) {
   GameObject& panel = decor(s, "Panel", menu, {0, 0}, "left_menu_panel.svg").object();
   GameObject& column = element(s, "Buttons", panel, {0, 0}, {230, 1000});
   add_column_tweens(column);
+  // A design without a keychain or a sticker hides that step's button; the rest close up.
+  auto& layout = column.add<ColumnLayout>();
+  layout.Top = kTopButtonY;
+  layout.Spacing = kButtonSpacing;
   for (int step = 0; step < kSteps; ++step) {
     GameObject& button = add_step_button(s, column, step);
     s.buttons[static_cast<std::size_t>(step)] = &button;
     s.controller->Buttons.push_back(button.ref());
+    layout.Items.push_back(button.ref());
   }
   s.controller->DoneButton = add_done_button(s, column).ref();
   s.controller->Particles.push_back(add_sparkles(s, menu).self<fx::ParticleSystem>());

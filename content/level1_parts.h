@@ -45,6 +45,7 @@ inline constexpr std::array<const char*, kSteps> kStepNames = {"Wash", "Towel", 
 struct WorkArea {
   engine::GameObject* root = nullptr;
   ui::Image* pouch = nullptr;  // the pouch's body, re-skinned with the fabric after the cut
+  ui::Image* wet = nullptr;    // the dark of a wet pouch, over the body
   std::array<engine::GameObject*, 5> panels{};
   engine::GameObject* water = nullptr;       // the ten water spots
   engine::GameObject* dust = nullptr;        // the dirt overlay of the towel step

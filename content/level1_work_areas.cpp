@@ -29,6 +29,7 @@ constexpr float kScratchBrush = 55;
 constexpr int kScratchWidth = 156;
 constexpr int kScratchHeight = 126;
 constexpr engine::Color kWaterBlue{0.55f, 0.85f, 1, 1};
+constexpr engine::Color kWetShade{0.22f, 0.28f, 0.4f, 0};  // its alpha is set by the dampness
 constexpr float kSpotPreview = 0.3f;  // the keychain and sticker show faintly where they go
 // The keychain hangs from the pouch's upper right corner by its ring, which sits
 // 90 units above the middle of its picture.
@@ -52,6 +53,10 @@ void add_body(Scene& s, WorkArea& area, int pouch) {
   area.pouch->raycast_target = false;
   shape_picture(root.add<surfaces::ScratchSurface>(), outline::outline_shape(pouch, kFabricLayer), kFabricMask,
                 kFabricMask);
+  // Darker while wet: a cover in the pouch's shape, drawn over the body.
+  area.wet = &root.add<ui::Image>();
+  area.wet->color = kWetShade;
+  area.wet->raycast_target = false;
   // The zip or clasp on the body, drawn before the panels, so water, glue and hands lie over it.
   auto& closure = root.add<ui::Image>();
   closure.sprite = level1_sprite("closure", pouch);
