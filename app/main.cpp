@@ -112,6 +112,7 @@ int run(const app::Options& options) {
 
   desktop::Runner runner(world, settings);
   runner.on_back = [&world] { return content::go_back(world); };
+  runner.should_quit = [&world] { return content::quit_asked(world); };
   if (!options.script_file.empty()) runner.set_script(std::move(script));
   if (!options.autoplay.empty())
     runner.set_player(players::builtin_players().find(options.autoplay)->make(options.player_options));

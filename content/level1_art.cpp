@@ -14,6 +14,7 @@ const std::map<std::string, Vec2>& family_sizes() {
   static const std::map<std::string, Vec2> sizes = {
       {"fabric", {600, 600}},   {"keychain", {180, 260}}, {"sticker", {200, 200}}, {"towel", {260, 220}},
       {"pouch", {520, 420}},    {"dirt", {520, 420}},     {"cut_piece", {520, 420}},
+      {"lint", {520, 420}},     {"closure", {520, 520}},
   };
   return sizes;
 }
@@ -24,7 +25,8 @@ const std::map<std::string, Vec2>& file_sizes() {
       {"air_gun_circle_on.svg", {48, 48}}, {"air_gun_line_off.svg", {96, 24}},  {"air_gun_line_on.svg", {96, 24}},
       {"background.svg", {1920, 1080}},    {"brush.svg", {300, 200}},           {"button_back.svg", {120, 120}},
       {"button_done.svg", {300, 120}},     {"button_next.svg", {300, 120}},     {"capture_frame.svg", {700, 600}},
-      {"confetti.svg", {40, 24}},          {"cutter.svg", {200, 360}},          {"cutting_mat.svg", {760, 620}},
+      {"confetti.svg", {40, 24}},
+      {"confetti_dot.svg", {24, 24}},      {"confetti_square.svg", {24, 24}},          {"cutter.svg", {200, 360}},          {"cutting_mat.svg", {760, 620}},
       {"dot.svg", {24, 24}},               {"glue_drop.svg", {80, 80}},         {"glue_gun.svg", {360, 260}},
       {"glue_gun_body.svg", {360, 260}},   {"glue_gun_lamp.svg", {36, 36}},     {"glue_gun_trigger.svg", {60, 84}},
       {"glue_spot.svg", {120, 120}},       {"glue_target.svg", {120, 120}},     {"hint_hand.svg", {160, 200}},

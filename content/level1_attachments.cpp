@@ -16,7 +16,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 namespace {
-constexpr Vec2 kItemAt{kToolsX, -20};
 constexpr float kTipSeconds = 6;  // the tip fades once the player has had time to read it
 
 // The last child of a container, shown from the start: a short tip that fades.
@@ -58,6 +57,7 @@ void add_keychains(Scene& s) {
     keychain.Progress = s.press_progress->ref();
     keychain.Tick = s.ticks[5]->ref();
     item.add<SettleOnSpot>().Spots = spots;
+    for (const WorkArea& area : s.areas) hint_tools(*area.keychain_hint, {&item});
   }
   add_tip(s, container, "Drag the keychain onto its glue spot, then hold it there");
   container.set_active(false);
@@ -74,6 +74,7 @@ void add_stickers(Scene& s) {
     auto& sticker = item.add<Sticker>();
     sticker.Progress = s.press_progress->ref();
     sticker.Tick = s.ticks[6]->ref();
+    for (const WorkArea& area : s.areas) hint_tools(*area.sticker_hint, {&item});
   }
   add_tip(s, container, "Drag the sticker onto its glue spot, then hold it there");
   container.set_active(false);

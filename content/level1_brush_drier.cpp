@@ -1,5 +1,6 @@
 #include "content/level1_art.h"
 #include "content/level1_parts.h"
+#include "game/Dampness.h"
 #include "level1/AirGun.h"
 #include "level1/Brush.h"
 #include "level1/StopWatch.h"
@@ -57,6 +58,9 @@ GameObject& add_drier(Scene& s, GameObject& tool) {
   gun.ProgressInfo = s.drier_progress->ref();
   gun.Tick = s.ticks[2]->ref();
   s.stopwatch->Drier = gun.self<AirGun>();
+  // Hold the drier: the hand goes to its push button and presses.
+  const Vec2 button_at = kRest + kPushButton;
+  hint_tools(gesture_hint(s, "DrierHint", *s.hints, button_at + Vec2{40, -70}, button_at), {&drier});
   drier.set_active(false);
   return drier;
 }
@@ -71,6 +75,7 @@ GameObject& add_brush(Scene& s, GameObject& tool, GameObject& drier) {
   auto& scrubber = brush.add<Brush>();
   for (const WorkArea& area : s.areas) scrubber.Scratch.push_back(area.scratch->ref());
   scrubber.Dryer = drier.ref();
+  hint_tools(gesture_hint(s, "BrushHint", *s.hints, kRest, kPouchAt + Vec2{60, -20}), {&brush});
   return brush;
 }
 }  // namespace
@@ -80,6 +85,15 @@ void build_brush_and_drier(Scene& s) {
   GameObject& tool = element(s, "BrushAndDrier", *s.tools_layer, {0, 0}, {0, 0});
   GameObject& drier = add_drier(s, tool);
   add_brush(s, tool, drier);
+  // The pouch is wet from the wash until the drier has dried it.
+  auto bar = s.drier_progress->child(0).get<ui::Slider>()->self<ui::Slider>();
+  for (const WorkArea& area : s.areas) {
+    auto& damp = area.root->add<Dampness>();
+    damp.Cover = area.wet->self<ui::Image>();
+    damp.Water = area.water->ref();
+    damp.Drying = bar;
+    damp.Drier = drier.ref();
+  }
   tool.set_active(false);
   s.tools[2] = &tool;
 }

@@ -3,6 +3,7 @@
 #include "content/level1_outline.h"
 #include "content/level1_parts.h"
 #include "content/level1_shape_mask.h"
+#include "game/IdleHint.h"
 #include "level1/CutFabric.h"
 #include "level1/Cutter.h"
 #include "level1/DragFabric.h"
@@ -32,6 +33,8 @@ constexpr int kPieceMask = 312;
 constexpr Vec2 kBladeEdge{0, -154};
 constexpr float kBladeReach = 11;
 constexpr engine::Color kCutColour{0.93f, 0.3f, 0.45f, 1};
+constexpr float kLift = 1.08f;  // the cut piece's size as it lifts out
+constexpr float kLiftBy = 40;
 
 // Child 0: the square of fabric; after the cut it shows the cut piece, in the
 // pouch's outline, lying on the pouch as it fades.
@@ -42,8 +45,12 @@ GameObject& add_piece(Scene& s, GameObject& tool) {
   piece.set_local_scale({kPieceWaiting, kPieceWaiting, 1});
   piece.add<physics::BoxCollider>(kPieceSize);
   draggable(s, piece, true);
+  // Cut out, the piece lifts off the mat, a little larger, and fades onto the pouch.
   auto& fade = piece.add<fx::Tweens>();
-  fade.add(fx::Tween::scale("Close", {1, 1, 1}, {1, 1, 1}, 0.9f));
+  fade.add(fx::Tween::scale("Close", {1, 1, 1}, {kLift, kLift, 1}, 0.9f));
+  fx::Tween rise = fx::Tween::move("Close", {0, 0, 0}, {0, kLiftBy, 0}, 0.9f);
+  rise.easing = fx::Ease::out_back;
+  fade.add(rise);
   fade.add(fx::Tween::fade("Close", 1, 0, 0.9f));
   auto& shape = piece.add<surfaces::ScratchSurface>();
   shape_picture(shape, outline::outline_shape(s.pouch, kPieceSize), kPieceMask, kPieceMask);
@@ -66,7 +73,7 @@ void add_blade(Scene& s, GameObject& cutter) {
 }
 
 // Child 1: the rotary cutter, which shivers while it cuts under the finger.
-void add_cutter(Scene& s, GameObject& tool) {
+GameObject& add_cutter(Scene& s, GameObject& tool) {
   GameObject& cutter = art(s, "Cutter", tool, {kWaitingX, 60}, "cutter.svg").object();
   add_blade(s, cutter);
   auto& shiver = cutter.add<fx::Animator>();
@@ -79,14 +86,31 @@ void add_cutter(Scene& s, GameObject& tool) {
   shrink_away(cutter, "Close");
   cutter.add<physics::BoxCollider>(Vec2{150, 330});
   cutter.add<Cutter>().Fabrics = s.cutting_area->ref();
+  return cutter;
+}
+
+// The piece onto the mat; the cutter's blade to the start mark; then along the line.
+void add_hints(Scene& s, GameObject& piece, GameObject& cutter) {
+  hint_tools(gesture_hint(s, "FabricHint", *s.hints, kPouchAt + Vec2{kWaitingX, 0}, kPouchAt), {&piece});
+  const Vec2 cutter_at = kPouchAt + Vec2{kWaitingX, 60};
+  const Vec2 handle_on_start = kPouchAt + s.cut_start - kBladeEdge;
+  GameObject& to_start = gesture_hint(s, "CutterHint", *s.hints, cutter_at, handle_on_start);
+  GameObject& along = gesture_hint(s, "CutHint", *s.hints, handle_on_start, kPouchAt + s.cut_along - kBladeEdge);
+  for (GameObject* hint : {&to_start, &along}) {
+    hint_tools(*hint, {&cutter});
+    auto* idle = hint->get<IdleHint>();
+    idle->Mark = s.cut_start_mark->ref();
+    idle->Rule = hint == &to_start ? IdleHint::MarkRule::while_there : IdleHint::MarkRule::once_gone;
+  }
 }
 }  // namespace
 
 // Step 4's tool: the fabric to lay on the mat, and the cutter.
 void build_cut_tool(Scene& s) {
   GameObject& tool = element(s, "CutTool", *s.tools_layer, kPouchAt, {0, 0});
-  add_piece(s, tool);
-  add_cutter(s, tool);
+  GameObject& piece = add_piece(s, tool);
+  GameObject& cutter = add_cutter(s, tool);
+  add_hints(s, piece, cutter);
   tool.set_active(false);
   s.tools[4] = &tool;
 }

@@ -34,6 +34,9 @@ void add_cutting_line(Scene& s, GameObject& area) {
     dot.add<physics::BoxCollider>(engine::Vec2{12, 12});
   }
   GameObject& start = decor(s, "StartPoint", first, line.front().at, "start_point.svg").object();
+  s.cut_start = line.front().at;
+  s.cut_along = line[line.size() / 8].at;
+  s.cut_start_mark = &start;
   start.add<physics::BoxCollider>(engine::Vec2{60, 60});
   pulse(start, 0.15f, 1.4f);
 }

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "content/level1_parts.h"
 #include "content/menu_kit.h"
 #include "content/scenes.h"
@@ -22,16 +24,26 @@ constexpr float kFrameScale = 1.15f;
 constexpr Vec2 kFrameAt{kShowcaseAt.x, kShowcaseAt.y - 34 * kFrameScale};
 constexpr float kBannerAfter = 0.5f;  // with the level-finished sound
 
+// Strips, dots and stars in the game's colours, from both top corners and the middle.
 struct Confetti {
   Vec2 at;
   float direction;
   engine::Color colour;
+  const char* picture;
+  Vec2 size;
 };
 const Confetti kConfetti[] = {
-    {{-760, 560}, -55, {1, 0.55f, 0.7f, 1}},
-    {{760, 560}, -125, {1, 0.85f, 0.35f, 1}},
-    {{0, 600}, -90, {0.55f, 0.9f, 0.75f, 1}},
+    {{-760, 560}, -55, {1, 0.55f, 0.7f, 1}, "confetti.svg", {40, 24}},
+    {{760, 560}, -125, {1, 0.85f, 0.35f, 1}, "confetti.svg", {40, 24}},
+    {{0, 600}, -90, {0.55f, 0.9f, 0.75f, 1}, "confetti.svg", {40, 24}},
+    {{-700, 580}, -60, {0.6f, 0.7f, 1, 1}, "confetti_dot.svg", {24, 24}},
+    {{700, 580}, -120, {0.8f, 0.6f, 1, 1}, "confetti_square.svg", {24, 24}},
+    {{-120, 620}, -95, {1, 0.7f, 0.4f, 1}, "confetti_square.svg", {24, 24}},
+    {{-300, 620}, -80, {1, 0.9f, 0.5f, 1}, "sparkle.svg", {64, 64}},
+    {{300, 620}, -100, {1, 0.6f, 0.75f, 1}, "sparkle.svg", {64, 64}},
 };
+// With the level-finished sound, stars burst out of the photo's pouch.
+constexpr int kSparkleSeed = 40;
 
 void add_showcase_tweens(Scene& s) {
   auto& tweens = s.workbench->add<fx::Tweens>();
@@ -89,10 +101,11 @@ GameObject& add_capture(Scene& s) {
 
 fx::ParticleSystem& add_confetti(Scene& s, GameObject& parent, const Confetti& c, int n) {
   auto& burst = element(s, "Confetti", parent, c.at, {0, 0}).add<fx::ParticleSystem>();
-  burst.sprite = {"level1/confetti.svg", {40, 24}};
+  burst.sprite = {std::string("level1/") + c.picture, c.size};
   burst.start_color = c.colour;
   burst.direction_degrees = c.direction;
   burst.spread_degrees = 50;
+  burst.emit_radius = 70;  // a handful thrown, not one clump
   burst.start_speed = 650;
   burst.speed_spread = 250;
   burst.gravity = {0, -520};
@@ -103,12 +116,28 @@ fx::ParticleSystem& add_confetti(Scene& s, GameObject& parent, const Confetti& c
   return burst;
 }
 
+fx::ParticleSystem& add_sparkle_burst(Scene& s, GameObject& parent) {
+  auto& burst = element(s, "Sparkles", parent, kShowcaseAt, {0, 0}).add<fx::ParticleSystem>();
+  burst.sprite = {"level1/sparkle.svg", {64, 64}};
+  burst.start_color = {1, 0.95f, 0.6f, 1};
+  burst.emit_radius = 120;
+  burst.start_speed = 420;
+  burst.speed_spread = 200;
+  burst.lifetime = 1.1f;
+  burst.start_size = 48;
+  burst.size_spread = 20;
+  burst.seed = kSparkleSeed;
+  return burst;
+}
+
 // Shown at the end: on to the main menu, which then offers the pouch for Level 2.
 GameObject& add_next(Scene& s) {
   ui::Button& next = kit::button(s.world, "Level1", *s.show_layer, {720, -430}, {300, 120}, "level1/button_next.svg",
                                  "");
   auto ref = next.object().add<GotoScene>().self<GotoScene>();
   next.add_action("GotoScene.SceneName", [ref] { ref->SceneName(kMainMenuScene); });
+  // It says where it leads: the main menu's pouch choice, to decorate one.
+  words(s, "Label", next.object(), {0, 100}, {460, 60}, "Decorate a pouch", 40);
   pop_in(next.object(), "Open", true, 0.45f);
   sound_on_show(s, next.object(), "unlock.wav");
   next.object().set_active(false);
@@ -121,8 +150,10 @@ void build_done_show(Scene& s) {
   LeftMenuButtons& menu = *s.controller;
   menu.Capture = add_capture(s).ref();
   GameObject& confetti = element(s, "WinParticles", *s.show_layer, {0, 0}, {0, 0});
-  for (int n = 0; n < 3; ++n)
-    menu.WinParticles.push_back(add_confetti(s, confetti, kConfetti[n], n).self<fx::ParticleSystem>());
+  int n = 0;
+  for (const Confetti& c : kConfetti)
+    menu.WinParticles.push_back(add_confetti(s, confetti, c, n++).self<fx::ParticleSystem>());
+  menu.WinParticles.push_back(add_sparkle_burst(s, confetti).self<fx::ParticleSystem>());
   menu.Next = add_next(s).ref();
   menu.Case = s.workbench->ref();
   menu.Back = s.back->ref();

@@ -4,6 +4,7 @@
 #include "content/level1_art.h"
 #include "content/level1_parts.h"
 #include "content/menu_kit.h"
+#include "game/IdleHint.h"
 #include "game/MyDragScript.h"
 #include "game/SoundSetting.h"
 #include "platform/fx/animator.h"
@@ -22,6 +23,7 @@ namespace {
 // The hand picture's fingertip, from its centre (it points up).
 constexpr Vec2 kFingertip{-10, 90};
 constexpr float kHandScale = 0.6f;
+constexpr float kGestureSeconds = 1.3f;  // one drag of a gesture hand
 // Tools are kept this far inside the screen's edge (world units: the view is 10 high).
 constexpr float kDragLimitX = 8.4f;
 constexpr float kDragLimitY = 4.7f;
@@ -76,6 +78,25 @@ GameObject& hint_hand(Scene& s, const std::string& name, GameObject& parent, Vec
   GameObject& hand = decor(s, name, parent, target - kFingertip * kHandScale, "hint_hand.svg", kHandScale).object();
   bob(hand, 14, 1.4f);
   return hand;
+}
+
+GameObject& gesture_hint(Scene& s, const std::string& name, GameObject& parent, Vec2 from, Vec2 to) {
+  GameObject& holder = element(s, name, parent, {0, 0}, {0, 0});
+  const Vec2 tip = kFingertip * kHandScale;
+  GameObject& hand = decor(s, "Hand", holder, from - tip, "hint_hand.svg", kHandScale).object();
+  fx::Tween drag = fx::Tween::move("Gesture", {from.x - tip.x, from.y - tip.y, 0}, {to.x - tip.x, to.y - tip.y, 0},
+                                   kGestureSeconds);
+  drag.easing = fx::Ease::in_out_sine;
+  drag.loops = -1;
+  drag.play_on_enable = true;
+  tweens(hand).add(drag);
+  hand.set_active(false);
+  holder.add<IdleHint>().Hand = hand.ref();
+  return holder;
+}
+
+void hint_tools(GameObject& hint, std::initializer_list<const GameObject*> tools) {
+  for (const GameObject* tool : tools) hint.get<IdleHint>()->Tools.push_back(tool->ref());
 }
 
 void pop_in(GameObject& o, const std::string& id, bool on_show, float seconds) {

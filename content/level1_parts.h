@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ inline constexpr int kDesignWithoutKeyChain = 5;
 inline constexpr engine::Vec2 kPouchAt{-40, -60};   // the middle of the pouch picture on the workbench
 inline constexpr float kToolsX = 640;                 // tools wait right of the pouch
 inline constexpr engine::Vec2 kDisplayAt{-40, 285};  // progress displays, above the pouch
+inline constexpr engine::Vec2 kItemAt{kToolsX, -20};  // the keychain and the sticker wait here
 
 // The step buttons in the order of the steps.
 inline constexpr std::array<const char*, kSteps> kStepNames = {"Wash", "Towel", "Dry", "Glue", "Cut", "KeyChain",
@@ -43,6 +45,7 @@ inline constexpr std::array<const char*, kSteps> kStepNames = {"Wash", "Towel", 
 struct WorkArea {
   engine::GameObject* root = nullptr;
   ui::Image* pouch = nullptr;  // the pouch's body, re-skinned with the fabric after the cut
+  ui::Image* wet = nullptr;    // the dark of a wet pouch, over the body
   std::array<engine::GameObject*, 5> panels{};
   engine::GameObject* water = nullptr;       // the ten water spots
   engine::GameObject* dust = nullptr;        // the dirt overlay of the towel step
@@ -50,6 +53,8 @@ struct WorkArea {
   engine::GameObject* glue_drops = nullptr;  // the four glue drops
   engine::GameObject* keychain_hand = nullptr;
   engine::GameObject* sticker_hand = nullptr;
+  engine::GameObject* keychain_hint = nullptr;  // the drag of the keychain onto its spot, while it is out
+  engine::GameObject* sticker_hint = nullptr;
   ui::Image* keychain_spot = nullptr;  // "KeyChainDefault": the keychain as it hangs on the pouch
   ui::Image* sticker_spot = nullptr;   // "StickerDefault": the sticker as it lies on the pouch
   Press* keychain_press = nullptr;
@@ -66,10 +71,12 @@ struct Scene {
   engine::GameObject* workbench = nullptr;  // the work areas and the cutting area; moves in the finishing show
   engine::GameObject* tools_layer = nullptr;
   engine::GameObject* displays = nullptr;
+  engine::GameObject* hints = nullptr;  // gesture hands, over the tools and displays
   engine::GameObject* menu_layer = nullptr;
   engine::GameObject* show_layer = nullptr;
   engine::GameObject* back = nullptr;
   ui::Image* design_card = nullptr;
+  std::vector<engine::GameObject*> lockable;  // buttons with a lock badge: a tap answers with the locked card
 
   // The left menu.
   LeftMenuButtons* controller = nullptr;
@@ -80,6 +87,9 @@ struct Scene {
 
   std::vector<WorkArea> areas;
   engine::GameObject* cutting_area = nullptr;
+  engine::Vec2 cut_start;  // the cutting line's start mark, on the workbench
+  engine::Vec2 cut_along;  // a little way along the line from it
+  engine::GameObject* cut_start_mark = nullptr;
   std::array<engine::GameObject*, kSteps> tools{};
   engine::GameObject* drier_progress = nullptr;  // hidden, over the chosen pouch; child 0 is the bar
   StopWatch* stopwatch = nullptr;                // beside the drying bar; it ends drying through the drier
@@ -101,6 +111,12 @@ ui::Text& words(Scene& s, const std::string& name, engine::GameObject& parent, e
                 const std::string& text, float font_size);
 // A pointing hand whose fingertip rests on `target`, bobbing.
 engine::GameObject& hint_hand(Scene& s, const std::string& name, engine::GameObject& parent, engine::Vec2 target);
+
+// A hand showing a drag from `from` to `to` (in `parent`'s units), over and over,
+// while the screen is idle and one of the tools given to hint_tools can be dragged.
+engine::GameObject& gesture_hint(Scene& s, const std::string& name, engine::GameObject& parent, engine::Vec2 from,
+                                 engine::Vec2 to);
+void hint_tools(engine::GameObject& hint, std::initializer_list<const engine::GameObject*> tools);
 
 // Tweens on an object's tween component (added when it has none).
 // Grows from nothing (back-out) when `id` plays; with `on_show` also whenever it is shown.
@@ -141,5 +157,6 @@ void build_cut_tool(Scene& s);
 void build_attachments(Scene& s);
 void build_done_show(Scene& s);
 void build_level_loader(Scene& s);
+void build_cards(Scene& s);  // last: the leave question and the locked-item card are drawn over everything
 
 }  // namespace content::level1_parts

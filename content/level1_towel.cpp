@@ -3,6 +3,7 @@
 #include "content/level1_art.h"
 #include "content/level1_parts.h"
 #include "content/menu_kit.h"
+#include "game/PressFeel.h"
 #include "game/rewardVideoCalling.h"
 #include "level1/BottomBar.h"
 #include "level1/Towel.h"
@@ -22,6 +23,7 @@ constexpr int kTowelLockIds = 300;
 constexpr Vec2 kBarAt{-40, -440};
 constexpr Vec2 kBarAway{-40, -700};
 constexpr float kButtonSpacing = 170;
+constexpr Vec2 kRubAt{-60, 30};  // where the hand takes the towel, from the pouch's middle
 
 // A towel button: child 0 the selection ring, child 1 the towel (pulsing while chosen).
 GameObject& add_towel_button(Scene& s, GameObject& bar, BottomBar& choice, int i) {
@@ -40,7 +42,9 @@ GameObject& add_towel_button(Scene& s, GameObject& bar, BottomBar& choice, int i
     auto& badge = button.add<rewardVideoCalling>();
     badge.rewardIcon = lock.ref();
     badge.ID = kTowelLockIds + i;
+    s.lockable.push_back(&button);
   }
+  button.add<PressFeel>();
   return button;
 }
 
@@ -74,6 +78,8 @@ void build_towel(Scene& s) {
   for (const WorkArea& area : s.areas) towel_tool.Dust.push_back(area.dust->ref());
   towel_tool.Clip = sound("wipe.wav");
   towel_tool.Tick = s.ticks[1]->ref();
+  // Rub the drops away: the towel goes over the pouch.
+  hint_tools(gesture_hint(s, "TowelHint", *s.hints, {kToolsX, -40}, kPouchAt + kRubAt), {&tool});
   tool.set_active(false);
   s.tools[1] = &tool;
 }

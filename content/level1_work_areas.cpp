@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/level1_art.h"
 #include "content/level1_outline.h"
 #include "content/level1_parts.h"
 #include "content/level1_shape_mask.h"
@@ -28,6 +29,7 @@ constexpr float kScratchBrush = 55;
 constexpr int kScratchWidth = 156;
 constexpr int kScratchHeight = 126;
 constexpr engine::Color kWaterBlue{0.55f, 0.85f, 1, 1};
+constexpr engine::Color kWetShade{0.22f, 0.28f, 0.4f, 0};  // its alpha is set by the dampness
 constexpr float kSpotPreview = 0.3f;  // the keychain and sticker show faintly where they go
 // The keychain hangs from the pouch's upper right corner by its ring, which sits
 // 90 units above the middle of its picture.
@@ -51,6 +53,14 @@ void add_body(Scene& s, WorkArea& area, int pouch) {
   area.pouch->raycast_target = false;
   shape_picture(root.add<surfaces::ScratchSurface>(), outline::outline_shape(pouch, kFabricLayer), kFabricMask,
                 kFabricMask);
+  // Darker while wet: a cover in the pouch's shape, drawn over the body.
+  area.wet = &root.add<ui::Image>();
+  area.wet->color = kWetShade;
+  area.wet->raycast_target = false;
+  // The zip or clasp on the body, drawn before the panels, so water, glue and hands lie over it.
+  auto& closure = root.add<ui::Image>();
+  closure.sprite = level1_sprite("closure", pouch);
+  closure.raycast_target = false;
 }
 
 // Panel 0, washing and towelling: the dust, and ten water spots that come one by one.
@@ -73,14 +83,13 @@ void add_wash_panel(Scene& s, WorkArea& area, int pouch) {
   area.panels[0] = &panel;
 }
 
-// Panel 1, brushing: the dirt that scratches off under the brush.
+// Panel 1, brushing: what the towel left, dust, lint and soap, that scratches off
+// under the brush; the towel has taken the dirt, so it does not come back.
 void add_brush_panel(Scene& s, WorkArea& area, int pouch) {
   GameObject& panel = element(s, "BrushPanel", *area.root, {0, 0}, outline::kPouchSize);
   area.scratch = &element(s, "Dirt", panel, {0, 0}, outline::kPouchSize);
-  const std::string dirt = "dirt" + std::to_string(pouch) + ".svg";
-  ui::Image& layer = decor(s, "DirtLayer", *area.scratch, {0, 0}, dirt, outline::kPouchScale);
-  // Set-in stains, a little darker than the dust the towel took.
-  layer.color = {0.85f, 0.78f, 0.7f, 1};
+  const std::string lint = "lint" + std::to_string(pouch) + ".svg";
+  ui::Image& layer = decor(s, "DirtLayer", *area.scratch, {0, 0}, lint, outline::kPouchScale);
   auto& surface = layer.object().add<surfaces::ScratchSurface>();
   surface.brush_radius = kScratchBrush;
   surface.set_resolution(kScratchWidth, kScratchHeight);
@@ -169,16 +178,22 @@ void add_glint(Scene& s, WorkArea& area, int pouch, int n) {
 }
 
 // Children 5 to 14 after the panels: the trim over the body, glints, and the hands
-// that point at the sticker's spot (child 10) and the keychain's (child 14) until
-// the item is on; each press shows its hand when its panel opens.
+// that drag the sticker onto its spot (child 10) and the keychain onto its (child
+// 14) until the item is on; each press shows its hand when its panel opens, and
+// the hand comes while the item is out.
 void add_trim_and_hints(Scene& s, WorkArea& area, int pouch) {
   decor(s, "Trim", *area.root, {0, 0}, "pouch" + std::to_string(pouch) + "_trim.svg", outline::kPouchScale);
   for (int n = 0; n < 4; ++n) add_glint(s, area, pouch, n);
-  GameObject& sticker_hint = hint_hand(s, "StickerHint", *area.root, sticker_middle(pouch));
+  // The items wait at kItemAt, beside the workbench; the hands drag them onto their spots.
+  const Vec2 item_at = kItemAt - kPouchAt;
+  GameObject& sticker_hint = gesture_hint(s, "StickerHint", *area.root, item_at, sticker_middle(pouch));
   sticker_hint.set_active(false);
   for (int n = 4; n < 7; ++n) add_glint(s, area, pouch, n);
-  GameObject& keychain_hint = hint_hand(s, "KeyChainHint", *area.root, keychain_ring(pouch) - kRingAboveMiddle);
+  GameObject& keychain_hint =
+      gesture_hint(s, "KeyChainHint", *area.root, item_at, keychain_ring(pouch) - kRingAboveMiddle);
   keychain_hint.set_active(false);
+  area.keychain_hint = &keychain_hint;
+  area.sticker_hint = &sticker_hint;
   area.keychain_press->obj = keychain_hint.ref();
   area.sticker_press->obj = sticker_hint.ref();
 }

@@ -1,15 +1,19 @@
 #include <string>
 
+#include "content/back_key.h"
+#include "content/cards.h"
 #include "content/config.h"
 #include "content/menu_kit.h"
 #include "content/promotion.h"
 #include "content/scene_builders.h"
+#include "game/BackStep.h"
 #include "game/ChangeMenu.h"
 #include "game/DialogueManager.h"
 #include "game/FadeInOut.h"
 #include "game/GameManager.h"
 #include "game/GotoScene.h"
 #include "game/LevelManager.h"
+#include "game/LockedItemCard.h"
 #include "game/LoadCp.h"
 #include "game/Links.h"
 #include "game/MenuOpening.h"
@@ -111,7 +115,11 @@ void back_button(World& world, const std::string& name, GameObject& from, GameOb
 
 void add_pouch_panel(World& world, Menu& menu) {
   GameObject& pouches = *menu.pouches;
-  kit::caption(world, "Heading", pouches, {0, 230}, {1200, 100}, "Choose your pouch", 72).bold = true;
+  // After Level 1 a pouch choice opens Level 2 at once: the heading says so.
+  const bool to_decorate = GameManager::Instance->SceneSelection == 1;
+  kit::caption(world, "Heading", pouches, {0, 230}, {1200, 100}, to_decorate ? "Decorate a pouch" : "Choose your pouch",
+               72)
+      .bold = true;
   auto& choice = pouches.add<LevelManager>();
   auto ref = choice.self<LevelManager>();
   for (int i = 0; i < kPouches; ++i) {
@@ -191,6 +199,24 @@ void add_promotion_panel(World& world, Menu& menu, Links& links) {
   close.add_action("close", [p = promotion.ref()] { p->set_active(false); });
 }
 
+// Esc goes back a panel; on the start panel it asks before the game quits.
+void add_back_steps(World& world, Menu& menu) {
+  QuestionCard& quit = cards::question_card(world, *menu.canvas,
+                                            {"QuitQuestion", "Quit Pouch Atelier?", "Your pouches and unlocks stay saved.",
+                                             "Quit", "Stay", [&world] { ask_to_quit(world); }});
+  menu.start->add<BackStep>().Question = quit.self<QuestionCard>();
+  menu.pouches->add<BackStep>().Previous = menu.start->ref();
+  menu.designs->add<BackStep>().Previous = menu.pouches->ref();
+  menu.promotion->add<BackStep>();
+}
+
+// A tap on a locked design answers at once with the locked-item card.
+void add_locked_card(World& world, Menu& menu) {
+  LockedItemCard& card = cards::locked_item_card(world, *menu.canvas, {0, -410});
+  for (const engine::ObjectRef& design : menu.designs->get<LevelManager>()->Buttons)
+    if (design->get<rewardVideoCalling>()) cards::answer_when_locked(*design, card);
+}
+
 }  // namespace
 
 // The main menu: a start panel with play, links and the sound toggle, the pouch
@@ -213,6 +239,8 @@ void build_main_menu(World& world) {
   add_start_panel(world, menu, *menu.pouches->get<LevelManager>());
   add_design_panel(world, menu);
   add_promotion_panel(world, menu, links);
+  add_back_steps(world, menu);
+  add_locked_card(world, menu);
   auto& opening = canvas.add<MenuOpening>();
   opening.StartPanel = menu.start->ref();
   opening.AfterLevel1Panel = menu.pouches->ref();

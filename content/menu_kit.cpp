@@ -1,5 +1,6 @@
 #include "content/menu_kit.h"
 
+#include "game/PressFeel.h"
 #include "platform/engine/object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -49,7 +50,9 @@ ui::Button& button(World& world, const std::string& name, GameObject& parent, Ve
     text.bold = true;
     text.outline = {0.33f, 0.2f, 0.45f, 0.6f};
   }
-  return o.add<ui::Button>();
+  ui::Button& made = o.add<ui::Button>();
+  o.add<PressFeel>();
+  return made;
 }
 
 std::function<void()> switch_panel(GameObject& hide, GameObject& show) {

@@ -28,8 +28,8 @@ ui::Image& picture(engine::World& world, const std::string& name, engine::GameOb
                    engine::Vec2 size, const std::string& art);
 ui::Text& caption(engine::World& world, const std::string& name, engine::GameObject& parent, engine::Vec2 at,
                   engine::Vec2 size, const std::string& words, float font_size, engine::Color color = kInk);
-// A picture that answers taps (its actions are added to the returned button); a
-// non-empty `label` is written across it.
+// A picture that answers taps (its actions are added to the returned button) and
+// sinks a little while pressed; a non-empty `label` is written across it.
 ui::Button& button(engine::World& world, const std::string& name, engine::GameObject& parent, engine::Vec2 at,
                    engine::Vec2 size, const std::string& art, const std::string& label);
 // Shows `show` and hides `hide`: a panel change.

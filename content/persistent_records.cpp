@@ -14,6 +14,7 @@
 #include "game/SoundManager.h"
 #include "game/cpManager.h"
 #include "platform/engine/object.h"
+#include "platform/fx/animator.h"
 #include "platform/fx/audio_source.h"
 #include "platform/ui/canvas.h"
 
@@ -48,13 +49,19 @@ void add_sound_manager(World& world) {
   manager.SoundClips.assign(std::begin(kCues), std::end(kCues));
 }
 
+constexpr float kSpoolTurn = -240;  // degrees a second, clockwise
+
 // A full-screen "loading ad" card over the game.
 GameObject& add_ad_card(World& world, const std::string& name, GameObject& parent) {
   GameObject& screen = kit::canvas(world, name, &parent, kOverlayOrder);
   kit::picture(world, "Shade", screen, {0, 0}, ui::Canvas::kReference, "ads/shade.svg");
   kit::picture(world, "Card", screen, {0, 0}, {760, 420}, "ads/loading_card.svg");
   kit::caption(world, "Text", screen, {0, -40}, {640, 90}, "Loading ad", 64).bold = true;
-  kit::picture(world, "Spool", screen, {0, 90}, {120, 120}, "ads/spinner.svg");
+  // The spool turns while the ad loads.
+  kit::picture(world, "Spool", screen, {0, 90}, {120, 120}, "ads/spinner.svg")
+      .object()
+      .add<fx::Animator>()
+      .add_state({"spin", fx::ClipKind::spin, 0, kSpoolTurn, {}, true});
   screen.set_active(false);
   return screen;
 }

@@ -172,6 +172,7 @@ bool Runner::frame() {
     if (!play_frame(dt)) return false;
   }
   take_due_screenshots();
+  if (should_quit && should_quit()) return false;
   if (parts_->window) {
     parts_->window->present(world_);
   } else if (!settings_.fast) {

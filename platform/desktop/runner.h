@@ -58,6 +58,9 @@ class Runner {
   // Asked when Esc is pressed: true when the game went back a step, false when
   // the app should quit (from the main menu). Unset: Esc quits.
   std::function<bool()> on_back;
+  // Asked after each frame: true when the game itself asked to end (a player who
+  // answered yes to its quit question).
+  std::function<bool()> should_quit;
 
   // Runs until the run ends; the process's exit code.
   int run();

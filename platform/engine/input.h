@@ -3,6 +3,7 @@
 // queued on the frame thread and dispatched by the UI's input service at step 3.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/engine/math.h"
@@ -33,11 +34,16 @@ class Input {
   bool finger_down() const { return finger_down_; }
   // The primary pointer's current screen position (the last known one when lifted).
   Vec2 finger_position() const { return finger_; }
+  // Where a mouse rests with no button down (desktop only; a phone has no such
+  // point): not a finger, so it sends no events, but buttons may show it.
+  void set_hover(std::optional<Vec2> screen) { hover_ = screen; }
+  std::optional<Vec2> hover_position() const { return hover_; }
 
  private:
   std::vector<FingerEvent> queued_;
   bool finger_down_ = false;
   Vec2 finger_;
+  std::optional<Vec2> hover_;
 };
 
 }  // namespace engine

@@ -1,44 +1,115 @@
+// Esc, the phone's back key: back a panel in the menu, a question before leaving
+// a level or quitting, and patience while the splash and loading scenes run.
 #include "content/back_key.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "content/scenes.h"
 #include "game/GameManager.h"
-#include "tests/support/harness.h"
+#include "tests/content/player.h"
 
 namespace {
 
+using testing_support::Player;
+
 struct BackKeyTest : ::testing::Test {
-  BackKeyTest() {
-    content::register_scenes(h.world);
-    h.world.load_scene_now(0);  // the first scene makes the records
-  }
   void open(const char* scene) {
-    h.world.load_scene_now(h.world.scenes().index_of(scene));
-    h.step();
+    p.world.load_scene_now(p.world.scenes().index_of(scene));
+    p.step();
   }
-  testing_support::Harness h;
+  // Level 1 opens behind an interstitial that covers the screen for 3 s.
+  void open_level1() {
+    open(content::kLevel1Scene);
+    p.run_for(3.1);
+  }
+  Player p;
 };
 
-TEST_F(BackKeyTest, OnTheMainMenuItAsksToQuit) {
-  open(content::kMainMenuScene);
-  EXPECT_FALSE(content::go_back(h.world));
+struct PanelCase {
+  std::vector<std::string> taps;  // from the start panel to the panel Esc is pressed on
+  std::string on;
+  std::string back_to;
+};
+
+class EscOnAPanel : public BackKeyTest, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(EscOnAPanel, GoesBackToThePanelBefore) {
+  p.start_to_menu();
+  for (const std::string& tap : GetParam().taps) p.tap(tap);
+  ASSERT_TRUE(p.shown(GetParam().on));
+  EXPECT_TRUE(content::go_back(p.world));
+  p.step();
+  EXPECT_TRUE(p.shown(GetParam().back_to));
+  EXPECT_FALSE(p.shown(GetParam().on));
+  EXPECT_EQ(p.world.scene_name(), content::kMainMenuScene);
+  EXPECT_FALSE(content::quit_asked(p.world));
 }
 
-TEST_F(BackKeyTest, InALevelItGoesToTheMainMenuThroughTheLoadingScene) {
-  for (const char* level : {content::kLevel1Scene, content::kLevel2Scene}) {
-    open(level);
-    EXPECT_TRUE(content::go_back(h.world)) << level;
-    h.step();
-    EXPECT_EQ(h.world.scene_name(), content::kLoadingScene) << level;
-    EXPECT_EQ(GameManager::Instance->SceneName, content::kMainMenuScene) << level;
-  }
+INSTANTIATE_TEST_SUITE_P(
+    Panels, EscOnAPanel,
+    ::testing::Values(PanelCase{{"Play"}, "Canvas/PouchPanel", "Canvas/StartPanel"},
+                      PanelCase{{"Play", "Pouch1"}, "Canvas/DesignPanel", "Canvas/PouchPanel"},
+                      PanelCase{{"Play", "Pouch1", "MoreFun"}, "Canvas/PromotionPanel", "Canvas/DesignPanel"}));
+
+TEST_F(BackKeyTest, OnTheStartPanelItAsksBeforeQuitting) {
+  p.start_to_menu();
+  EXPECT_TRUE(content::go_back(p.world));
+  p.step();
+  EXPECT_TRUE(p.shown("Canvas/QuitQuestion"));
+  EXPECT_TRUE(p.shown("Canvas/StartPanel"));
+  // Esc again is "no".
+  EXPECT_TRUE(content::go_back(p.world));
+  p.step();
+  EXPECT_FALSE(p.shown("Canvas/QuitQuestion"));
+  EXPECT_FALSE(content::quit_asked(p.world));
+  content::go_back(p.world);
+  p.run_for(0.4);
+  p.tap("Canvas/QuitQuestion/Card/Yes");
+  EXPECT_TRUE(content::quit_asked(p.world));
+}
+
+TEST_F(BackKeyTest, InLevel1EscAsksBeforeThePouchIsThrownAway) {
+  p.start_to_menu();
+  open_level1();
+  EXPECT_TRUE(content::go_back(p.world));
+  p.run_for(0.4);
+  EXPECT_TRUE(p.shown("Canvas/LeaveQuestion"));
+  p.tap("Canvas/LeaveQuestion/Card/No");
+  EXPECT_FALSE(p.shown("Canvas/LeaveQuestion"));
+  p.run_for(0.5);
+  EXPECT_EQ(p.world.scene_name(), content::kLevel1Scene);
+}
+
+TEST_F(BackKeyTest, InLevel1TheBackButtonAsksToo) {
+  p.start_to_menu();
+  open_level1();
+  p.tap("Canvas/Back");
+  p.run_for(0.4);
+  ASSERT_TRUE(p.shown("Canvas/LeaveQuestion"));
+  EXPECT_EQ(p.world.scene_name(), content::kLevel1Scene);
+  p.tap("Canvas/LeaveQuestion/Card/Yes");
+  EXPECT_EQ(p.world.scene_name(), content::kLoadingScene);
+  EXPECT_EQ(GameManager::Instance->SceneName, content::kMainMenuScene);
+  EXPECT_EQ(p.world.preferences().get_int("showAds2"), 5);
+}
+
+TEST_F(BackKeyTest, InLevel2ItGoesToTheMainMenuThroughTheLoadingScene) {
+  p.start_to_menu();
+  open(content::kLevel2Scene);
+  EXPECT_TRUE(content::go_back(p.world));
+  p.step();
+  EXPECT_EQ(p.world.scene_name(), content::kLoadingScene);
+  EXPECT_EQ(GameManager::Instance->SceneName, content::kMainMenuScene);
 }
 
 TEST_F(BackKeyTest, DuringTheSplashItWaits) {
-  EXPECT_TRUE(content::go_back(h.world));
-  h.step();
-  EXPECT_EQ(h.world.scene_name(), content::kSplashScene);
+  p.world.load_scene_now(0);
+  EXPECT_TRUE(content::go_back(p.world));
+  p.step();
+  EXPECT_EQ(p.world.scene_name(), content::kSplashScene);
 }
 
 }  // namespace

@@ -49,13 +49,16 @@ TEST_F(MainMenuTest, OpensOnTheStartPanel) {
   EXPECT_FALSE(p.shown("Canvas/PouchPanel"));
   EXPECT_FALSE(p.shown("Canvas/DesignPanel"));
   EXPECT_EQ(p.need("Canvas/TitleText").get<ui::Text>()->text, "Pouch Atelier");
+  p.tap("Play");
+  EXPECT_EQ(p.need("Canvas/PouchPanel/Heading").get<ui::Text>()->text, "Choose your pouch");
 }
 
 TEST_F(MainMenuTest, PlayLeadsThroughPouchAndDesignIntoLevel1) {
   play_level1(2, 5);
   EXPECT_EQ(GameManager::Instance->PouchNumber, 2);
   EXPECT_EQ(GameManager::Instance->LevelNumber, 5);
-  EXPECT_EQ(p.need("Canvas/Choice").get<ui::Text>()->text, "Pouch 3, design 6");
+  p.step();  // the level loader puts the design on the card when it starts
+  EXPECT_EQ(p.need("Canvas/Choice/Design").get<ui::Image>()->sprite.asset, "level1/fabric5.svg");
   EXPECT_EQ(p.count_log(engine::LogLevel::error), 0);
 }
 
@@ -195,6 +198,8 @@ TEST_F(MainMenuTest, Level1sNextOpensThePouchChoiceAndAPouchOpensLevel2) {
   ASSERT_TRUE(p.run_until_scene("MainMenu", 6.0));
   EXPECT_TRUE(p.shown("Canvas/PouchPanel"));
   EXPECT_FALSE(p.shown("Canvas/StartPanel"));
+  // The panel says what a choice now does.
+  EXPECT_EQ(p.need("Canvas/PouchPanel/Heading").get<ui::Text>()->text, "Decorate a pouch");
   p.tap("Pouch3");
   EXPECT_FALSE(p.shown("Canvas/DesignPanel"));
   ASSERT_TRUE(p.run_until_scene("Level2", 6.0));
@@ -207,6 +212,9 @@ TEST_F(MainMenuTest, Level1sMenuButtonAsksTheDesignChoiceForAnInterstitial) {
   play_level1(0, 1);
   wait_out_the_opening_ad();
   p.tap("Back");
+  EXPECT_EQ(p.world.preferences().get_int("showAds2"), 0);  // not before the player says so
+  p.run_for(0.4);
+  p.tap("Canvas/LeaveQuestion/Card/Yes");
   EXPECT_EQ(p.world.preferences().get_int("showAds2"), 5);
   ASSERT_TRUE(p.run_until_scene("MainMenu", 6.0));
   p.tap("Play");

@@ -62,14 +62,20 @@ void GameWindow::fit(engine::World& world) {
 }
 
 void GameWindow::pointer(engine::World& world, engine::FingerAction action, engine::Vec2 window_point) {
-  // Events come in window points; the renderer may have more pixels than points (high DPI).
+  const engine::FingerEvent event{action, screen_point(window_point)};
+  if (!ad_input_.take(world, event)) world.input().push(event);
+  // While a button is down the mouse is the finger, not a hover.
+  world.input().set_hover(std::nullopt);
+}
+
+engine::Vec2 GameWindow::screen_point(engine::Vec2 window_point) {
+  // The renderer may have more pixels than the window has points (high DPI).
   int points_w = 1, points_h = 1, pixels_w = 1, pixels_h = 1;
   SDL_GetWindowSize(window_.get(), &points_w, &points_h);
   SDL_GetRendererOutputSize(renderer_.get(), &pixels_w, &pixels_h);
   const engine::Vec2 pixels{window_point.x * static_cast<float>(pixels_w) / static_cast<float>(std::max(1, points_w)),
                             window_point.y * static_cast<float>(pixels_h) / static_cast<float>(std::max(1, points_h))};
-  const engine::FingerEvent event{action, window_to_screen(viewport_, pixels)};
-  if (!ad_input_.take(world, event)) world.input().push(event);
+  return window_to_screen(viewport_, pixels);
 }
 
 void GameWindow::toggle_fullscreen() {
@@ -95,6 +101,7 @@ WindowEvents GameWindow::poll(engine::World& world) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fit(world);
+        if (e.window.event == SDL_WINDOWEVENT_LEAVE) world.input().set_hover(std::nullopt);
         break;
       // Touch also arrives as synthetic mouse events; those are skipped so a touch is one finger.
       case SDL_MOUSEBUTTONDOWN:
@@ -104,8 +111,11 @@ WindowEvents GameWindow::poll(engine::World& world) {
         }
         break;
       case SDL_MOUSEMOTION:
-        if (mouse_down_ && e.motion.which != SDL_TOUCH_MOUSEID)
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        if (mouse_down_)
           pointer(world, engine::FingerAction::move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        else
+          world.input().set_hover(screen_point({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT && mouse_down_ && e.button.which != SDL_TOUCH_MOUSEID) {

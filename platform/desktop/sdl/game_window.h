@@ -31,6 +31,8 @@ class GameWindow : public Window {
   GameWindow(WindowPtr window, RendererPtr renderer, ArtLibrary& art, FontLibrary& fonts);
   void fit(engine::World& world);
   void pointer(engine::World& world, engine::FingerAction action, engine::Vec2 window_point);
+  // A window point (events come in points) as a screen pixel of the game.
+  engine::Vec2 screen_point(engine::Vec2 window_point);
   void toggle_fullscreen();
 
   WindowPtr window_;

@@ -124,36 +124,43 @@ def creases(d, segs):
     return out
 
 
-def trim(d, idx, pts):
-    """Everything drawn over the body: creases, stitches, outline, zip or clasp."""
+def trim(d, idx, pts, with_closure=True):
+    """Everything drawn over the body: creases, stitches, outline, and, unless the
+    closure is drawn on its own, the zip or clasp."""
     items = []
     if idx == 0:
         items += creases(d, [((60, 330), (90, 360), (120, 378)), ((460, 330), (430, 360), (400, 378))])
         items += outline(pts)
-        zp = curve_pts((78, 98), (260, 92), (442, 98))
-        items += zip_track(d, zp)
-        items += zip_pull(d, 120, 97, 95)
     elif idx == 1:
         items += outline(pts)
-        l, r = span_at(pts, 138)
-        zp = curve_pts((l + 26, 138), (260, 172), (r - 26, 138))
-        items += zip_track(d, zp)
-        items += zip_pull(d, zp[14][0], zp[14][1], 100, pull='#8fd3c8')
     elif idx == 2:
         items += creases(d, [((140, 360), (180, 385), (230, 392)), ((380, 360), (340, 385), (290, 392))])
         items += outline(pts)
-        items += clasp(d)
     else:
         items += creases(d, [((140, 350), (150, 380), (175, 392)), ((380, 350), (370, 380), (345, 392))])
         items += outline(pts)
-        zp = curve_pts((152, 82), (260, 78), (368, 82))
-        items += zip_track(d, zp, tape='#d4bc96')
-        items += zip_pull(d, 340, 81, 80, pull='#a9b8f2', length=64)
         # fabric loop tab on the left side
         tabg = d.lin([(0, '#f59aa6'), (1, '#e07c8b')], 0, 0, 1, 0)
         items.insert(0, path('M128 170 L92 176 Q80 196 92 216 L128 222 Z', fill=tabg, stroke='#c56676',
                              stroke_width=4, stroke_linejoin='round'))
+    if with_closure:
+        items += closure(d, idx, pts)
     return items
+
+
+def closure(d, idx, pts):
+    """The zip or the clasp."""
+    if idx == 0:
+        zp = curve_pts((78, 98), (260, 92), (442, 98))
+        return zip_track(d, zp) + zip_pull(d, 120, 97, 95)
+    if idx == 1:
+        l, r = span_at(pts, 138)
+        zp = curve_pts((l + 26, 138), (260, 172), (r - 26, 138))
+        return zip_track(d, zp) + zip_pull(d, zp[14][0], zp[14][1], 100, pull='#8fd3c8')
+    if idx == 2:
+        return clasp(d)
+    zp = curve_pts((152, 82), (260, 78), (368, 82))
+    return zip_track(d, zp, tape='#d4bc96') + zip_pull(d, 340, 81, 80, pull='#a9b8f2', length=64)
 
 
 def clasp(d):
@@ -231,6 +238,49 @@ def dirt(idx, pts):
     d.save('dirt%d.svg' % idx)
 
 
+def lint(idx, pts):
+    """The brush's layer, after the towel: a pale film of dust with lint and soap
+    bubbles, far lighter than the dirt the wash started from."""
+    d = Doc(W, H)
+    rnd = random.Random(300 + idx)
+    d.add(path(poly_d(pts), fill='#efe6da', fill_opacity=0.5))
+    xs = [p[0] for p in pts]
+    ys = [p[1] for p in pts]
+
+    def spot(margin):
+        for _ in range(400):
+            x = rnd.uniform(min(xs), max(xs))
+            y = rnd.uniform(min(ys), max(ys))
+            if inside(pts, x, y) and edge_dist(pts, x, y) > margin:
+                return x, y
+        return None
+
+    for _ in range(14):  # soft grey dust clouds
+        at = spot(40)
+        if at:
+            r = rnd.uniform(24, 44)
+            g = d.rad([(0, '#b9ad9f', 0.45), (0.7, '#b9ad9f', 0.25), (1, '#b9ad9f', 0)], at[0], at[1], r, user=True)
+            d.add(circle(at[0], at[1], r, fill=g))
+    for _ in range(16):  # curly threads of lint
+        at = spot(30)
+        if at:
+            x, y = at
+            a = rnd.uniform(0, 6.28)
+            L = rnd.uniform(18, 34)
+            x2, y2 = x + math.cos(a) * L, y + math.sin(a) * L
+            cx, cy = (x + x2) / 2 + rnd.uniform(-14, 14), (y + y2) / 2 + rnd.uniform(-14, 14)
+            d.add(path('M%s %s Q%s %s %s %s' % (n(x), n(y), n(cx), n(cy), n(x2), n(y2)), fill='none',
+                       stroke=rnd.choice(['#9b8f84', '#a99c8f', '#8d8580']), stroke_width=rnd.uniform(2.5, 4),
+                       stroke_opacity=0.75, stroke_linecap='round'))
+    for _ in range(18):  # soap bubbles
+        at = spot(22)
+        if at:
+            r = rnd.uniform(6, 15)
+            d.add(circle(at[0], at[1], r, fill='#ffffff', fill_opacity=0.55, stroke='#cfe6f5', stroke_width=2))
+            d.add(ellipse(at[0] - r * 0.35, at[1] - r * 0.4, r * 0.32, r * 0.22, fill='#ffffff', opacity=0.95))
+    d.save('lint%d.svg' % idx)
+
+
 def build():
     for idx, pts in enumerate(shapes()):
         d = Doc(W, H)
@@ -247,9 +297,15 @@ def build():
             t.add(it)
         for it in highlight(t, pts):
             t.add(it)
-        for it in trim(t, idx, pts):
+        for it in trim(t, idx, pts, with_closure=False):
             t.add(it)
         t.save('pouch%d_trim.svg' % idx)
+
+        # The closure sits on the pouch's square fabric layer, under the drops the
+        # work lays on the pouch, so it is drawn on a square with the pouch in its middle.
+        z = Doc(W, W)
+        z.add(group(closure(z, idx, pts), transform='translate(0 %d)' % ((W - H) // 2)))
+        z.save('closure%d.svg' % idx)
 
         s = Doc(W, H)
         s.add(path(poly_d(pts), fill='#ffffff'))
@@ -261,6 +317,7 @@ def build():
         c.save('cut_piece%d.svg' % idx)
 
         dirt(idx, pts)
+        lint(idx, pts)
 
 
 if __name__ == '__main__':

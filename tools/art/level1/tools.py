@@ -489,12 +489,20 @@ def confetti():
     save(d, items, 'confetti.svg')
 
 
+def confetti_shapes():
+    # White, so each burst tints them its own colour: a disc and a little square.
+    d = Doc(24, 24)
+    save(d, [circle(12, 12, 10, fill='#ffffff', stroke='#e4e6f0', stroke_width=1.5)], 'confetti_dot.svg')
+    d = Doc(24, 24)
+    save(d, [rect(3, 3, 18, 18, rx=3, fill='#ffffff', stroke='#e4e6f0', stroke_width=1.5)], 'confetti_square.svg')
+
+
 def build():
     water_pump(); water_drop()
     for i in range(4):
         towel(i)
     brush(); air_gun(); glue_gun(); glue_drop(); glue_spot(); glue_target(); cutting_mat(); cutter(); dot(); start_point()
-    press(); stopwatch(); tick(); hint_hand(); sparkle(); confetti()
+    press(); stopwatch(); tick(); hint_hand(); sparkle(); confetti(); confetti_shapes()
 
 
 if __name__ == '__main__':

@@ -1,0 +1,34 @@
+#include "game/IdleHint.h"
+
+#include "game/MyDragScript.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+
+void IdleHint::on_frame() {
+  engine::GameObject* hand = Hand.get();
+  if (!hand) return;
+  const bool out = a_tool_is_out() && its_turn();
+  if (!out || world().input().finger_down()) {
+    idle_ = 0;
+  } else {
+    idle_ += world().time().delta;
+  }
+  const bool show = out && idle_ >= IdleSeconds;
+  if (hand->active_self() != show) hand->set_active(show);
+}
+
+bool IdleHint::a_tool_is_out() const {
+  for (const engine::ObjectRef& tool : Tools)
+    if (const engine::GameObject* o = tool.get())
+      if (const auto* drag = o->get<MyDragScript>(); drag && drag->is_live()) return true;
+  return false;
+}
+
+bool IdleHint::its_turn() const {
+  switch (Rule) {
+    case MarkRule::none: return true;
+    case MarkRule::while_there: return static_cast<bool>(Mark);
+    case MarkRule::once_gone: return !Mark;
+  }
+  return true;
+}

@@ -1,0 +1,26 @@
+#include "game/LockAnswer.h"
+
+#include "ads/Handler.h"
+#include "game/LevelKit.h"
+#include "game/LockScheme.h"
+#include "game/rewardVideoCalling.h"
+#include "platform/engine/object.h"
+#include "platform/fx/tweens.h"
+
+namespace {
+// Either rewarded format pays for an unlock; the provider takes them in turns.
+bool rewarded_video_available(const engine::World& world) {
+  Handler* provider = Handler::active(world);
+  return provider && (provider->IsRewardedAdReady() || provider->IsRewardedInterstitialAdReady());
+}
+}  // namespace
+
+void LockAnswer::on_press(const engine::PointerEvent&) { video_available_ = rewarded_video_available(world()); }
+
+void LockAnswer::on_tap(const engine::PointerEvent&) {
+  if (lock_scheme::is_free(object())) return;
+  if (const auto* badge = object().get<rewardVideoCalling>())
+    if (engine::GameObject* lock = badge->rewardIcon.get(); lock && lock->get<fx::Tweens>())
+      level_kit::play_tween(*lock, "Wiggle");
+  if (LockedItemCard* card = Card.get()) card->Show(video_available_);
+}

@@ -1,0 +1,59 @@
+// A tap on a step button that is not due answers (a shake and a soft click) and
+// changes nothing else: the due step stays due and no tool comes out.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/scenes.h"
+#include "level1/LeftMenuButtons.h"
+#include "platform/fx/tweens.h"
+#include "platform/ui/button.h"
+#include "tests/content/player.h"
+
+namespace {
+
+using testing_support::Player;
+
+constexpr const char* kButtons = "Canvas/Menu/LeftMenu/Panel/Buttons/";
+
+struct NotDueTest : ::testing::TestWithParam<std::string> {
+  NotDueTest() {
+    p.start_to_menu();
+    p.world.load_scene_now(p.world.scenes().index_of(content::kLevel1Scene));
+    // Level 1 opens behind an interstitial that covers the screen for 3 s.
+    p.run_for(3.1);
+  }
+  int audio_plays(const std::string& object) const {
+    int n = 0;
+    for (const engine::TraceEvent& e : p.events("audio"))
+      n += e.text("object") == object && e.text("action") == "play";
+    return n;
+  }
+  Player p;
+};
+
+TEST_P(NotDueTest, ShakesAndClicksSoftlyAndChangesNothingElse) {
+  const std::string button = kButtons + GetParam();
+  const std::size_t sounds = p.events("sound").size();
+  p.tap(button);
+  EXPECT_TRUE(p.need(button).get<fx::Tweens>()->is_playing("Shake"));
+  EXPECT_EQ(audio_plays(button), 1);
+  EXPECT_EQ(p.events("sound").size(), sounds);  // no step cue
+  EXPECT_TRUE(p.events("click").empty());
+  EXPECT_EQ(LeftMenuButtons::Instance->CurrentButton, 0);
+  EXPECT_TRUE(p.need(std::string(kButtons) + "Wash").get<ui::Button>()->accepts_clicks());
+  for (const engine::ObjectRef& tool : LeftMenuButtons::Instance->Tools) EXPECT_FALSE(tool->active_self());
+  // The due button still works.
+  p.tap(std::string(kButtons) + "Wash");
+  EXPECT_EQ(p.events("click").size(), 1u);
+  EXPECT_TRUE(LeftMenuButtons::Instance->Tools[0]->active_self());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, NotDueTest, ::testing::Values("Towel", "Glue", "Sticker"));
+
+TEST_F(NotDueTest, OnlyTheDueStepWearsItsGlow) {
+  for (const char* step : {"Wash", "Towel", "Dry", "Glue", "Cut", "KeyChain", "Sticker"})
+    EXPECT_EQ(p.shown(std::string(kButtons) + step + "/Hint/Glow"), std::string(step) == "Wash") << step;
+}
+
+}  // namespace
