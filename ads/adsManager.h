@@ -5,15 +5,15 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
+#include "platform/engine/registry.h"
 #include "platform/engine/routine.h"
 
 class adsManager : public engine::Component {
  public:
-  static inline engine::Ref<adsManager> instance;
+  static engine::Ref<adsManager>& instance(engine::World& w) { return engine::instance_of<adsManager>(w); }
   engine::ObjectRef canvasObject;
   engine::ObjectRef adsObject;
 
-  ~adsManager() override;
   void on_started() override;
 
   // Shows the overlay; it hides after 3 s of game time, or of real time when

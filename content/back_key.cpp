@@ -16,7 +16,7 @@ bool is_level(const std::string& scene) { return scene == kLevel1Scene || scene 
 bool go_back(engine::World& world) {
   const std::string& scene = world.scene_name();
   if (scene == kMainMenuScene || scene == kGalleryScene) return false;
-  if (is_level(scene) && GotoScene::Instance) GotoScene::Instance->SceneName(kMainMenuScene);
+  if (is_level(scene) && GotoScene::Instance(world)) GotoScene::Instance(world)->SceneName(kMainMenuScene);
   // Splash and loading scenes move on by themselves; Esc waits for them.
   return true;
 }

@@ -5,6 +5,7 @@
 #include "content/scenes.h"
 #include "game/GameManager.h"
 #include "game/GotoScene.h"
+#include "platform/engine/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 
@@ -33,7 +34,7 @@ void add_back(Scene& s) {
 
 // The player's choice in the corner: the design's fabric and what was picked.
 void add_design_card(Scene& s) {
-  const GameManager& record = *GameManager::Instance;
+  const GameManager& record = *GameManager::Instance(s.world);
   ui::Text& choice = kit::caption(s.world, "Choice", *s.canvas, kCardAt + engine::Vec2{0, -78}, {380, 44},
                                   "Pouch " + std::to_string(record.PouchNumber + 1) + ", design " +
                                       std::to_string(record.LevelNumber + 1),

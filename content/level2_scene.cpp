@@ -6,6 +6,7 @@
 #include "game/GameManager.h"
 #include "game/GotoScene.h"
 #include "platform/engine/object.h"
+#include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
 
 namespace content {
@@ -18,7 +19,7 @@ void build_level2(engine::World& world) {
   kit::caption(world, "Level2Title", screen, {0, 455}, {1600, 130}, "Level 2: decorate your pouch", 84, kit::kWhite)
       .bold = true;
   kit::caption(world, "Choice", screen, {0, 160}, {1200, 80},
-               "Pouch " + std::to_string(GameManager::Instance->PouchNumber + 1), 52, kit::kWhite);
+               "Pouch " + std::to_string(GameManager::Instance(world)->PouchNumber + 1), 52, kit::kWhite);
   ui::Button& back = kit::button(world, "Level2", screen, {0, -300}, {420, 150}, "menu/button_blue.svg", "Menu");
   auto& back_switch = back.object().add<GotoScene>();
   back.add_action("GotoScene.SceneName", [s = back_switch.self<GotoScene>()] { s->SceneName(kMainMenuScene); });

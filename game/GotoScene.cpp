@@ -6,22 +6,18 @@
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 
-GotoScene::~GotoScene() {
-  release_instance(Instance);
-}
-
-void GotoScene::on_created() { Instance = self<GotoScene>(); }
+void GotoScene::on_created() { Instance(world()) = self<GotoScene>(); }
 
 void GotoScene::SceneName(const std::string& Name) {
-  SoundManager::Instance->PlaySound(0);
+  SoundManager::Instance(world())->PlaySound(0);
   const std::string& asker = object().name();
   if (asker == "Level2") {
-    GameManager::Instance->SceneSelection = 0;
+    GameManager::Instance(world())->SceneSelection = 0;
   } else if (asker == "Level1") {
-    GameManager::Instance->SceneSelection = 1;
+    GameManager::Instance(world())->SceneSelection = 1;
   }
   world().load_scene("LoadingScene");
-  GameManager::Instance->SceneName = Name;
+  GameManager::Instance(world())->SceneName = Name;
 }
 
 void GotoScene::SceneNameCustomized(const std::string& Name) { SceneName(Name); }

@@ -31,7 +31,7 @@ TEST_F(BackKeyTest, InALevelItGoesToTheMainMenuThroughTheLoadingScene) {
     EXPECT_TRUE(content::go_back(h.world)) << level;
     h.step();
     EXPECT_EQ(h.world.scene_name(), content::kLoadingScene) << level;
-    EXPECT_EQ(GameManager::Instance->SceneName, content::kMainMenuScene) << level;
+    EXPECT_EQ(GameManager::Instance(h.world)->SceneName, content::kMainMenuScene) << level;
   }
 }
 
