@@ -10,7 +10,8 @@
 
 class GotoScene : public engine::Component {
  public:
-  static engine::Ref<GotoScene>& Instance(engine::World& w) { return engine::instance_of<GotoScene>(w); }  // the switcher created last
+  // The switcher created last.
+  static engine::Ref<GotoScene>& Instance(engine::World& w) { return engine::instance_of<GotoScene>(w); }
 
   void on_created() override;
 

@@ -13,7 +13,8 @@
 
 class DragFabric : public engine::Component {
  public:
-  static engine::Ref<DragFabric>& Instance(engine::World& w) { return engine::instance_of<DragFabric>(w); }  // the blade reaches the piece through it
+  // The blade reaches the piece through it.
+  static engine::Ref<DragFabric>& Instance(engine::World& w) { return engine::instance_of<DragFabric>(w); }
 
   std::vector<ui::Sprite> CutFabric;  // the cut-out shape, by design
   engine::ObjectRef Tick;

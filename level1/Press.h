@@ -13,7 +13,8 @@
 
 class Press : public engine::Component {
  public:
-  static engine::Ref<Press>& Instance(engine::World& w) { return engine::instance_of<Press>(w); }  // the press created last; the items arm it
+  // The press created last; the items arm it.
+  static engine::Ref<Press>& Instance(engine::World& w) { return engine::instance_of<Press>(w); }
 
   bool trigger = false;        // the item has been dropped on the spot: the press may run
   bool Pressed = false;        // the finger is on the spot
