@@ -35,7 +35,7 @@ class CuttingScene {
     world_.step(kDt);
     GameManager::Instance(world_)->PouchNumber = 0;
     GameManager::Instance(world_)->LevelNumber = 0;
-    world_.load_scene(content::kLevel1Scene);
+    world_.load_scene(scene_names::kLevel1);
     run_for(3.3);  // the opening interstitial
     open_cutting_step();
     take_the_cutter();

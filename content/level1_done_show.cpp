@@ -105,10 +105,10 @@ fx::ParticleSystem& add_confetti(Scene& s, GameObject& parent, const Confetti& c
 
 // Shown at the end: on to the main menu, which then offers the pouch for Level 2.
 GameObject& add_next(Scene& s) {
-  ui::Button& next = kit::button(s.world, "Level1", *s.show_layer, {720, -430}, {300, 120}, "level1/button_next.svg",
+  ui::Button& next = kit::button(s.world, scene_names::kLevel1, *s.show_layer, {720, -430}, {300, 120}, "level1/button_next.svg",
                                  "");
   auto ref = next.object().add<GotoScene>().self<GotoScene>();
-  next.add_action("GotoScene.SceneName", [ref] { ref->SceneName(kMainMenuScene); });
+  next.add_action("GotoScene.SceneName", [ref] { ref->SceneName(scene_names::kMainMenu); });
   pop_in(next.object(), "Open", true, 0.45f);
   sound_on_show(s, next.object(), "unlock.wav");
   next.object().set_active(false);

@@ -20,9 +20,9 @@ void build_level2(engine::World& world) {
       .bold = true;
   kit::caption(world, "Choice", screen, {0, 160}, {1200, 80},
                "Pouch " + std::to_string(GameManager::Instance(world)->PouchNumber + 1), 52, kit::kWhite);
-  ui::Button& back = kit::button(world, "Level2", screen, {0, -300}, {420, 150}, "menu/button_blue.svg", "Menu");
+  ui::Button& back = kit::button(world, scene_names::kLevel2, screen, {0, -300}, {420, 150}, "menu/button_blue.svg", "Menu");
   auto& back_switch = back.object().add<GotoScene>();
-  back.add_action("GotoScene.SceneName", [s = back_switch.self<GotoScene>()] { s->SceneName(kMainMenuScene); });
+  back.add_action("GotoScene.SceneName", [s = back_switch.self<GotoScene>()] { s->SceneName(scene_names::kMainMenu); });
 }
 
 }  // namespace content

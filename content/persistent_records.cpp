@@ -36,7 +36,7 @@ const fx::AudioClip kCues[] = {
 
 void add_game_state(World& world) {
   // The loading scene opens this when it is reached straight from start-up.
-  world.create_object("GameManager").add<GameManager>().SceneName = kMainMenuScene;
+  world.create_object("GameManager").add<GameManager>().SceneName = scene_names::kMainMenu;
 }
 
 void add_sound_manager(World& world) {

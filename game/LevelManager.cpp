@@ -4,6 +4,7 @@
 #include "game/GameManager.h"
 #include "game/GotoScene.h"
 #include "game/LockScheme.h"
+#include "game/SceneNames.h"
 #include "game/SoundManager.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
@@ -31,7 +32,7 @@ void LevelManager::PouchNumber(int Number) { Pouch(Number); }
 void LevelManager::Pouch(int Number) {
   SoundManager::Instance(world())->PlaySound(0);
   GameManager::Instance(world())->PouchNumber = Number;
-  if (GameManager::Instance(world())->SceneSelection == 1) GotoScene::Instance(world())->SceneName("Level2");
+  if (GameManager::Instance(world())->SceneSelection == 1) GotoScene::Instance(world())->SceneName(scene_names::kLevel2);
 }
 
 void LevelManager::Sound() { SoundManager::Instance(world())->PlaySound(0); }
@@ -50,7 +51,7 @@ void LevelManager::activeCp(engine::ObjectRef cp) { cp->set_active(true); }
 
 void LevelManager::open_level(int Number) {
   GameManager::Instance(world())->LevelNumber = Number;
-  GotoScene::Instance(world())->SceneName("Level1");
+  GotoScene::Instance(world())->SceneName(scene_names::kLevel1);
 }
 
 void LevelManager::unlock_awaited() {

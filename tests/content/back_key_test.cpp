@@ -21,24 +21,24 @@ struct BackKeyTest : ::testing::Test {
 };
 
 TEST_F(BackKeyTest, OnTheMainMenuItAsksToQuit) {
-  open(content::kMainMenuScene);
+  open(scene_names::kMainMenu);
   EXPECT_FALSE(content::go_back(h.world));
 }
 
 TEST_F(BackKeyTest, InALevelItGoesToTheMainMenuThroughTheLoadingScene) {
-  for (const char* level : {content::kLevel1Scene, content::kLevel2Scene}) {
+  for (const char* level : {scene_names::kLevel1, scene_names::kLevel2}) {
     open(level);
     EXPECT_TRUE(content::go_back(h.world)) << level;
     h.step();
-    EXPECT_EQ(h.world.scene_name(), content::kLoadingScene) << level;
-    EXPECT_EQ(GameManager::Instance(h.world)->SceneName, content::kMainMenuScene) << level;
+    EXPECT_EQ(h.world.scene_name(), scene_names::kLoadingScene) << level;
+    EXPECT_EQ(GameManager::Instance(h.world)->SceneName, scene_names::kMainMenu) << level;
   }
 }
 
 TEST_F(BackKeyTest, DuringTheSplashItWaits) {
   EXPECT_TRUE(content::go_back(h.world));
   h.step();
-  EXPECT_EQ(h.world.scene_name(), content::kSplashScene);
+  EXPECT_EQ(h.world.scene_name(), scene_names::kSplash);
 }
 
 }  // namespace

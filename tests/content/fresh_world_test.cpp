@@ -11,6 +11,7 @@
 #include "game/GameManager.h"
 #include "game/GotoScene.h"
 #include "game/Loading.h"
+#include "game/SceneNames.h"
 #include "game/SoundManager.h"
 #include "level1/Brush.h"
 #include "level1/DragFabric.h"
@@ -76,7 +77,7 @@ void play_a_run_into(const std::string& scene, const std::vector<std::string>& e
   p.start_to_menu();
   p.world.keep_across_scenes(p.world.create_object("AppOpen"));
   p.world.find("AppOpen")->add<AppOpen>();
-  GameManager::Instance(p.world)->SceneName = content::kMainMenuScene;
+  GameManager::Instance(p.world)->SceneName = scene_names::kMainMenu;
   p.world.load_scene(scene);
   p.step();
   ASSERT_EQ(p.world.scene_name(), scene);
@@ -111,9 +112,9 @@ TEST_P(FreshWorldTest, ASecondWorldSeesNothingOfTheFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, FreshWorldTest,
-    ::testing::Values(EndCase{content::kLoadingScene, {"GameManager", "SoundManager", "adsManager", "AppOpenRequest",
+    ::testing::Values(EndCase{scene_names::kLoadingScene, {"GameManager", "SoundManager", "adsManager", "AppOpenRequest",
                                                        "Loading"}},
-                      EndCase{content::kLevel1Scene,
+                      EndCase{scene_names::kLevel1,
                               {"GameManager", "SoundManager", "adsManager", "AppOpenRequest", "GotoScene",
                                "LeftMenuButtons", "GlueGun", "DragFabric", "Press", "Brush", "EnableSticker",
                                "Fabrics", "EnableItem"}}));

@@ -43,7 +43,7 @@ struct Level1Scene : testing_support::Harness {
     step();
     GameManager::Instance(world)->PouchNumber = choice.pouch;
     GameManager::Instance(world)->LevelNumber = choice.design;
-    world.load_scene(content::kLevel1Scene);
+    world.load_scene(scene_names::kLevel1);
     step(3);
   }
   LeftMenuButtons& menu() { return *LeftMenuButtons::Instance(world); }
