@@ -1,6 +1,6 @@
 // The interstitial overlay: a persistent full-screen "loading ad" canvas whose
 // components load an interstitial when it is shown and show it when it hides,
-// 3 s later. Reached through the class-wide `instance`; the first one wins.
+// 3 s later. Reached through `instance(world)`; the first one wins.
 #pragma once
 
 #include "platform/engine/component.h"
