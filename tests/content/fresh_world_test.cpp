@@ -13,6 +13,7 @@
 #include "game/Loading.h"
 #include "game/SceneNames.h"
 #include "game/SoundManager.h"
+#include "game/cpManager.h"
 #include "level1/Brush.h"
 #include "level1/DragFabric.h"
 #include "level1/EnableItem.h"
@@ -47,6 +48,7 @@ const std::vector<Named>& every_instance() {
       {"Loading", [](engine::World& w) { return static_cast<bool>(Loading::Instance(w)); }},
       {"adsManager", [](engine::World& w) { return static_cast<bool>(adsManager::instance(w)); }},
       {"AppOpenRequest", [](engine::World& w) { return static_cast<bool>(AppOpenRequest::instance(w)); }},
+      {"cpManager", [](engine::World& w) { return static_cast<bool>(cpManager::instance(w)); }},
       {"LeftMenuButtons", [](engine::World& w) { return static_cast<bool>(LeftMenuButtons::Instance(w)); }},
       {"GlueGun", [](engine::World& w) { return static_cast<bool>(GlueGun::instance(w)); }},
       {"DragFabric", [](engine::World& w) { return static_cast<bool>(DragFabric::Instance(w)); }},
@@ -110,13 +112,15 @@ TEST_P(FreshWorldTest, ASecondWorldSeesNothingOfTheFirst) {
   EXPECT_FALSE(static_cast<bool>(LoadingAds::Notify(second.world)));
 }
 
+// The records made at start-up live in every run; the loading scene and Level 1 add their own.
 INSTANTIATE_TEST_SUITE_P(
     Runs, FreshWorldTest,
-    ::testing::Values(EndCase{scene_names::kLoadingScene, {"GameManager", "SoundManager", "adsManager", "AppOpenRequest",
-                                                       "Loading"}},
-                      EndCase{scene_names::kLevel1,
-                              {"GameManager", "SoundManager", "adsManager", "AppOpenRequest", "GotoScene",
-                               "LeftMenuButtons", "GlueGun", "DragFabric", "Press", "Brush", "EnableSticker",
-                               "Fabrics", "EnableItem"}}));
+    ::testing::Values(
+        EndCase{scene_names::kLoadingScene,
+                {"GameManager", "SoundManager", "adsManager", "AppOpenRequest", "cpManager", "Loading"}},
+        EndCase{scene_names::kLevel1,
+                {"GameManager", "SoundManager", "adsManager", "AppOpenRequest", "cpManager", "GotoScene",
+                 "LeftMenuButtons", "GlueGun", "DragFabric", "Press", "Brush", "EnableSticker", "Fabrics",
+                 "EnableItem"}}));
 
 }  // namespace
