@@ -25,10 +25,10 @@ void register_scenes(engine::World& world) {
 
 void open_first_scene(engine::World& world, int index) {
   const engine::SceneEntry* entry = world.scenes().at(index);
-  const bool after_the_splash = entry && entry->name != kSplashScene &&
-                                (entry->name == kSplashBarScene || entry->name == kMainMenuScene ||
-                                 entry->name == kLoadingScene || entry->name == kLevel1Scene ||
-                                 entry->name == kLevel2Scene);
+  const bool after_the_splash = entry && entry->name != scene_names::kSplash &&
+                                (entry->name == scene_names::kSplashBar || entry->name == scene_names::kMainMenu ||
+                                 entry->name == scene_names::kLoadingScene || entry->name == scene_names::kLevel1 ||
+                                 entry->name == scene_names::kLevel2);
   // Built as a scene is, so every record is wired before it is created.
   if (after_the_splash) world.build([&world] { build_persistent_records(world); });
   world.load_scene_now(index);
