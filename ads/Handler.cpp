@@ -21,7 +21,7 @@ void Handler::ShowInt(AfterLoading afterLoading, bool IsTimeScaled) {
   auto* loading = overlay->get<LoadingAds>();
   if (!loading) return;
   loading->IsTimeScaled = IsTimeScaled;
-  LoadingAds::Notify = std::move(afterLoading);
+  LoadingAds::Notify(world()) = std::move(afterLoading);
   overlay->set_active(true);
 }
 

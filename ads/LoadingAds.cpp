@@ -2,6 +2,9 @@
 
 #include "ads/Handler.h"
 #include "platform/engine/object.h"
+#include "platform/engine/world.h"
+
+AfterLoading& LoadingAds::Notify(engine::World& world) { return world.registry().get<FollowUp>().Notify; }
 
 void LoadingAds::on_enabled() {
   call_after(0.2, [this] { ShowInt(); });
@@ -18,7 +21,7 @@ void LoadingAds::ShowNextScreen() {
   } else {
     call_after(0.1, [this] { DisableLoading(); });
   }
-  if (Notify) Notify();
+  if (AfterLoading& follow_up = Notify(world())) follow_up();
 }
 
 void LoadingAds::DisableLoading() { object().set_active(false); }

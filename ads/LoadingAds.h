@@ -9,17 +9,25 @@
 
 class Handler;
 
+namespace engine {
+class World;
+}
+
 class LoadingAds : public engine::Component {
  public:
   engine::Ref<Handler> handler;
   bool IsTimeScaled = false;
   // The follow-up of the last ShowInt; kept for the whole run and run again by
   // every later sequence until ShowInt replaces it.
-  static inline AfterLoading Notify;
+  static AfterLoading& Notify(engine::World& world);
 
   void on_enabled() override;
 
  private:
+  struct FollowUp {
+    AfterLoading Notify;
+  };
+
   void ShowInt();
   void ShowNextScreen();
   void DisableLoading();

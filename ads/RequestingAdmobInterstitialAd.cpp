@@ -1,7 +1,8 @@
 #include "ads/RequestingAdmobInterstitialAd.h"
 
 #include "ads/adsManager.h"
+#include "platform/engine/world.h"
 
 void RequestingAdmobInterstitialAd::ShowAds() {
-  if (adsManager* overlay = adsManager::instance.get()) overlay->showInterstitial_Pause(false);
+  if (adsManager* overlay = adsManager::instance(world()).get()) overlay->showInterstitial_Pause(false);
 }

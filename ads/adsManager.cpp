@@ -7,15 +7,11 @@ namespace {
 constexpr double kOverlaySeconds = 3.0;
 }
 
-adsManager::~adsManager() {
-  release_instance(instance);
-}
-
 void adsManager::on_started() {
-  if (instance) {
+  if (instance(world())) {
     world().destroy(object());
   } else {
-    instance = self<adsManager>();
+    instance(world()) = self<adsManager>();
   }
   world().keep_across_scenes(object());
 }

@@ -1,19 +1,19 @@
 // The interstitial overlay: a persistent full-screen "loading ad" canvas whose
 // components load an interstitial when it is shown and show it when it hides,
-// 3 s later. Reached through the class-wide `instance`; the first one wins.
+// 3 s later. Reached through `instance(world)`; the first one wins.
 #pragma once
 
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
+#include "platform/engine/registry.h"
 #include "platform/engine/routine.h"
 
 class adsManager : public engine::Component {
  public:
-  static inline engine::Ref<adsManager> instance;
+  static engine::Ref<adsManager>& instance(engine::World& w) { return engine::instance_of<adsManager>(w); }
   engine::ObjectRef canvasObject;
   engine::ObjectRef adsObject;
 
-  ~adsManager() override;
   void on_started() override;
 
   // Shows the overlay; it hides after 3 s of game time, or of real time when

@@ -57,7 +57,7 @@ class GlitterScene {
     world_.load_scene_now(0);
     world_.step(kDt);
     level2_records::game_state(world_).PouchNumber = 0;
-    world_.load_scene(content::kLevel2Scene);
+    world_.load_scene(scene_names::kLevel2);
     run_for(3.3);  // the opening interstitial
     open_decorating();
     choose_glitter();

@@ -12,7 +12,7 @@
 namespace content {
 
 namespace {
-bool is_level(const std::string& scene) { return scene == kLevel1Scene || scene == kLevel2Scene; }
+bool is_level(const std::string& scene) { return scene == scene_names::kLevel1 || scene == scene_names::kLevel2; }
 
 struct QuitRequest {
   bool asked = false;
@@ -37,8 +37,8 @@ bool go_back(engine::World& world) {
     return true;
   }
   const std::string& scene = world.scene_name();
-  if (scene == kMainMenuScene || scene == kGalleryScene) return false;
-  if (is_level(scene) && GotoScene::Instance) GotoScene::Instance->SceneName(kMainMenuScene);
+  if (scene == scene_names::kMainMenu || scene == kGalleryScene) return false;
+  if (is_level(scene) && GotoScene::Instance(world)) GotoScene::Instance(world)->SceneName(scene_names::kMainMenu);
   // Splash and loading scenes move on by themselves; Esc waits for them.
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include "content/gallery_counter.h"
 #include "content/gallery_motion.h"
+#include "content/sound_clips.h"
 #include "platform/engine/object.h"
 #include "platform/fx/audio_source.h"
 #include "platform/fx/particle_system.h"
@@ -111,7 +112,7 @@ void add_button(World& world, GameObject& canvas) {
   counter.label = label.self<ui::Text>();
   counter.confetti = confetti.self<fx::ParticleSystem>();
   counter.sound = sound.self<fx::AudioSource>();
-  counter.click = {"click.wav", 0.06};
+  counter.click = sound_clip("click.wav");
   auto& press = button.add<ui::Button>();
   press.add_action("celebrate", [ref = counter.self<GalleryCounter>()] { ref->celebrate(); });
   caption(world, canvas, "ButtonCaption", {0, 60}, "A button with sound");

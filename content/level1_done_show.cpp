@@ -135,7 +135,7 @@ GameObject& add_next(Scene& s) {
   ui::Button& next = kit::button(s.world, "Level1", *s.show_layer, {720, -430}, {300, 120}, "level1/button_next.svg",
                                  "");
   auto ref = next.object().add<GotoScene>().self<GotoScene>();
-  next.add_action("GotoScene.SceneName", [ref] { ref->SceneName(kMainMenuScene); });
+  next.add_action("GotoScene.SceneName", [ref] { ref->SceneName(scene_names::kMainMenu); });
   // It says where it leads: the main menu's pouch choice, to decorate one.
   words(s, "Label", next.object(), {0, 100}, {460, 60}, "Decorate a pouch", 40);
   pop_in(next.object(), "Open", true, 0.45f);

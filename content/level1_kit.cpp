@@ -1,6 +1,3 @@
-#include <map>
-#include <stdexcept>
-
 #include "content/level1_art.h"
 #include "content/level1_parts.h"
 #include "content/menu_kit.h"
@@ -36,15 +33,6 @@ fx::Tweens& tweens(GameObject& o) {
 void looping_state(GameObject& o, fx::AnimatorState state) {
   auto& animator = o.get<fx::Animator>() ? *o.get<fx::Animator>() : o.add<fx::Animator>();
   animator.add_state(std::move(state));
-}
-
-// The sounds the level uses and how long one play of each lasts.
-const std::map<std::string, double>& sound_lengths() {
-  static const std::map<std::string, double> lengths = {
-      {"air.wav", 0.6},   {"brush.wav", 0.5},  {"click.wav", 0.06}, {"cut.wav", 0.2},    {"glue.wav", 0.3},
-      {"press.wav", 0.3}, {"spray.wav", 0.6},  {"unlock.wav", 0.7}, {"wipe.wav", 0.35},
-  };
-  return lengths;
 }
 }  // namespace
 
@@ -132,15 +120,9 @@ void spin(GameObject& o, float degrees_per_second) {
   looping_state(o, {"spin", fx::ClipKind::spin, 0, degrees_per_second, {}, true});
 }
 
-fx::AudioClip sound(const std::string& file) {
-  const auto known = sound_lengths().find(file);
-  if (known == sound_lengths().end()) throw std::invalid_argument("no Level 1 sound named " + file);
-  return {file, known->second};
-}
-
 fx::AudioSource& audio(GameObject& o, const std::string& file, bool loop) {
   auto& source = o.add<fx::AudioSource>();
-  source.clip = sound(file);
+  source.clip = sound_clip(file);
   source.loop = loop;
   return source;
 }

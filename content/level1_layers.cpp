@@ -68,7 +68,7 @@ void build_cards(Scene& s) {
                                              {"LeaveQuestion", "Leave this pouch?", "The work on it will be lost.",
                                               "Leave", "Keep going", [to_menu] {
                                                 to_menu->showAds2();
-                                                to_menu->SceneName(kMainMenuScene);
+                                                to_menu->SceneName(scene_names::kMainMenu);
                                               }});
   auto ask = leave.self<QuestionCard>();
   s.back->get<ui::Button>()->add_action("QuestionCard.Ask", [ask] { ask->Ask(); });

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/sound_clips.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -132,8 +133,6 @@ void pulse(engine::GameObject& o, float amplitude, float rate);
 void bob(engine::GameObject& o, float amplitude, float rate);
 void spin(engine::GameObject& o, float degrees_per_second);
 
-// A sound of content/sounds with the length of one play.
-fx::AudioClip sound(const std::string& file);
 fx::AudioSource& audio(engine::GameObject& o, const std::string& file, bool loop);
 // A sound the scene plays each time `o` is shown. No tool mutes it, so it is made
 // silent here when the sound setting is off as the scene is built.

@@ -76,7 +76,7 @@ void build_towel(Scene& s) {
   auto& towel_tool = tool.add<Towel>();
   towel_tool.BottomBar = add_towel_bar(s, picture).ref();
   for (const WorkArea& area : s.areas) towel_tool.Dust.push_back(area.dust->ref());
-  towel_tool.Clip = sound("wipe.wav");
+  towel_tool.Clip = sound_clip("wipe.wav");
   towel_tool.Tick = s.ticks[1]->ref();
   // Rub the drops away: the towel goes over the pouch.
   hint_tools(gesture_hint(s, "TowelHint", *s.hints, {kToolsX, -40}, kPouchAt + kRubAt), {&tool});

@@ -47,7 +47,7 @@ void build_wash_tools(Scene& s) {
   cleaner.Drop = add_drop_template(s, pump).ref();
   for (const WorkArea& area : s.areas) cleaner.Water.push_back(area.water->ref());
   cleaner.Tick = s.ticks[0]->ref();
-  cleaner.Clip = sound("spray.wav");
+  cleaner.Clip = sound_clip("spray.wav");
   pump.set_active(false);
   s.tools[0] = &pump;
 }

@@ -3,6 +3,7 @@
 #include "content/level1_art.h"
 #include "content/level1_parts.h"
 #include "content/level2_parts.h"
+#include "content/sound_clips.h"
 #include "level2/AirGunLevel2.h"
 #include "level2/Level2Brush.h"
 #include "level2/Level2Cleaner.h"
@@ -60,7 +61,7 @@ void add_pump(Scene& s) {
   cleaner.Drop = drop.ref();
   for (const Case& c : s.cases) cleaner.Water.push_back(c.water->ref());
   cleaner.Tick = s.ticks[kWash]->ref();
-  cleaner.clip = l1::sound("spray.wav");
+  cleaner.clip = sound_clip("spray.wav");
   pump.set_active(false);
   s.controller->Tools.push_back(pump.ref());
 }
@@ -96,7 +97,7 @@ void add_towel(Scene& s) {
   auto& towel = tool.add<Level2Towel>();
   towel.BottomBar = s.bar_object->ref();
   for (const Case& c : s.cases) towel.Dust.push_back(c.dust->ref());
-  towel.Clip = l1::sound("wipe.wav");
+  towel.Clip = sound_clip("wipe.wav");
   towel.Tick = s.ticks[kTowel]->ref();
   tool.set_active(false);
   s.controller->Tools.push_back(tool.ref());

@@ -104,7 +104,7 @@ GameObject& add_next(Scene& s) {
   ui::Button& next = kit::button(s.world, "Level2", *s.show_layer, {720, -430}, {300, 120}, "level1/button_next.svg",
                                  "");
   auto ref = next.object().add<GotoScene>().self<GotoScene>();
-  next.add_action("GotoScene.SceneName", [ref] { ref->SceneName(kMainMenuScene); });
+  next.add_action("GotoScene.SceneName", [ref] { ref->SceneName(scene_names::kMainMenu); });
   l1::pop_in(next.object(), "Open", true, 0.45f);
   sound_on_show(s, next.object(), "unlock.wav");
   next.object().set_active(false);

@@ -25,7 +25,7 @@ void add_back(Scene& s) {
   ui::Button& back = kit::button(s.world, "Back", *s.canvas, kBackAt, {110, 110}, "level1/button_back.svg", "");
   auto ref = back.object().add<GotoScene>().self<GotoScene>();
   back.add_action("GotoScene.showAds2", [ref] { ref->showAds2(); });
-  back.add_action("GotoScene.SceneName", [ref] { ref->SceneName(kMainMenuScene); });
+  back.add_action("GotoScene.SceneName", [ref] { ref->SceneName(scene_names::kMainMenu); });
   level1_parts::shrink_away(back.object(), "Back");
   s.back = &back.object();
 }

@@ -22,6 +22,7 @@
 #include "game/levelSelection.h"
 #include "game/rewardVideoCalling.h"
 #include "platform/engine/object.h"
+#include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/raw_image.h"
 
@@ -116,7 +117,7 @@ void back_button(World& world, const std::string& name, GameObject& from, GameOb
 void add_pouch_panel(World& world, Menu& menu) {
   GameObject& pouches = *menu.pouches;
   // After Level 1 a pouch choice opens Level 2 at once: the heading says so.
-  const bool to_decorate = GameManager::Instance->SceneSelection == 1;
+  const bool to_decorate = GameManager::Instance(world)->SceneSelection == 1;
   kit::caption(world, "Heading", pouches, {0, 230}, {1200, 100}, to_decorate ? "Decorate a pouch" : "Choose your pouch",
                72)
       .bold = true;
@@ -130,8 +131,8 @@ void add_pouch_panel(World& world, Menu& menu) {
     kit::caption(world, "Name", pouch.object(), {0, -225}, {360, 70}, kPouchNames[i], 46);
     pouch.add_action("LevelManager.PouchNumber", [ref, i] { ref->PouchNumber(i); });
     // After Level 1 the pouch choice opens Level 2; otherwise the designs come next.
-    pouch.add_action("show designs", [show = kit::switch_panel(pouches, *menu.designs)] {
-      if (GameManager::Instance->SceneSelection != 1) show();
+    pouch.add_action("show designs", [&world, show = kit::switch_panel(pouches, *menu.designs)] {
+      if (GameManager::Instance(world)->SceneSelection != 1) show();
     });
     choice.Buttons.push_back(pouch.object().ref());
   }

@@ -10,6 +10,7 @@
 #include "content/promotion.h"
 #include "content/scene_builders.h"
 #include "content/scenes.h"
+#include "content/sound_clips.h"
 #include "game/GameManager.h"
 #include "game/SoundManager.h"
 #include "game/cpManager.h"
@@ -30,14 +31,14 @@ constexpr int kOverlayOrder = 100;
 
 // The cue table: 0 click, 1 to 4 the rotating step sounds, 5 played by no code,
 // 6 level finished, 7 a piece reached its target.
-const fx::AudioClip kCues[] = {
-    {"click.wav", 0.06}, {"step1.wav", 0.32}, {"step2.wav", 0.32},         {"step3.wav", 0.32},
-    {"step4.wav", 0.32}, {"unlock.wav", 0.7}, {"level_finished.wav", 0.9}, {"piece_placed.wav", 0.14},
+const char* const kCues[] = {
+    "click.wav", "step1.wav", "step2.wav", "step3.wav", "step4.wav", "unlock.wav", "level_finished.wav",
+    "piece_placed.wav",
 };
 
 void add_game_state(World& world) {
   // The loading scene opens this when it is reached straight from start-up.
-  world.create_object("GameManager").add<GameManager>().SceneName = kMainMenuScene;
+  world.create_object("GameManager").add<GameManager>().SceneName = scene_names::kMainMenu;
 }
 
 void add_sound_manager(World& world) {
@@ -46,7 +47,7 @@ void add_sound_manager(World& world) {
   object.add<fx::AudioSource>().traced = false;
   world.create_object("Music", &object).add<fx::AudioSource>();
   auto& manager = object.add<SoundManager>();
-  manager.SoundClips.assign(std::begin(kCues), std::end(kCues));
+  for (const char* cue : kCues) manager.SoundClips.push_back(sound_clip(cue));
 }
 
 constexpr float kSpoolTurn = -240;  // degrees a second, clockwise

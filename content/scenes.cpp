@@ -15,20 +15,20 @@ void register_scenes(engine::World& world) {
   world.service<net::Http>().set_user_agent(std::string("PouchAtelier/") + config::kVersion);
 
   engine::SceneList& scenes = world.scenes();
-  scenes.add(kSplashScene, build_splash);
-  scenes.add(kSplashBarScene, build_splash_bar);
-  scenes.add(kMainMenuScene, build_main_menu);
-  scenes.add(kLoadingScene, build_loading_scene);
-  scenes.add(kLevel1Scene, build_level1);
-  scenes.add(kLevel2Scene, build_level2);
+  scenes.add(scene_names::kSplash, build_splash);
+  scenes.add(scene_names::kSplashBar, build_splash_bar);
+  scenes.add(scene_names::kMainMenu, build_main_menu);
+  scenes.add(scene_names::kLoadingScene, build_loading_scene);
+  scenes.add(scene_names::kLevel1, build_level1);
+  scenes.add(scene_names::kLevel2, build_level2);
 }
 
 void open_first_scene(engine::World& world, int index) {
   const engine::SceneEntry* entry = world.scenes().at(index);
-  const bool after_the_splash = entry && entry->name != kSplashScene &&
-                                (entry->name == kSplashBarScene || entry->name == kMainMenuScene ||
-                                 entry->name == kLoadingScene || entry->name == kLevel1Scene ||
-                                 entry->name == kLevel2Scene);
+  const bool after_the_splash = entry && entry->name != scene_names::kSplash &&
+                                (entry->name == scene_names::kSplashBar || entry->name == scene_names::kMainMenu ||
+                                 entry->name == scene_names::kLoadingScene || entry->name == scene_names::kLevel1 ||
+                                 entry->name == scene_names::kLevel2);
   // Built as a scene is, so every record is wired before it is created.
   if (after_the_splash) world.build([&world] { build_persistent_records(world); });
   world.load_scene_now(index);

@@ -2,15 +2,11 @@
 
 #include "platform/engine/world.h"
 
-GameManager::~GameManager() {
-  release_instance(Instance);
-}
-
 void GameManager::on_created() {
-  if (Instance) {
+  if (Instance(world())) {
     world().destroy(object());
   } else {
-    Instance = self<GameManager>();
+    Instance(world()) = self<GameManager>();
   }
   world().keep_across_scenes(object());
 }

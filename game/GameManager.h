@@ -7,10 +7,11 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
+#include "platform/engine/registry.h"
 
 class GameManager : public engine::Component {
  public:
-  static inline engine::Ref<GameManager> Instance;
+  static engine::Ref<GameManager>& Instance(engine::World& w) { return engine::instance_of<GameManager>(w); }
 
   std::string SceneName;
   int SceneSelection = 0;  // 1: asked from Level 1, 0: asked from Level 2
@@ -20,6 +21,5 @@ class GameManager : public engine::Component {
   bool LeftDone = false;   // Level 2: the left tool menu stands open
   int Count = 0;           // Level 2: decorating menus used so far
 
-  ~GameManager() override;
   void on_created() override;
 };

@@ -2,26 +2,24 @@
 
 #include "game/GameManager.h"
 #include "game/InterstitialRequests.h"
+#include "game/SceneNames.h"
 #include "game/SoundManager.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 
-GotoScene::~GotoScene() {
-  release_instance(Instance);
-}
-
-void GotoScene::on_created() { Instance = self<GotoScene>(); }
+void GotoScene::on_created() { Instance(world()) = self<GotoScene>(); }
 
 void GotoScene::SceneName(const std::string& Name) {
-  SoundManager::Instance->PlaySound(0);
+  SoundManager::Instance(world())->PlaySound(0);
+  // A switcher on an object named after a level tells which level asked.
   const std::string& asker = object().name();
-  if (asker == "Level2") {
-    GameManager::Instance->SceneSelection = 0;
-  } else if (asker == "Level1") {
-    GameManager::Instance->SceneSelection = 1;
+  if (asker == scene_names::kLevel2) {
+    GameManager::Instance(world())->SceneSelection = 0;
+  } else if (asker == scene_names::kLevel1) {
+    GameManager::Instance(world())->SceneSelection = 1;
   }
-  world().load_scene("LoadingScene");
-  GameManager::Instance->SceneName = Name;
+  world().load_scene(scene_names::kLoadingScene);
+  GameManager::Instance(world())->SceneName = Name;
 }
 
 void GotoScene::SceneNameCustomized(const std::string& Name) { SceneName(Name); }

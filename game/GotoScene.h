@@ -6,12 +6,13 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
+#include "platform/engine/registry.h"
 
 class GotoScene : public engine::Component {
  public:
-  static inline engine::Ref<GotoScene> Instance;  // the switcher created last
+  // The switcher created last.
+  static engine::Ref<GotoScene>& Instance(engine::World& w) { return engine::instance_of<GotoScene>(w); }
 
-  ~GotoScene() override;
   void on_created() override;
 
   void SceneName(const std::string& Name);

@@ -40,9 +40,9 @@ fx::Tweens& tweens_on(const engine::GameObject& object) { return component_on<fx
 
 void play_tween(engine::GameObject& object, const std::string& id) { tweens_on(object).restart(id); }
 
-int pouch_number(engine::World&) { return GameManager::Instance->PouchNumber; }
+int pouch_number(engine::World& world) { return GameManager::Instance(world)->PouchNumber; }
 
-int level_number(engine::World&) { return GameManager::Instance->LevelNumber; }
+int level_number(engine::World& world) { return GameManager::Instance(world)->LevelNumber; }
 
 void report_step(engine::World& world, int step) { engine::instance_of<StepController>(world)->report_step(step); }
 
@@ -55,8 +55,8 @@ BrushEnding& level_brush(engine::World& world) {
   throw std::logic_error("no brush has been created in this level");
 }
 
-void request_interstitial(engine::World&) {
-  if (adsManager* overlay = adsManager::instance.get()) overlay->showInterstitial_Pause(false);
+void request_interstitial(engine::World& world) {
+  if (adsManager* overlay = adsManager::instance(world).get()) overlay->showInterstitial_Pause(false);
 }
 
 void mute_if_sound_off(engine::Component& tool) {

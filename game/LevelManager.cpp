@@ -4,6 +4,7 @@
 #include "game/GameManager.h"
 #include "game/GotoScene.h"
 #include "game/LockScheme.h"
+#include "game/SceneNames.h"
 #include "game/SoundManager.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
@@ -11,7 +12,7 @@
 
 void LevelManager::on_started() {
   if (!showAd) return;
-  if (adsManager* overlay = adsManager::instance.get()) overlay->showInterstitial_Pause(false);
+  if (adsManager* overlay = adsManager::instance(world()).get()) overlay->showInterstitial_Pause(false);
 }
 
 void LevelManager::Level(int Number) {
@@ -29,12 +30,12 @@ void LevelManager::Level(int Number) {
 void LevelManager::PouchNumber(int Number) { Pouch(Number); }
 
 void LevelManager::Pouch(int Number) {
-  SoundManager::Instance->PlaySound(0);
-  GameManager::Instance->PouchNumber = Number;
-  if (GameManager::Instance->SceneSelection == 1) GotoScene::Instance->SceneName("Level2");
+  SoundManager::Instance(world())->PlaySound(0);
+  GameManager::Instance(world())->PouchNumber = Number;
+  if (GameManager::Instance(world())->SceneSelection == 1) GotoScene::Instance(world())->SceneName(scene_names::kLevel2);
 }
 
-void LevelManager::Sound() { SoundManager::Instance->PlaySound(0); }
+void LevelManager::Sound() { SoundManager::Instance(world())->PlaySound(0); }
 
 void LevelManager::getReward2() {
   unlock_awaited();
@@ -49,11 +50,11 @@ void LevelManager::getReward() {
 void LevelManager::activeCp(engine::ObjectRef cp) { cp->set_active(true); }
 
 void LevelManager::open_level(int Number) {
-  GameManager::Instance->LevelNumber = Number;
-  GotoScene::Instance->SceneName("Level1");
+  GameManager::Instance(world())->LevelNumber = Number;
+  GotoScene::Instance(world())->SceneName(scene_names::kLevel1);
 }
 
 void LevelManager::unlock_awaited() {
   lock_scheme::grant(*engine::content_at(Buttons, BtnID, "Buttons"));
-  GameManager::Instance->val = 1;
+  GameManager::Instance(world())->val = 1;
 }

@@ -5,18 +5,19 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
+#include "platform/engine/registry.h"
 #include "platform/engine/routine.h"
 #include "platform/ui/slider.h"
 
 class Loading : public engine::Component {
  public:
-  static inline engine::Ref<Loading> Instance;  // the driver created last
+  // The driver created last.
+  static engine::Ref<Loading>& Instance(engine::World& w) { return engine::instance_of<Loading>(w); }
 
   engine::Ref<ui::Slider> Progress;
   bool mine = false;     // true: banner loading, false: quick loading
   bool oneTime = false;  // the target scene has been requested
 
-  ~Loading() override;
   void on_created() override;
   void on_started() override;
   void on_frame() override;

@@ -2,9 +2,10 @@
 
 #include "game/GameManager.h"
 #include "platform/engine/object.h"
+#include "platform/engine/world.h"
 
 void MenuOpening::on_created() {
-  const bool after_level1 = GameManager::Instance->SceneSelection == 1;
+  const bool after_level1 = GameManager::Instance(world())->SceneSelection == 1;
   StartPanel->set_active(!after_level1);
   AfterLevel1Panel->set_active(after_level1);
 }

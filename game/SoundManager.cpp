@@ -6,15 +6,11 @@
 #include "platform/engine/world.h"
 #include "platform/fx/audio_source.h"
 
-SoundManager::~SoundManager() {
-  release_instance(Instance);
-}
-
 void SoundManager::on_created() {
-  if (Instance) {
+  if (Instance(world())) {
     world().destroy(object());
   } else {
-    Instance = self<SoundManager>();
+    Instance(world()) = self<SoundManager>();
   }
   world().keep_across_scenes(object());
 }

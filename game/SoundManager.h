@@ -7,6 +7,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
+#include "platform/engine/registry.h"
 #include "platform/fx/audio_clip.h"
 
 namespace fx {
@@ -15,12 +16,11 @@ class AudioSource;
 
 class SoundManager : public engine::Component {
  public:
-  static inline engine::Ref<SoundManager> Instance;
+  static engine::Ref<SoundManager>& Instance(engine::World& w) { return engine::instance_of<SoundManager>(w); }
 
   // The position of a clip is its cue number.
   std::vector<fx::AudioClip> SoundClips;
 
-  ~SoundManager() override;
   void on_created() override;
   void on_started() override;
 

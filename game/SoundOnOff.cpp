@@ -2,6 +2,7 @@
 
 #include "game/SoundManager.h"
 #include "game/SoundSetting.h"
+#include "platform/engine/world.h"
 
 void SoundOnOff::on_started() {
   // The first run only re-applies the stored setting and shows its picture.
@@ -10,7 +11,7 @@ void SoundOnOff::on_started() {
 }
 
 void SoundOnOff::Sounds() {
-  SoundManager::Instance->SoundOff(val);
+  SoundManager::Instance(world())->SoundOff(val);
   if (val) {
     Sound->sprite = Button[1];
     val = false;

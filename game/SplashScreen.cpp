@@ -1,6 +1,7 @@
 #include "game/SplashScreen.h"
 
 #include "ads/AppOpenRequest.h"
+#include "game/SceneNames.h"
 #include "platform/engine/world.h"
 
 namespace {
@@ -21,6 +22,6 @@ void SplashScreen::on_frame() {
     return;
   }
   if (single) return;
-  world().load_scene("MainMenu");
+  world().load_scene(scene_names::kMainMenu);
   single = true;
 }

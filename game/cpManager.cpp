@@ -23,8 +23,6 @@ std::string without_surrounding_space(std::string text) {
 
 }  // namespace
 
-cpManager::~cpManager() { release_instance(instance(world())); }
-
 void cpManager::on_created() {
   engine::Ref<cpManager>& registered = instance(world());
   if (registered) {

@@ -40,7 +40,6 @@ class cpManager : public engine::Component {
   float AdsVersionID = 0;
   float versionID = 0;
 
-  ~cpManager() override;
   void on_created() override;
   void on_started() override;
 

@@ -2,6 +2,7 @@
 
 #include "game/SoundManager.h"
 #include "game/LevelKit.h"
+#include "platform/engine/world.h"
 #include "platform/ui/image.h"
 
 namespace level1 {
@@ -12,7 +13,7 @@ using level_kit::play_tween;
 using level_kit::white;
 
 void land_on_spot(engine::GameObject& spot, std::size_t hint, engine::GameObject& progress) {
-  SoundManager::Instance->PlaySound(7);
+  SoundManager::Instance(spot.world())->PlaySound(7);
   engine::GameObject& parent = parent_of(spot);
   parent_of(parent).child(hint).set_active(false);
   parent.child(1).set_active(false);

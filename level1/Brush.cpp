@@ -10,13 +10,9 @@
 
 using level_kit::component_on;
 
-Brush::~Brush() {
-  release_instance(Instance);
-}
-
 void Brush::on_created() {
   canvas = component_on<MyDragScript>(object()).canvas;
-  Instance = self<Brush>();
+  Instance(world()) = self<Brush>();
   register_as_level_brush();
   set_rubbing(false);
 }

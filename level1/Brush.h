@@ -8,16 +8,17 @@
 #include "game/BrushEnding.h"
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
+#include "platform/engine/registry.h"
 #include "platform/ui/canvas.h"
 
 class Brush : public level_kit::BrushEnding {
  public:
-  static inline engine::Ref<Brush> Instance;  // the scratch-off progress handler ends the brush through it
+  // The scratch-off progress handler ends the brush through it.
+  static engine::Ref<Brush>& Instance(engine::World& w) { return engine::instance_of<Brush>(w); }
 
   std::vector<engine::ObjectRef> Scratch;  // the dirt layer of each pouch shape; child 0 has the surface
   engine::ObjectRef Dryer;                 // the drier, shown when brushing ends
 
-  ~Brush() override;
   void on_created() override;
   void on_started() override;
 

@@ -7,6 +7,7 @@
 #include "game/LevelKit.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
+#include "platform/engine/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/ui/image.h"
 
@@ -16,11 +17,7 @@ namespace {
 constexpr double kCutterAfter = 1.0;
 }
 
-DragFabric::~DragFabric() {
-  release_instance(Instance);
-}
-
-void DragFabric::on_created() { Instance = self<DragFabric>(); }
+void DragFabric::on_created() { Instance(world()) = self<DragFabric>(); }
 
 void DragFabric::on_started() { cutter().set_active(false); }
 
@@ -28,7 +25,7 @@ void DragFabric::on_started() { cutter().set_active(false); }
 void DragFabric::on_contact_begin(const engine::Contact& contact) {
   engine::GameObject& mat = *contact.other;
   if (mat.name() != "CutFabric") return;
-  SoundManager::Instance->PlaySound(7);
+  SoundManager::Instance(world())->PlaySound(7);
   component_on<ui::Image>(mat).color = level_kit::white(1);
   component_on<ui::Image>(object()).set_enabled(false);
   component_on<MyDragScript>(object()).set_enabled(false);
@@ -49,8 +46,8 @@ void DragFabric::CloseCutFabric() {
   piece.sprite = engine::content_at(CutFabric, level_kit::level_number(world()), "CutFabric");
   piece.set_enabled(true);
   level_kit::play_tween(object(), "Close");
-  engine::content_at(LeftMenuButtons::Instance->Cases, level_kit::pouch_number(world()), "Cases")->child(2).set_active(false);
-  Fabrics::Instance->ChangePouchFabric();
+  engine::content_at(LeftMenuButtons::Instance(world())->Cases, level_kit::pouch_number(world()), "Cases")->child(2).set_active(false);
+  Fabrics::Instance(world())->ChangePouchFabric();
   Tick->set_active(true);
   level_kit::report_step(world(), 3);
   level_kit::request_interstitial(world());

@@ -7,17 +7,18 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
+#include "platform/engine/registry.h"
 #include "platform/engine/routine.h"
 #include "platform/ui/sprite.h"
 
 class DragFabric : public engine::Component {
  public:
-  static inline engine::Ref<DragFabric> Instance;  // the blade reaches the piece through it
+  // The blade reaches the piece through it.
+  static engine::Ref<DragFabric>& Instance(engine::World& w) { return engine::instance_of<DragFabric>(w); }
 
   std::vector<ui::Sprite> CutFabric;  // the cut-out shape, by design
   engine::ObjectRef Tick;
 
-  ~DragFabric() override;
   void on_created() override;
   void on_started() override;
   void on_contact_begin(const engine::Contact& contact) override;

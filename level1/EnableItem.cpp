@@ -1,7 +1,5 @@
 #include "level1/EnableItem.h"
 
-EnableItem::~EnableItem() {
-  release_instance(Instance);
-}
+#include "platform/engine/world.h"
 
-void EnableItem::on_created() { Instance = self<EnableItem>(); }
+void EnableItem::on_created() { Instance(world()) = self<EnableItem>(); }

@@ -4,12 +4,12 @@
 
 #include "level1/DesignItems.h"
 #include "platform/engine/handles.h"
+#include "platform/engine/registry.h"
 
 class EnableItem : public DesignItems {
  public:
-  static inline engine::Ref<EnableItem> Instance;
+  static engine::Ref<EnableItem>& Instance(engine::World& w) { return engine::instance_of<EnableItem>(w); }
 
-  ~EnableItem() override;
   void on_created() override;
 
   void ItemEnable() { show_design_item(); }

@@ -1,7 +1,5 @@
 #include "level1/EnableSticker.h"
 
-EnableSticker::~EnableSticker() {
-  release_instance(Instance);
-}
+#include "platform/engine/world.h"
 
-void EnableSticker::on_created() { Instance = self<EnableSticker>(); }
+void EnableSticker::on_created() { Instance(world()) = self<EnableSticker>(); }

@@ -4,12 +4,12 @@
 
 #include "level1/DesignItems.h"
 #include "platform/engine/handles.h"
+#include "platform/engine/registry.h"
 
 class EnableSticker : public DesignItems {
  public:
-  static inline engine::Ref<EnableSticker> Instance;
+  static engine::Ref<EnableSticker>& Instance(engine::World& w) { return engine::instance_of<EnableSticker>(w); }
 
-  ~EnableSticker() override;
   void on_created() override;
 
   void StickerEnable() { show_design_item(); }

@@ -3,12 +3,9 @@
 #include "game/LevelKit.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
+#include "platform/engine/world.h"
 
-Fabrics::~Fabrics() {
-  release_instance(Instance);
-}
-
-void Fabrics::on_created() { Instance = self<Fabrics>(); }
+void Fabrics::on_created() { Instance(world()) = self<Fabrics>(); }
 
 // The cutting line (children 1 and 2) stays hidden until the cutter comes.
 void Fabrics::on_started() {

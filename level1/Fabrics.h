@@ -8,12 +8,13 @@
 #include "level1/Case.h"
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
+#include "platform/engine/registry.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 
 class Fabrics : public engine::Component {
  public:
-  static inline engine::Ref<Fabrics> Instance;
+  static engine::Ref<Fabrics>& Instance(engine::World& w) { return engine::instance_of<Fabrics>(w); }
 
   std::vector<ui::Sprite> Cutting_Fabrics;     // the uncut fabric, by design
   std::vector<Case> allCases;                  // by pouch shape
@@ -23,7 +24,6 @@ class Fabrics : public engine::Component {
   std::int32_t Current_Case = 0;
   std::int32_t Current_Fabric_Design = 0;
 
-  ~Fabrics() override;
   void on_created() override;
   void on_started() override;
 

@@ -27,12 +27,8 @@ engine::GameObject& pouch_entry(engine::World& world, const std::vector<engine::
 }
 }  // namespace
 
-GlueGun::~GlueGun() {
-  release_instance(instance);
-}
-
 void GlueGun::on_created() {
-  instance = self<GlueGun>();
+  instance(world()) = self<GlueGun>();
   GunAnim(false, hand_of_drop(i));
 }
 

@@ -10,12 +10,13 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
+#include "platform/engine/registry.h"
 #include "platform/engine/math.h"
 #include "platform/engine/routine.h"
 
 class GlueGun : public engine::Component {
  public:
-  static inline engine::Ref<GlueGun> instance;
+  static engine::Ref<GlueGun>& instance(engine::World& w) { return engine::instance_of<GlueGun>(w); }
 
   engine::ObjectRef Light;  // the lamp, with an image
   engine::Color On;         // lamp colour while gluing
@@ -28,7 +29,6 @@ class GlueGun : public engine::Component {
   engine::ObjectRef Tick;
   engine::ObjectRef oneObj;    // the drop or spot the gun touches now
 
-  ~GlueGun() override;
   void on_created() override;
   void on_started() override;
   void on_frame() override;

@@ -3,6 +3,7 @@
 #include "level1/AttachedItem.h"
 #include "level1/Press.h"
 #include "platform/engine/object.h"
+#include "platform/engine/world.h"
 
 namespace {
 constexpr std::size_t kSpotHint = 14;
@@ -12,6 +13,6 @@ void KeyChain::on_contact_begin(const engine::Contact& contact) {
   engine::GameObject& spot = *contact.other;
   if (spot.name() != "KeyChainDefault") return;
   level1::land_on_spot(spot, kSpotHint, *Progress);
-  Press::Instance->trigger = true;
+  Press::Instance(world())->trigger = true;
   Tick->set_active(true);
 }

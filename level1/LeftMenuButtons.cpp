@@ -36,12 +36,8 @@ void set_hint_enabled(engine::GameObject& button, bool enabled) {
 }
 }  // namespace
 
-LeftMenuButtons::~LeftMenuButtons() {
-  release_instance(Instance);
-}
-
 void LeftMenuButtons::on_created() {
-  Instance = self<LeftMenuButtons>();
+  Instance(world()) = self<LeftMenuButtons>();
   register_as_step_controller();
 }
 
@@ -99,8 +95,8 @@ void LeftMenuButtons::ButtonClick() {
 }
 
 void LeftMenuButtons::play_click_cues() {
-  SoundManager::Instance->PlaySound(j.next());
-  SoundManager::Instance->PlaySound(0);
+  SoundManager::Instance(world())->PlaySound(j.next());
+  SoundManager::Instance(world())->PlaySound(0);
 }
 
 void LeftMenuButtons::open_step_tool() {
@@ -134,10 +130,10 @@ void LeftMenuButtons::show_step_panel() {
       Fabric->set_active(true);
       break;
     case kKeyChainStep:
-      EnableItem::Instance->ItemEnable();
+      EnableItem::Instance(world())->ItemEnable();
       break;
     case kStickerStep:
-      EnableSticker::Instance->StickerEnable();
+      EnableSticker::Instance(world())->StickerEnable();
       break;
   }
 }
@@ -145,7 +141,7 @@ void LeftMenuButtons::show_step_panel() {
 // Step 3 is the glue gun's turn three times: the four drops, the keychain spot and
 // the sticker spot. A design without a keychain goes straight to the sticker pass.
 void LeftMenuButtons::open_glue_pass() {
-  GlueGun& gun = *GlueGun::instance;
+  GlueGun& gun = *GlueGun::instance(world());
   if (gun.Iteration == 1 && CheckEnable == "KeyChain") gun.Iteration = 2;
   if (gun.Iteration == 0) {
     PreviousObject = panel(1).ref();
@@ -172,7 +168,7 @@ engine::Routine LeftMenuButtons::Done() {
   co_await engine::wait_seconds(kCaptureAfter);
   Capture->set_active(true);
   co_await engine::wait_seconds(kWinAfterCapture);
-  SoundManager::Instance->PlaySound(6);
+  SoundManager::Instance(world())->PlaySound(6);
   for (const engine::Ref<fx::ParticleSystem>& particles : WinParticles) particles->burst(kSparkles);
   co_await engine::wait_seconds(kNextAfterWin);
   Next->set_active(true);

@@ -14,12 +14,13 @@
 #include "game/StepController.h"
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
+#include "platform/engine/registry.h"
 #include "platform/engine/routine.h"
 #include "platform/fx/particle_system.h"
 
 class LeftMenuButtons : public level_kit::StepController {
  public:
-  static inline engine::Ref<LeftMenuButtons> Instance;
+  static engine::Ref<LeftMenuButtons>& Instance(engine::World& w) { return engine::instance_of<LeftMenuButtons>(w); }
 
   std::vector<engine::ObjectRef> Cases;    // by pouch shape; children 0 to 4 are the step panels
   std::vector<engine::ObjectRef> Tools;    // by step 0 to 6
@@ -36,7 +37,6 @@ class LeftMenuButtons : public level_kit::StepController {
   engine::ObjectRef PreviousObject;        // the panel a click hides after showing the new one
   std::optional<std::string> CheckEnable;  // the last step button that is hidden in the scene
 
-  ~LeftMenuButtons() override;
   void on_created() override;
   void on_started() override;
 

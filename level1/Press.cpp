@@ -13,11 +13,7 @@ constexpr float kFillPerSecond = 0.1f;
 constexpr double kReportAfter = 1.0;
 }  // namespace
 
-Press::~Press() {
-  release_instance(Instance);
-}
-
-void Press::on_created() { Instance = self<Press>(); }
+void Press::on_created() { Instance(world()) = self<Press>(); }
 
 void Press::on_enabled() {
   if (engine::GameObject* shown = obj.get()) shown->set_active(true);
@@ -59,7 +55,7 @@ void Press::Done() {
 
 engine::Routine Press::ProgressDone() {
   co_await engine::wait_seconds(kReportAfter);
-  LeftMenuButtons& menu = *LeftMenuButtons::Instance;
+  LeftMenuButtons& menu = *LeftMenuButtons::Instance(world());
   if (object().name() == "KeyChainDefault") {
     world().log().info("KeyChainDefault");
     menu.CurrentButton = menu.CheckEnable == "Sticker" ? 7 : 3;

@@ -7,19 +7,20 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
+#include "platform/engine/registry.h"
 #include "platform/engine/routine.h"
 #include "platform/ui/slider.h"
 
 class Press : public engine::Component {
  public:
-  static inline engine::Ref<Press> Instance;  // the press created last; the items arm it
+  // The press created last; the items arm it.
+  static engine::Ref<Press>& Instance(engine::World& w) { return engine::instance_of<Press>(w); }
 
   bool trigger = false;        // the item has been dropped on the spot: the press may run
   bool Pressed = false;        // the finger is on the spot
   engine::Ref<ui::Slider> Slide;
   engine::ObjectRef obj;       // shown each time the press is enabled, if set
 
-  ~Press() override;
   void on_created() override;
   void on_enabled() override;
   void on_started() override;

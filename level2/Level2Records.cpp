@@ -2,12 +2,13 @@
 
 #include "game/GameManager.h"
 #include "game/SoundManager.h"
+#include "platform/engine/world.h"
 
 namespace level2_records {
 
-GameManager& game_state(engine::World&) { return *GameManager::Instance; }
+GameManager& game_state(engine::World& world) { return *GameManager::Instance(world); }
 
-void play_cue(engine::World&, int cue) { SoundManager::Instance->PlaySound(cue); }
+void play_cue(engine::World& world, int cue) { SoundManager::Instance(world)->PlaySound(cue); }
 
 void count_first_use(engine::World& world, bool& not_counted) {
   if (!not_counted) return;

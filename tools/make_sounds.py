@@ -3,6 +3,8 @@
 
 Every cue is synthesised here so that the files can be remade and tuned; the
 output is deterministic (fixed noise seeds), so running it again changes nothing.
+The game reads how long each file plays from content/sound_clips.cpp; a content
+test checks that table against the files, so a retuned length goes there too.
 
     python3 tools/make_sounds.py [OUTPUT_DIR]
 """

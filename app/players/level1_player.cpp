@@ -6,6 +6,7 @@
 
 #include "app/players/gestures.h"
 #include "app/players/scene_reading.h"
+#include "game/SceneNames.h"
 #include "platform/desktop/excerpt.h"
 
 namespace players {
@@ -93,7 +94,7 @@ void Level1Player::plan_menus() {
   wait_until_shown(plan_, pouch, "the pouch choice");
   tap_uncovered(plan_, centre_of(pouch));
   plan_design_choice(plan_);
-  wait_until(plan_, [](World& w) { return w.scene_name() == "Level1"; }, "Level 1");
+  wait_until(plan_, [](World& w) { return w.scene_name() == scene_names::kLevel1; }, "Level 1");
   plan_.then([this](World&, FingerPlan& p) { plan_due_step(p); });
 }
 

@@ -67,14 +67,6 @@ class Component {
   bool is_started() const { return started_; }
   std::string type_name() const;
 
-  // Clears a static handle to "the one instance" when it names this component
-  // (for destructors). Compared by id: while the world is torn down the handle
-  // cannot be resolved.
-  template <class T>
-  void release_instance(Ref<T>& instance) const {
-    if (instance.world() == world_ && instance.id() == id_) instance = {};
-  }
-
   // Routines owned by this component (see routine.h).
   void start_routine(Routine routine, std::string name = {});
   void stop_routine(const std::string& name);

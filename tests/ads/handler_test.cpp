@@ -18,7 +18,6 @@ struct Rewardee : engine::Component {
 
 struct HandlerTest : ::testing::Test {
   HandlerTest() : provider(h.object("Provider").add<RecordingProvider>()), rewardee(h.object("Shop").add<Rewardee>()) {}
-  ~HandlerTest() override { LoadingAds::Notify = {}; }
   RewardUserDelegate reward() { return RewardUserDelegate::bind(rewardee, &Rewardee::pay, "pay"); }
 
   Harness h;
@@ -82,20 +81,20 @@ TEST_F(HandlerTest, ShowIntArmsTheOverlayAndStoresItsFollowUp) {
   provider.ShowInt(reward(), true);
   EXPECT_TRUE(overlay.active_self());
   EXPECT_TRUE(loading.IsTimeScaled);
-  ASSERT_TRUE(static_cast<bool>(LoadingAds::Notify));
-  LoadingAds::Notify();
+  ASSERT_TRUE(static_cast<bool>(LoadingAds::Notify(h.world)));
+  LoadingAds::Notify(h.world)();
   EXPECT_EQ(rewardee.paid, 1);
 }
 
 TEST_F(HandlerTest, ShowIntWithoutAnOverlayOrItsLoadingBehaviourDoesNothing) {
   provider.ShowInt(reward(), false);
-  EXPECT_FALSE(static_cast<bool>(LoadingAds::Notify));
+  EXPECT_FALSE(static_cast<bool>(LoadingAds::Notify(h.world)));
   auto& bare = h.object("Bare");
   bare.set_active(false);
   provider.Loading = bare.ref();
   provider.ShowInt(reward(), false);
   EXPECT_FALSE(bare.active_self());
-  EXPECT_FALSE(static_cast<bool>(LoadingAds::Notify));
+  EXPECT_FALSE(static_cast<bool>(LoadingAds::Notify(h.world)));
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ struct LoadingAdsTest : ::testing::Test {
     loading->handler = provider.self<Handler>();
     provider.Loading = overlay.ref();
   }
-  ~LoadingAdsTest() override { LoadingAds::Notify = {}; }
   void show(bool time_scaled) {
     provider.ShowInt(RewardUserDelegate::bind(follow_up, &FollowUp::run, "run"), time_scaled);
   }

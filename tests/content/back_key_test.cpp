@@ -22,7 +22,7 @@ struct BackKeyTest : ::testing::Test {
   }
   // Level 1 opens behind an interstitial that covers the screen for 3 s.
   void open_level1() {
-    open(content::kLevel1Scene);
+    open(scene_names::kLevel1);
     p.run_for(3.1);
   }
   Player p;
@@ -44,7 +44,7 @@ TEST_P(EscOnAPanel, GoesBackToThePanelBefore) {
   p.step();
   EXPECT_TRUE(p.shown(GetParam().back_to));
   EXPECT_FALSE(p.shown(GetParam().on));
-  EXPECT_EQ(p.world.scene_name(), content::kMainMenuScene);
+  EXPECT_EQ(p.world.scene_name(), scene_names::kMainMenu);
   EXPECT_FALSE(content::quit_asked(p.world));
 }
 
@@ -80,7 +80,7 @@ TEST_F(BackKeyTest, InLevel1EscAsksBeforeThePouchIsThrownAway) {
   p.tap("Canvas/LeaveQuestion/Card/No");
   EXPECT_FALSE(p.shown("Canvas/LeaveQuestion"));
   p.run_for(0.5);
-  EXPECT_EQ(p.world.scene_name(), content::kLevel1Scene);
+  EXPECT_EQ(p.world.scene_name(), scene_names::kLevel1);
 }
 
 TEST_F(BackKeyTest, InLevel1TheBackButtonAsksToo) {
@@ -89,27 +89,27 @@ TEST_F(BackKeyTest, InLevel1TheBackButtonAsksToo) {
   p.tap("Canvas/Back");
   p.run_for(0.4);
   ASSERT_TRUE(p.shown("Canvas/LeaveQuestion"));
-  EXPECT_EQ(p.world.scene_name(), content::kLevel1Scene);
+  EXPECT_EQ(p.world.scene_name(), scene_names::kLevel1);
   p.tap("Canvas/LeaveQuestion/Card/Yes");
-  EXPECT_EQ(p.world.scene_name(), content::kLoadingScene);
-  EXPECT_EQ(GameManager::Instance->SceneName, content::kMainMenuScene);
+  EXPECT_EQ(p.world.scene_name(), scene_names::kLoadingScene);
+  EXPECT_EQ(GameManager::Instance(p.world)->SceneName, scene_names::kMainMenu);
   EXPECT_EQ(p.world.preferences().get_int("showAds2"), 5);
 }
 
 TEST_F(BackKeyTest, InLevel2ItGoesToTheMainMenuThroughTheLoadingScene) {
   p.start_to_menu();
-  open(content::kLevel2Scene);
+  open(scene_names::kLevel2);
   EXPECT_TRUE(content::go_back(p.world));
   p.step();
-  EXPECT_EQ(p.world.scene_name(), content::kLoadingScene);
-  EXPECT_EQ(GameManager::Instance->SceneName, content::kMainMenuScene);
+  EXPECT_EQ(p.world.scene_name(), scene_names::kLoadingScene);
+  EXPECT_EQ(GameManager::Instance(p.world)->SceneName, scene_names::kMainMenu);
 }
 
 TEST_F(BackKeyTest, DuringTheSplashItWaits) {
   p.world.load_scene_now(0);
   EXPECT_TRUE(content::go_back(p.world));
   p.step();
-  EXPECT_EQ(p.world.scene_name(), content::kSplashScene);
+  EXPECT_EQ(p.world.scene_name(), scene_names::kSplash);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class Level1Hints : public ::testing::TestWithParam<HintCase> {
  protected:
   Level1Hints() {
     p.start_to_menu();
-    p.world.load_scene_now(p.world.scenes().index_of(content::kLevel1Scene));
+    p.world.load_scene_now(p.world.scenes().index_of(scene_names::kLevel1));
     p.run_for(3.1);  // the opening interstitial
   }
   std::vector<std::string> hands_shown() const {
@@ -38,7 +38,7 @@ class Level1Hints : public ::testing::TestWithParam<HintCase> {
 
 TEST_P(Level1Hints, OneHandShowsTheGestureAndGoesWithItsTools) {
   const HintCase& c = GetParam();
-  LeftMenuButtons& menu = *LeftMenuButtons::Instance;
+  LeftMenuButtons& menu = *LeftMenuButtons::Instance(p.world);
   menu.CurrentButton = c.step;
   menu.EnableButton();
   p.run_for(0.6);

@@ -19,7 +19,7 @@ constexpr const char* kButtons = "Canvas/Menu/LeftMenu/Panel/Buttons/";
 struct NotDueTest : ::testing::TestWithParam<std::string> {
   NotDueTest() {
     p.start_to_menu();
-    p.world.load_scene_now(p.world.scenes().index_of(content::kLevel1Scene));
+    p.world.load_scene_now(p.world.scenes().index_of(scene_names::kLevel1));
     // Level 1 opens behind an interstitial that covers the screen for 3 s.
     p.run_for(3.1);
   }
@@ -40,13 +40,13 @@ TEST_P(NotDueTest, ShakesAndClicksSoftlyAndChangesNothingElse) {
   EXPECT_EQ(audio_plays(button), 1);
   EXPECT_EQ(p.events("sound").size(), sounds);  // no step cue
   EXPECT_TRUE(p.events("click").empty());
-  EXPECT_EQ(LeftMenuButtons::Instance->CurrentButton, 0);
+  EXPECT_EQ(LeftMenuButtons::Instance(p.world)->CurrentButton, 0);
   EXPECT_TRUE(p.need(std::string(kButtons) + "Wash").get<ui::Button>()->accepts_clicks());
-  for (const engine::ObjectRef& tool : LeftMenuButtons::Instance->Tools) EXPECT_FALSE(tool->active_self());
+  for (const engine::ObjectRef& tool : LeftMenuButtons::Instance(p.world)->Tools) EXPECT_FALSE(tool->active_self());
   // The due button still works.
   p.tap(std::string(kButtons) + "Wash");
   EXPECT_EQ(p.events("click").size(), 1u);
-  EXPECT_TRUE(LeftMenuButtons::Instance->Tools[0]->active_self());
+  EXPECT_TRUE(LeftMenuButtons::Instance(p.world)->Tools[0]->active_self());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, NotDueTest, ::testing::Values("Towel", "Glue", "Sticker"));

@@ -41,13 +41,13 @@ struct Level1Scene : testing_support::Harness {
     content::register_scenes(world);
     world.load_scene_now(0);
     step();
-    GameManager::Instance->PouchNumber = choice.pouch;
-    GameManager::Instance->LevelNumber = choice.design;
-    world.load_scene(content::kLevel1Scene);
+    GameManager::Instance(world)->PouchNumber = choice.pouch;
+    GameManager::Instance(world)->LevelNumber = choice.design;
+    world.load_scene(scene_names::kLevel1);
     step(3);
   }
-  LeftMenuButtons& menu() const { return *LeftMenuButtons::Instance; }
-  GameObject& area() const { return *menu().Cases.at(static_cast<std::size_t>(GameManager::Instance->PouchNumber)); }
+  LeftMenuButtons& menu() { return *LeftMenuButtons::Instance(world); }
+  GameObject& area() { return *menu().Cases.at(static_cast<std::size_t>(GameManager::Instance(world)->PouchNumber)); }
   // Objects of a name at or under `root`, shown or not.
   static std::vector<GameObject*> named(GameObject& root, const std::string& name) {
     std::vector<GameObject*> out;
@@ -136,8 +136,8 @@ TEST(Level1Scene, NextSitsOnAnObjectNamedLevel1AndLeadsToTheMainMenu) {
   next.set_active(true);
   next.get<ui::Button>()->click();
   s.step();
-  EXPECT_EQ(GameManager::Instance->SceneSelection, 1);
-  EXPECT_EQ(GameManager::Instance->SceneName, "MainMenu");
+  EXPECT_EQ(GameManager::Instance(s.world)->SceneSelection, 1);
+  EXPECT_EQ(GameManager::Instance(s.world)->SceneName, "MainMenu");
   EXPECT_EQ(s.world.scene_name(), "LoadingScene");
 }
 

@@ -32,13 +32,13 @@ struct Level1Sounds : testing_support::Harness {
     content::register_scenes(world);
     world.load_scene_now(0);
     step();
-    GameManager::Instance->PouchNumber = 0;
-    GameManager::Instance->LevelNumber = 0;
-    world.load_scene(content::kLevel1Scene);
+    GameManager::Instance(world)->PouchNumber = 0;
+    GameManager::Instance(world)->LevelNumber = 0;
+    world.load_scene(scene_names::kLevel1);
     step(3);
   }
-  LeftMenuButtons& menu() const { return *LeftMenuButtons::Instance; }
-  GameObject& press_display() const { return *menu().Tools.at(5)->child(0).get<KeyChain>()->Progress; }
+  LeftMenuButtons& menu() { return *LeftMenuButtons::Instance(world); }
+  GameObject& press_display() { return *menu().Tools.at(5)->child(0).get<KeyChain>()->Progress; }
 
   // The keychain lands (its press display comes up), then the level ends and the
   // finishing show runs to the Next button.

@@ -51,7 +51,7 @@ struct Level2Scene : testing_support::Player {
     world.load_scene_now(0);
     step();
     level2_records::game_state(world).PouchNumber = pouch;
-    world.load_scene(content::kLevel2Scene);
+    world.load_scene(scene_names::kLevel2);
     step(3);
   }
   LeftMenuLevel2& menu() { return *LeftMenuLevel2::Instance(world); }
@@ -345,7 +345,7 @@ TEST_P(Level2PlayedByHand, FromWashingToNextWithThePouchDecoratedInThePhoto) {
   EXPECT_EQ(s.count_log(engine::LogLevel::error), 0);
 
   s.press_on("Level2");
-  ASSERT_TRUE(s.run_until_scene(content::kMainMenuScene));
+  ASSERT_TRUE(s.run_until_scene(scene_names::kMainMenu));
   s.step(2);
   EXPECT_TRUE(s.shown("StartPanel"));
 }

@@ -34,12 +34,12 @@ class LockedCard : public ::testing::TestWithParam<LockedCase> {
 TEST_P(LockedCard, AnswersAtOnceAndClosesByItselfWhenNoVideoCanBeHad) {
   const LockedCase& c = GetParam();
   p.start_to_menu();
-  if (c.scene != content::kMainMenuScene) {
+  if (c.scene != scene_names::kMainMenu) {
     p.world.load_scene_now(p.world.scenes().index_of(c.scene));
     p.run_for(3.1);  // the opening interstitial
     // Straight to the towel step, whose bar holds the locked towels.
-    LeftMenuButtons::Instance->CurrentButton = 1;
-    LeftMenuButtons::Instance->EnableButton();
+    LeftMenuButtons::Instance(p.world)->CurrentButton = 1;
+    LeftMenuButtons::Instance(p.world)->EnableButton();
     p.run_for(0.6);
   }
   for (const std::string& tap : c.taps) {
@@ -57,10 +57,10 @@ TEST_P(LockedCard, AnswersAtOnceAndClosesByItselfWhenNoVideoCanBeHad) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, LockedCard,
-    ::testing::Values(LockedCase{content::kMainMenuScene,
+    ::testing::Values(LockedCase{scene_names::kMainMenu,
                                  {"Canvas/StartPanel/Play", "Canvas/PouchPanel/Pouch0", "Canvas/DesignPanel/Design3"},
                                  "Canvas/LockedCard"},
-                      LockedCase{content::kLevel1Scene,
+                      LockedCase{scene_names::kLevel1,
                                  {"Canvas/Menu/LeftMenu/Panel/Buttons/Towel", "Canvas/Displays/TowelBar/Towel3"},
                                  "Canvas/LockedCard"}));
 

@@ -20,7 +20,7 @@ struct Player : Harness {
   // Start-up, then on until the main menu is open.
   void start_to_menu() {
     world.load_scene_now(0);
-    run_until_scene(content::kMainMenuScene);
+    run_until_scene(scene_names::kMainMenu);
   }
   bool run_until_scene(const std::string& name, double limit = 30) {
     const double end = world.time().game_time + limit;

@@ -8,18 +8,15 @@ using testing_support::Harness;
 namespace {
 
 struct Keeper : engine::Component {
-  static inline Keeper* instance = nullptr;
+  static engine::Ref<Keeper>& Instance(engine::World& w) { return engine::instance_of<Keeper>(w); }
   int value = 0;
   void on_created() override {
-    if (instance) {
+    if (Instance(world())) {
       world().destroy(object());
       return;
     }
-    instance = this;
+    Instance(world()) = self<Keeper>();
     world().keep_across_scenes(object());
-  }
-  void on_destroyed() override {
-    if (instance == this) instance = nullptr;
   }
 };
 
@@ -44,21 +41,20 @@ struct ScenesTest : ::testing::Test {
       w.create_object("Other");
     });
   }
-  ~ScenesTest() override { Keeper::instance = nullptr; }
   Harness h;
 };
 
 TEST_F(ScenesTest, PersistentRecordSurvivesAndTheFirstOneWins) {
   h.world.load_scene_now(0);
-  ASSERT_NE(Keeper::instance, nullptr);
-  Keeper::instance->value = 42;
+  ASSERT_TRUE(Keeper::Instance(h.world));
+  Keeper::Instance(h.world)->value = 42;
   h.world.load_scene("Second");
   h.step(2);
   EXPECT_EQ(h.world.scene_name(), "Second");
   EXPECT_EQ(h.world.find("Local"), nullptr);
   EXPECT_NE(h.world.find("Other"), nullptr);
-  ASSERT_NE(Keeper::instance, nullptr);
-  EXPECT_EQ(Keeper::instance->value, 42);
+  ASSERT_TRUE(Keeper::Instance(h.world));
+  EXPECT_EQ(Keeper::Instance(h.world)->value, 42);
   int records = 0;
   for (GameObject* r : h.world.roots()) records += r->name() == "Record";
   EXPECT_EQ(records, 1);
