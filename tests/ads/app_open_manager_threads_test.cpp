@@ -33,9 +33,14 @@ TEST(AppOpenManagerThreads, ShowCloseAndLoadAgainCyclesSeeEveryNotificationOnce)
   };
 
   long frames = 0;
+  int asked = 0;
   while (lines("Closed app open ad") < kCycles && frames < 200000) {
-    // Asked whenever the game is not frozen behind the ad, as the splash would.
-    if (!w.sdks.game_frozen()) manager.ShowAdIfAvailable();
+    // Asked once for each ad loaded, as the splash would. (A second request before
+    // the impression arrives would show the same ad object twice.)
+    if (!w.sdks.game_frozen() && asked < lines("App open ad loaded")) {
+      manager.ShowAdIfAvailable();
+      ++asked;
+    }
     w.step(1, 0.01);
     ++frames;
     std::this_thread::yield();

@@ -8,6 +8,7 @@
 #include "ads/Handler.h"
 #include "ads/LoadingAds.h"
 #include "ads/adsManager.h"
+#include "content/promotion.h"
 #include "game/GameManager.h"
 #include "game/GotoScene.h"
 #include "game/Loading.h"
@@ -76,6 +77,8 @@ std::vector<AdsLoadingStatus*> ad_statuses(engine::World& w) {
 // The start-up records, every class-wide value set, then the run stops in `scene`.
 void play_a_run_into(const std::string& scene, const std::vector<std::string>& expected_held) {
   Player p;
+  // A promotion server that refuses every connection: the panel's manager is made all the same.
+  content::set_promotion_base(p.world, "http://127.0.0.1:9");
   p.start_to_menu();
   p.world.keep_across_scenes(p.world.create_object("AppOpen"));
   p.world.find("AppOpen")->add<AppOpen>();

@@ -11,6 +11,7 @@
 #include "game/LockedItemCard.h"
 #include "level1/LeftMenuButtons.h"
 #include "platform/fx/tweens.h"
+#include "platform/sdk/ad_sdks.h"
 #include "platform/ui/text.h"
 #include "tests/content/player.h"
 
@@ -28,6 +29,8 @@ void PrintTo(const LockedCase& c, std::ostream* out) { *out << c.taps.back(); }
 
 class LockedCard : public ::testing::TestWithParam<LockedCase> {
  protected:
+  // No network is reachable, so no rewarded ad ever loads.
+  LockedCard() { p.world.service<sdk::AdSdks>().configure(sdk::profile_named("offline"), ""); }
   Player p;
 };
 
