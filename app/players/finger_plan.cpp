@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-namespace players {
+#include "platform/engine/time.h"
 
-namespace {
-// Sums of a fixed step land a hair short of the time they add up to.
-constexpr double kTimeSlack = 1e-7;
-}  // namespace
+namespace players {
 
 FingerPlan::Step FingerPlan::step_of(Kind kind) {
   Step step;
@@ -50,7 +47,7 @@ void FingerPlan::then(Planner plan) {
 }
 
 bool FingerPlan::out_of_patience(const engine::World& world, double began_at) {
-  return world.time().game_time - began_at + kTimeSlack >= kPatience;
+  return world.time().game_time - began_at + engine::kTimeTolerance >= kPatience;
 }
 
 void FingerPlan::give_up(engine::World& world, const std::string& what) {
@@ -104,7 +101,7 @@ bool FingerPlan::advance(engine::World& world, Step& step, bool& yield) {
       yield = true;
       return slide_step(world, step);
     case Kind::wait:
-      return world.time().game_time - step.began_at + kTimeSlack >= step.seconds;
+      return world.time().game_time - step.began_at + engine::kTimeTolerance >= step.seconds;
     case Kind::wait_until:
       return wait_step(world, step);
     case Kind::then:
@@ -121,7 +118,7 @@ bool FingerPlan::slide_step(engine::World& world, Step& step) {
     step.to = step.point(world);
     return false;
   }
-  const float progress = static_cast<float>(std::min(1.0, (elapsed + kTimeSlack) / std::max(step.seconds, 1e-9)));
+  const float progress = static_cast<float>(std::min(1.0, (elapsed + engine::kTimeTolerance) / std::max(step.seconds, 1e-9)));
   finger_ = step.from + (step.to - step.from) * progress;
   if (down_) push(world, engine::FingerAction::move);
   return progress >= 1;

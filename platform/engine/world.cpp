@@ -27,10 +27,6 @@ SlotId remap_in(const std::unordered_map<std::uint64_t, SlotId>& table, SlotId i
   auto it = table.find(key_of(id));
   return it == table.end() ? id : it->second;
 }
-
-// Game time compares with a little slack so that sums of a fixed step reach
-// the deadline they were meant to reach.
-constexpr double kTimeSlack = 1e-7;
 }  // namespace
 
 namespace detail {
@@ -560,8 +556,8 @@ bool World::routine_due(const RoutineEntry& entry) const {
   const WaitState& wait = entry.handle.promise().wait;
   if (time_.frame <= wait.set_on_frame) return false;
   switch (wait.kind) {
-    case WaitKind::game_seconds: return time_.game_time + kTimeSlack >= wait.deadline;
-    case WaitKind::real_seconds: return time_.real_time + kTimeSlack >= wait.deadline;
+    case WaitKind::game_seconds: return time_.game_time + kTimeTolerance >= wait.deadline;
+    case WaitKind::real_seconds: return time_.real_time + kTimeTolerance >= wait.deadline;
     case WaitKind::condition: return !wait.condition || wait.condition();
     case WaitKind::frame:
     case WaitKind::none: return true;
@@ -619,7 +615,7 @@ void World::run_delayed_calls() {
   const std::size_t count = delayed_calls_.size();
   for (std::size_t i = 0; i < count; ++i) {
     DelayedCall& d = *delayed_calls_[i];
-    if (d.done || time_.frame <= d.set_on_frame || time_.game_time + kTimeSlack < d.due) continue;
+    if (d.done || time_.frame <= d.set_on_frame || time_.game_time + kTimeTolerance < d.due) continue;
     d.done = true;
     Component* owner = component(d.owner);
     if (!owner) continue;
