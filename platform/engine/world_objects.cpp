@@ -1,5 +1,5 @@
 // Objects: making, attaching, copying (with the redirection of handles into
-// the copy), marking for destruction and finding them; and resolving handles.
+// the copy), marking for destruction and finding them.
 #include <algorithm>
 #include <unordered_map>
 
@@ -28,14 +28,6 @@ SlotId remap_in(const std::unordered_map<std::uint64_t, SlotId>& table, SlotId i
 }  // namespace
 
 namespace detail {
-GameObject* resolve_object(WorldId world, SlotId id) {
-  const World* w = live_world(world);
-  return w ? w->object(id) : nullptr;
-}
-Component* resolve_component(WorldId world, SlotId id) {
-  const World* w = live_world(world);
-  return w ? w->component(id) : nullptr;
-}
 SlotId remap_object(WorldId world, SlotId id) {
   if (!active_remap || active_remap->world != world) return id;
   return remap_in(active_remap->objects, id);

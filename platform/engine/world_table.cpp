@@ -4,6 +4,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/engine/world.h"
+
 namespace engine::detail {
 namespace {
 
@@ -13,8 +15,8 @@ constexpr std::uint32_t kCapacity = 1u << 16;  // worlds alive at once
 
 struct Slot {
   std::atomic<std::uint32_t> revision{0};
-  std::atomic<World*> world{nullptr};
   std::uint32_t next_free = 0;  // guarded by table_mutex
+  std::atomic<World*> world{nullptr};
 };
 
 Slot slots[kCapacity];
@@ -54,6 +56,17 @@ World* live_world(WorldId id) {
   const Slot& slot = slots[id.index];
   if (slot.revision.load(std::memory_order_acquire) != id.revision) return nullptr;
   return slot.world.load(std::memory_order_relaxed);
+}
+
+// Beside the table so that the lookup is inlined: every handle resolves here.
+GameObject* resolve_object(WorldId world, SlotId id) {
+  const World* w = live_world(world);
+  return w ? w->object(id) : nullptr;
+}
+
+Component* resolve_component(WorldId world, SlotId id) {
+  const World* w = live_world(world);
+  return w ? w->component(id) : nullptr;
 }
 
 }  // namespace engine::detail
