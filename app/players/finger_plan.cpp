@@ -118,7 +118,8 @@ bool FingerPlan::slide_step(engine::World& world, Step& step) {
     step.to = step.point(world);
     return false;
   }
-  const float progress = static_cast<float>(std::min(1.0, (elapsed + engine::kTimeTolerance) / std::max(step.seconds, 1e-9)));
+  const bool reached = elapsed + engine::kTimeTolerance >= step.seconds;
+  const float progress = reached ? 1.0f : static_cast<float>(elapsed / step.seconds);
   finger_ = step.from + (step.to - step.from) * progress;
   if (down_) push(world, engine::FingerAction::move);
   return progress >= 1;

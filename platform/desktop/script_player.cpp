@@ -66,8 +66,8 @@ bool ScriptPlayer::move(engine::World& world, const ScriptStep& step) {
     if (step.seconds > 0) return false;
   }
   const double elapsed = world.time().game_time - step_start_time_;
-  const float progress =
-      step.seconds <= 0 ? 1.0f : static_cast<float>(std::min(1.0, (elapsed + engine::kTimeTolerance) / step.seconds));
+  const bool reached = elapsed + engine::kTimeTolerance >= step.seconds;
+  const float progress = reached ? 1.0f : static_cast<float>(elapsed / step.seconds);
   finger_ = move_from_ + (move_to_ - move_from_) * progress;
   // The finger exists only while pressed: a slide with it lifted only moves where the next press lands.
   if (finger_down_) world.input().push({engine::FingerAction::move, finger_});
