@@ -2,6 +2,9 @@
 // lifecycle, time, routines and delayed calls, the frame, scenes, the debug log,
 // the trace, the posted-action queue, the preference store and the services
 // (input, contacts, animation) that other platform layers plug into the frame.
+// Its code is split by concern: world.cpp (the frame and services),
+// world_objects.cpp, world_lifecycle.cpp, world_routines.cpp, world_scenes.cpp,
+// and world_table.cpp (the live worlds that handles resolve through).
 #pragma once
 
 #include <cstdint>
