@@ -126,5 +126,3 @@ class GameObject {
 
 }  // namespace engine
 
-
-#include "platform/engine/world.h"
