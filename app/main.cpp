@@ -19,6 +19,7 @@
 #include "platform/desktop/excerpt.h"
 #include "platform/desktop/runner.h"
 #include "platform/desktop/script.h"
+#include "platform/desktop/trace_file.h"
 #include "platform/engine/world.h"
 #include "platform/net/url_opener.h"
 #include "platform/sdk/ad_sdks.h"
@@ -81,7 +82,7 @@ int first_scene(engine::World& world, const std::string& name) {
 int run(const app::Options& options) {
   engine::World world;
   world.log().add_sink(engine::stderr_sink());
-  if (!options.trace_file.empty() && !world.trace().write_to_file(options.trace_file))
+  if (!options.trace_file.empty() && !desktop::write_trace_to_file(world.trace(), options.trace_file))
     throw app::OptionsError("--trace: cannot write " + desktop::excerpt(options.trace_file));
   const std::string data_dir = options.data_dir.empty() ? app::default_data_dir() : options.data_dir;
   open_preferences(world, data_dir);

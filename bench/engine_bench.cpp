@@ -1,5 +1,8 @@
-// Frame cost of the engine core: idle behaviours and waiting routines.
+// Frame cost of the engine core: idle behaviours, waiting routines, and the
+// handles every component reaches its neighbours through.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -39,5 +42,24 @@ void resume_waiting_routines(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(resume_waiting_routines)->Arg(1000);
+
+void resolve_handles(benchmark::State& state) {
+  engine::World world;
+  std::vector<engine::Ref<Idle>> components;
+  std::vector<engine::ObjectRef> objects;
+  for (int i = 0; i < state.range(0); ++i) {
+    engine::GameObject& o = world.create_object("Idle");
+    components.push_back(o.add<Idle>().self<Idle>());
+    objects.push_back(o.ref());
+  }
+  for (auto _ : state) {
+    int live = 0;
+    for (const auto& c : components) live += c ? 1 : 0;
+    for (const auto& o : objects) live += o ? 1 : 0;
+    benchmark::DoNotOptimize(live);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
+}
+BENCHMARK(resolve_handles)->Arg(1000);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/engine/object.h"
+#include "platform/engine/world.h"
 
 namespace content {
 

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-namespace players {
+#include "platform/engine/time.h"
 
-namespace {
-// Sums of a fixed step land a hair short of the time they add up to.
-constexpr double kTimeSlack = 1e-7;
-}  // namespace
+namespace players {
 
 FingerPlan::Step FingerPlan::step_of(Kind kind) {
   Step step;
@@ -50,7 +47,7 @@ void FingerPlan::then(Planner plan) {
 }
 
 bool FingerPlan::has_lasted(const engine::World& world, double began_at, double seconds) {
-  return world.time().game_time - began_at + kTimeSlack >= seconds;
+  return world.time().game_time - began_at + engine::kTimeTolerance >= seconds;
 }
 
 bool FingerPlan::out_of_patience(const engine::World& world, double began_at) {
@@ -125,7 +122,8 @@ bool FingerPlan::slide_step(engine::World& world, Step& step) {
     step.to = step.point(world);
     return false;
   }
-  const float progress = static_cast<float>(std::min(1.0, (elapsed + kTimeSlack) / std::max(step.seconds, 1e-9)));
+  const bool reached = elapsed + engine::kTimeTolerance >= step.seconds;
+  const float progress = reached ? 1.0f : static_cast<float>(elapsed / step.seconds);
   finger_ = step.from + (step.to - step.from) * progress;
   if (down_) push(world, engine::FingerAction::move);
   return progress >= 1;

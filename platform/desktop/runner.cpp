@@ -9,6 +9,7 @@
 #include "platform/desktop/excerpt.h"
 #include "platform/desktop/front_end_module.h"
 #include "platform/desktop/scene_dump.h"
+#include "platform/engine/time.h"
 #include "platform/fx/audio_service.h"
 #include "platform/sdk/ad_sdks.h"
 #include "platform/surfaces/surface_system.h"
@@ -17,8 +18,6 @@
 namespace desktop {
 
 namespace {
-constexpr double kTimeSlack = 1e-7;
-
 std::string seconds_text(double seconds) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", seconds);
@@ -122,7 +121,7 @@ void Runner::drop_screenshots_left() {
 
 void Runner::take_due_screenshots() {
   const double shown_time = world_.time().game_time + frozen_for_;
-  while (!pending_shots_.empty() && shown_time + kTimeSlack >= pending_shots_.front().at) {
+  while (!pending_shots_.empty() && shown_time + engine::kTimeTolerance >= pending_shots_.front().at) {
     screenshot(pending_shots_.front().file);
     pending_shots_.erase(pending_shots_.begin());
   }
@@ -179,7 +178,7 @@ bool Runner::frame() {
     // Headless at the real pace: a frame takes its step of wall time.
     std::this_thread::sleep_until(parts_->last_frame + std::chrono::duration<double>(headless_frame_pace(settings_)));
   }
-  if (settings_.quit_after && world_.time().game_time + kTimeSlack >= *settings_.quit_after) {
+  if (settings_.quit_after && world_.time().game_time + engine::kTimeTolerance >= *settings_.quit_after) {
     if (player_ && !player_->finished()) exit_code_ = kExitPlayerUnfinished;
     return false;
   }

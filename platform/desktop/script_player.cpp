@@ -6,14 +6,10 @@
 #include "platform/desktop/excerpt.h"
 #include "platform/desktop/scene_dump.h"
 #include "platform/engine/object.h"
+#include "platform/engine/time.h"
 #include "platform/ui/rect_transform.h"
 
 namespace desktop {
-
-namespace {
-// Sums of a fixed step land a hair short of the time they add up to.
-constexpr double kTimeSlack = 1e-7;
-}  // namespace
 
 engine::Vec2 object_centre(const engine::GameObject& object) {
   if (const auto* rect = object.get<ui::RectTransform>()) return rect->screen_rect().center();
@@ -52,7 +48,7 @@ std::optional<engine::Vec2> ScriptPlayer::resolve(engine::World& world, const Sc
 bool ScriptPlayer::wait_for(engine::World& world, const ScriptStep& step) {
   const engine::GameObject* object = world.find(step.target.path);
   if (object && object->active_in_hierarchy()) return true;
-  if (world.time().game_time - step_start_time_ + kTimeSlack >= kWaitForLimit) {
+  if (world.time().game_time - step_start_time_ + engine::kTimeTolerance >= kWaitForLimit) {
     const std::string path = excerpt(step.target.path);
     fail(world, step, kExitWaitTimedOut,
          "\"" + path + "\" was not there and active within " + std::to_string(int(kWaitForLimit)) + " s");
@@ -70,8 +66,8 @@ bool ScriptPlayer::move(engine::World& world, const ScriptStep& step) {
     if (step.seconds > 0) return false;
   }
   const double elapsed = world.time().game_time - step_start_time_;
-  const float progress =
-      step.seconds <= 0 ? 1.0f : static_cast<float>(std::min(1.0, (elapsed + kTimeSlack) / step.seconds));
+  const bool reached = elapsed + engine::kTimeTolerance >= step.seconds;
+  const float progress = reached ? 1.0f : static_cast<float>(elapsed / step.seconds);
   finger_ = move_from_ + (move_to_ - move_from_) * progress;
   // The finger exists only while pressed: a slide with it lifted only moves where the next press lands.
   if (finger_down_) world.input().push({engine::FingerAction::move, finger_});
@@ -81,7 +77,7 @@ bool ScriptPlayer::move(engine::World& world, const ScriptStep& step) {
 bool ScriptPlayer::advance(engine::World& world, const ScriptStep& step) {
   const double elapsed = world.time().game_time - step_start_time_;
   switch (step.op) {
-    case ScriptOp::wait: return elapsed + kTimeSlack >= step.seconds;
+    case ScriptOp::wait: return elapsed + engine::kTimeTolerance >= step.seconds;
     case ScriptOp::wait_for: return wait_for(world, step);
     case ScriptOp::next_frame: return !first_call(world);
     case ScriptOp::down: {

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "platform/engine/object.h"
+#include "platform/engine/world.h"
 
 namespace engine {
 

@@ -53,11 +53,11 @@ class Component {
 
   World& world() const { return *world_; }
   GameObject& object() const;
-  ObjectRef object_ref() const { return {world_, object_id_}; }
+  ObjectRef object_ref() const { return {world_id_, object_id_}; }
   SlotId id() const { return id_; }
   template <class T>
   Ref<T> self() const {
-    return Ref<T>(world_, id_);
+    return Ref<T>(world_id_, id_);
   }
 
   bool enabled() const { return enabled_; }
@@ -103,9 +103,12 @@ class Component {
 
  private:
   friend class World;
+  template <class T, class... Args>
+  friend std::unique_ptr<T> make_component(Args&&... args);
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
   World* world_ = nullptr;
+  WorldId world_id_;
   SlotId id_;
   SlotId object_id_;
   bool enabled_ = true;
@@ -117,5 +120,16 @@ class Component {
   std::size_t routine_count_ = 0;  // routines and delayed calls this component owns
   Cloner cloner_ = nullptr;
 };
+
+// A new component of type T that knows how to copy itself when its object is
+// copied; the world gives it its identity when it is attached.
+template <class T, class... Args>
+std::unique_ptr<T> make_component(Args&&... args) {
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  component->cloner_ = [](const Component& c) -> std::unique_ptr<Component> {
+    return std::make_unique<T>(static_cast<const T&>(c));
+  };
+  return component;
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Generational handles: the only way one component refers to an object or to
-// another component. A handle to something destroyed reads as empty.
+// another component. A handle to something destroyed, or into a world that is
+// gone, reads as empty.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +10,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/world_table.h"
+
 namespace engine {
 
-class World;
 class GameObject;
 class Component;
 
@@ -29,17 +31,17 @@ class EmptyHandleError : public std::runtime_error {
 };
 
 namespace detail {
-GameObject* resolve_object(const World* world, SlotId id);
-Component* resolve_component(const World* world, SlotId id);
+GameObject* resolve_object(WorldId world, SlotId id);
+Component* resolve_component(WorldId world, SlotId id);
 // While a template is being copied, handles into the copied subtree are redirected.
-SlotId remap_object(const World* world, SlotId id);
-SlotId remap_component(const World* world, SlotId id);
+SlotId remap_object(WorldId world, SlotId id);
+SlotId remap_component(WorldId world, SlotId id);
 }  // namespace detail
 
 class ObjectRef {
  public:
   ObjectRef() = default;
-  ObjectRef(World* world, SlotId id) : world_(world), id_(id) {}
+  ObjectRef(WorldId world, SlotId id) : world_(world), id_(id) {}
   ObjectRef(const ObjectRef& o) : world_(o.world_), id_(detail::remap_object(o.world_, o.id_)) {}
   ObjectRef& operator=(const ObjectRef& o) {
     world_ = o.world_;
@@ -54,14 +56,16 @@ class ObjectRef {
   bool operator==(const ObjectRef& o) const { return world_ == o.world_ && id_ == o.id_; }
 
   SlotId id() const { return id_; }
-  World* world() const { return world_; }
+  WorldId world_id() const { return world_; }
+  // The handle's world while it lives, else nullptr.
+  World* world() const { return detail::live_world(world_); }
 
  private:
   GameObject& checked() const {
     if (GameObject* o = get()) return *o;
     throw EmptyHandleError("empty object handle");
   }
-  World* world_ = nullptr;
+  WorldId world_;
   SlotId id_;
 };
 
@@ -70,10 +74,10 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(World* world, SlotId id) : world_(world), id_(id) {}
+  Ref(WorldId world, SlotId id) : world_(world), id_(id) {}
   Ref(const Ref& o) : world_(o.world_), id_(detail::remap_component(o.world_, o.id_)) {}
   template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
-  Ref(const Ref<U>& o) : world_(o.world()), id_(detail::remap_component(o.world(), o.id())) {}
+  Ref(const Ref<U>& o) : world_(o.world_id()), id_(detail::remap_component(o.world_id(), o.id())) {}
   Ref& operator=(const Ref& o) {
     world_ = o.world_;
     id_ = o.id_;
@@ -90,14 +94,16 @@ class Ref {
   bool operator==(const Ref& o) const { return world_ == o.world_ && id_ == o.id_; }
 
   SlotId id() const { return id_; }
-  World* world() const { return world_; }
+  WorldId world_id() const { return world_; }
+  // The handle's world while it lives, else nullptr.
+  World* world() const { return detail::live_world(world_); }
 
  private:
   T& checked() const {
     if (T* c = get()) return *c;
     throw EmptyHandleError("empty component handle");
   }
-  World* world_ = nullptr;
+  WorldId world_;
   SlotId id_;
 };
 

@@ -2,6 +2,7 @@
 // components. Objects are made, copied, moved and destroyed through the World.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,12 @@ struct Transform {
 
 class GameObject {
  public:
-  GameObject(World& world, SlotId id, std::string name);
+  GameObject(World& world, WorldId world_id, SlotId id, std::string name);
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
 
   World& world() const { return *world_; }
-  ObjectRef ref() const { return {world_, id_}; }
+  ObjectRef ref() const { return {world_id_, id_}; }
   const std::string& name() const { return name_; }
   void set_name(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
@@ -89,10 +90,16 @@ class GameObject {
     return out;
   }
   template <class T, class... Args>
-  T& add(Args&&... args);
+  T& add(Args&&... args) {
+    std::unique_ptr<T> component = make_component<T>(std::forward<Args>(args)...);
+    T& added = *component;
+    attach(std::move(component));
+    return added;
+  }
 
  private:
   friend class World;
+  void attach(std::unique_ptr<Component> component);
   template <class T>
   void collect_in_subtree(std::vector<T*>& out, bool include_inactive) const {
     if (!include_inactive && !active_in_hierarchy_) return;
@@ -102,6 +109,7 @@ class GameObject {
   }
 
   World* world_;
+  WorldId world_id_;
   SlotId id_;
   std::string name_;
   std::string tag_;
@@ -118,11 +126,3 @@ class GameObject {
 
 }  // namespace engine
 
-#include "platform/engine/world.h"
-
-namespace engine {
-template <class T, class... Args>
-T& GameObject::add(Args&&... args) {
-  return world_->add_component<T>(*this, std::forward<Args>(args)...);
-}
-}  // namespace engine

@@ -5,6 +5,11 @@
 
 namespace engine {
 
+// Game time is a running sum of frame times, so a moment that should fall
+// exactly on a frame (the end of a wait, a tween, a particle's lifetime, a
+// clip) may be missed by a rounding hair; anything this close counts as reached.
+inline constexpr double kTimeTolerance = 1e-6;  // seconds
+
 struct Time {
   static constexpr double kMaxFrameTime = 1.0 / 3.0;
 

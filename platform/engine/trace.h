@@ -1,10 +1,10 @@
 // The trace bus: every observable event of the game (scene loads, log lines,
-// sounds, clicks, preference writes, ads, ...) is published here and can be
-// written as JSON Lines or captured by tests.
+// sounds, clicks, preference writes, ads, ...) is published here to listeners:
+// the desktop's trace file (JSON Lines, platform/desktop/trace_file.h) and the
+// captures of tests.
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -27,26 +27,20 @@ struct TraceEvent {
   const TraceValue* field(const std::string& name) const;
   std::string text(const std::string& name) const;  // empty when absent or not text
   double number(const std::string& name) const;     // 0 when absent or not a number
-  std::string to_json() const;
 };
-
-std::string json_escape(const std::string& text);
 
 class TraceBus {
  public:
   using Listener = std::function<void(const TraceEvent&)>;
 
   void set_clock(const Time* time) { clock_ = time; }
-  // Writes every later event as one JSON line; false when the file cannot be opened.
-  bool write_to_file(const std::string& path);
   int subscribe(Listener listener);
   void unsubscribe(int id);
-  bool has_listeners() const { return file_.is_open() || !listeners_.empty(); }
+  bool has_listeners() const { return !listeners_.empty(); }
   void publish(std::string kind, TraceFields fields);
 
  private:
   const Time* clock_ = nullptr;
-  std::ofstream file_;
   std::vector<std::pair<int, Listener>> listeners_;
   int next_id_ = 1;
 };

@@ -2,6 +2,9 @@
 // lifecycle, time, routines and delayed calls, the frame, scenes, the debug log,
 // the trace, the posted-action queue, the preference store and the services
 // (input, contacts, animation) that other platform layers plug into the frame.
+// Its code is split by concern: world.cpp (the frame and services),
+// world_objects.cpp, world_lifecycle.cpp, world_routines.cpp, world_scenes.cpp,
+// and world_table.cpp (the live worlds that handles resolve through).
 #pragma once
 
 #include <cstdint>
@@ -53,16 +56,16 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
+  // The name handles give this world (see world_table.h).
+  WorldId id() const { return id_; }
+
   // --- objects -----------------------------------------------------------
   // A new object, last child of `parent` (or a root). Made inside build() it
   // joins the lifecycle when the build ends; otherwise at once.
   GameObject& create_object(std::string name, GameObject* parent = nullptr);
   template <class T, class... Args>
   T& add_component(GameObject& object, Args&&... args) {
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    component->cloner_ = [](const Component& c) -> std::unique_ptr<Component> {
-      return std::make_unique<T>(static_cast<const T&>(c));
-    };
+    std::unique_ptr<T> component = make_component<T>(std::forward<Args>(args)...);
     T& added = *component;
     attach_component(object, std::move(component));
     return added;
@@ -173,8 +176,20 @@ class World {
  private:
   friend class GameObject;
   friend class Component;
-  struct RoutineEntry;
-  struct DelayedCall;
+  struct RoutineEntry {
+    SlotId owner;
+    Routine::Handle handle;
+    std::string name;
+    bool stopped = false;
+    bool done = false;
+  };
+  struct DelayedCall {
+    SlotId owner;
+    double due = 0;
+    std::uint64_t set_on_frame = 0;
+    std::function<void()> call;
+    bool done = false;
+  };
 
   void attach_component(GameObject& object, std::unique_ptr<Component> component);
   void set_active(GameObject& object, bool active);
@@ -203,6 +218,7 @@ class World {
   bool routine_due(const RoutineEntry& entry) const;
   GameObject& copy_subtree(const GameObject& source, GameObject* parent, struct CopyPlan& plan);
 
+  WorldId id_;
   Registry registry_;  // first made, last gone: components may read it while they are torn down
   SlotPool<GameObject> objects_;
   SlotPool<Component> components_;

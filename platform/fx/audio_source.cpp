@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/engine/object.h"
+#include "platform/engine/time.h"
 #include "platform/engine/world.h"
 #include "platform/fx/audio_service.h"
-#include "platform/fx/time_tolerance.h"
 
 namespace fx {
 
@@ -65,7 +65,7 @@ bool AudioSource::can_play(const AudioClip& sound, const char* what) const {
 }
 
 bool AudioSource::sounding() const {
-  const double now = world().time().game_time + kTimeTolerance;
+  const double now = world().time().game_time + engine::kTimeTolerance;
   return run_.looping || now < run_.clip_ends || now < run_.once_ends;
 }
 

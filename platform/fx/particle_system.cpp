@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/fx/time_tolerance.h"
+#include "platform/engine/time.h"
 
 namespace fx {
 namespace {
@@ -64,7 +64,7 @@ void ParticleSystem::age_and_move(double dt) {
     p.position = p.position + p.velocity * step;
     if (fade_out && lifetime > 0) p.color.a = p.start_alpha * std::max(0.0f, 1 - static_cast<float>(p.age) / lifetime);
   }
-  const double end = static_cast<double>(lifetime) - kTimeTolerance;
+  const double end = static_cast<double>(lifetime) - engine::kTimeTolerance;
   std::erase_if(run_.particles, [&](const Particle& p) { return p.age >= end; });
 }
 
@@ -73,7 +73,7 @@ void ParticleSystem::advance(double dt) {
   if (!run_.playing) return;
   run_.owed += dt * static_cast<double>(std::max(0.0f, emission_rate));
   // Sums of frame times fall a hair short of whole particles; that close counts.
-  const double whole = std::floor(run_.owed + kTimeTolerance);
+  const double whole = std::floor(run_.owed + engine::kTimeTolerance);
   run_.owed -= whole;
   for (double i = 0; i < whole; ++i) emit_one();
 }

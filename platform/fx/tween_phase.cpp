@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/time.h"
+
 namespace fx {
 namespace {
 
@@ -18,12 +20,12 @@ TweenPhase finished_at_play(const TweenTiming& timing, double last_play) {
 
 TweenPhase phase_at(const TweenTiming& timing, double elapsed) {
   const double active = elapsed - timing.delay;
-  if (active < -kTimeTolerance) return {};
+  if (active < -engine::kTimeTolerance) return {};
   const bool forever = timing.loops < 0;
   const double plays = forever ? 0 : static_cast<double>(timing.loops) + 1;
   if (timing.duration <= 0) return finished_at_play(timing, forever ? 0 : plays - 1);
 
-  const double play_index = std::floor((active + kTimeTolerance) / timing.duration);
+  const double play_index = std::floor((active + engine::kTimeTolerance) / timing.duration);
   if (!forever && play_index >= plays) return finished_at_play(timing, plays - 1);
 
   const double into_play = (active - play_index * timing.duration) / timing.duration;

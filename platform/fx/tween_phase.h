@@ -2,8 +2,6 @@
 // repeats stands after some seconds since it was (re)started.
 #pragma once
 
-#include "platform/fx/time_tolerance.h"
-
 namespace fx {
 
 enum class LoopStyle {

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/trace.h"
 
 namespace sdk {
@@ -27,7 +29,8 @@ EventLogFile::EventLogFile(const FrameThread& frame_thread, std::string folder, 
 void EventLogFile::log_event(const std::string& name) {
   frame_thread_.trace("analytics", {{"name", name}});
   if (folder_.empty()) return;
-  write_line("{\"time\":\"" + utc_text(clock_()) + "\",\"name\":\"" + engine::json_escape(name) + "\"}\n");
+  const nlohmann::ordered_json line{{"time", utc_text(clock_())}, {"name", name}};
+  write_line(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
 }
 
 void EventLogFile::open() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/time.h"
+
 namespace sdk {
 
 void FullScreenStage::set_player_closes(bool player_closes) {
@@ -56,12 +58,12 @@ void FullScreenStage::advance(double seconds) {
     lock.lock();
     if (!current_) return;
   }
-  if (!player_closes_ && shown_for_ >= current_->seconds - 1e-9) finish(lock);
+  if (!player_closes_ && shown_for_ + engine::kTimeTolerance >= current_->seconds) finish(lock);
 }
 
 // The close callback runs after the stage is free, so it may present the next one.
 void FullScreenStage::finish(std::unique_lock<std::mutex>& lock) {
-  const bool to_the_end = shown_for_ >= current_->seconds - 1e-9;
+  const bool to_the_end = shown_for_ + engine::kTimeTolerance >= current_->seconds;
   auto on_closed = std::move(current_->on_closed);
   current_.reset();
   lock.unlock();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/time.h"
+
 namespace sdk {
 
 double SandboxClock::now() const {
@@ -26,8 +28,7 @@ void SandboxClock::advance(double seconds) {
       auto first = std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
       });
-      // A little slack, so that delays summed from a fixed step come due on time.
-      if (first == timers_.end() || first->due > now_ + 1e-9) return;
+      if (first == timers_.end() || first->due > now_ + engine::kTimeTolerance) return;
       action = std::move(first->action);
       timers_.erase(first);
     }

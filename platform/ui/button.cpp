@@ -1,6 +1,7 @@
 #include "platform/ui/button.h"
 
 #include "platform/engine/object.h"
+#include "platform/engine/world.h"
 #include "platform/ui/canvas_group.h"
 
 namespace ui {

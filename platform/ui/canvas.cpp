@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/object.h"
+#include "platform/engine/world.h"
 #include "platform/ui/plane.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/rect_transform.h"

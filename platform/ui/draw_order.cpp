@@ -2,6 +2,7 @@
 
 #include "platform/engine/draw_order.h"
 #include "platform/engine/object.h"
+#include "platform/engine/world.h"
 #include "platform/ui/graphic.h"
 
 namespace ui {

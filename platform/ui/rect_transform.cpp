@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/object.h"
+#include "platform/engine/world.h"
 #include "platform/ui/plane.h"
 
 namespace ui {

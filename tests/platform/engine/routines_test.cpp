@@ -177,3 +177,45 @@ TEST_F(RoutineTest, DelayedCallsEndWithTheirBehaviour) {
 }
 
 }  // namespace
+
+// A behaviour that, on its first frame (step 6), begins a wait of the given kind
+// and marks the frame the wait ends on.
+struct WaitsFromItsFirstFrame : engine::Component {
+  enum class How { seconds_zero, real_seconds_zero, one_frame, condition_true, delayed_call_zero };
+  How how = How::one_frame;
+  std::uint64_t began = 0;
+  std::uint64_t ended = 0;
+
+  Routine Wait(engine::detail::WaitAwaiter wait) {
+    co_await std::move(wait);
+    ended = world().time().frame;
+  }
+  void on_frame() override {
+    if (began) return;
+    began = world().time().frame;
+    switch (how) {
+      case How::seconds_zero: start_routine(Wait(engine::wait_seconds(0))); break;
+      case How::real_seconds_zero: start_routine(Wait(engine::wait_real_seconds(0))); break;
+      case How::one_frame: start_routine(Wait(engine::next_frame())); break;
+      case How::condition_true: start_routine(Wait(engine::wait_until([] { return true; }))); break;
+      case How::delayed_call_zero: call_after(0, [this] { ended = world().time().frame; }); break;
+    }
+  }
+};
+
+TEST(RoutineFrames, AWaitBegunDuringAFrameEndsOnTheNextFrameAtTheEarliest) {
+  using How = WaitsFromItsFirstFrame::How;
+  const std::pair<How, const char*> cases[] = {
+      {How::seconds_zero, "wait of 0 game seconds"},     {How::real_seconds_zero, "wait of 0 real seconds"},
+      {How::one_frame, "wait of one frame"},             {How::condition_true, "wait for a condition already true"},
+      {How::delayed_call_zero, "call after 0 seconds"},
+  };
+  for (const auto& [how, what] : cases) {
+    Harness h;
+    auto& waiter = h.object("W").add<WaitsFromItsFirstFrame>();
+    waiter.how = how;
+    h.step(3);
+    ASSERT_EQ(waiter.began, 1u) << what;
+    EXPECT_EQ(waiter.ended, 2u) << what << " ends on the frame after the one that began it";
+  }
+}

@@ -1,0 +1,164 @@
+// The lifecycle of objects and components: activation, enabling, creation and
+// sleep down the tree, and the destruction that happens at the end of a frame.
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+
+namespace engine {
+
+// --- activation -----------------------------------------------------------------
+
+void World::refresh_active_flags(GameObject& object) {
+  object.active_in_hierarchy_ =
+      object.active_self_ && (!object.parent_ || object.parent_->active_in_hierarchy_);
+  for (GameObject* c : object.children_) refresh_active_flags(*c);
+}
+
+void World::set_active(GameObject& object, bool active) {
+  if (object.active_self_ == active) return;
+  object.active_self_ = active;
+  const bool was_active = object.active_in_hierarchy_;
+  refresh_active_flags(object);
+  if (!object.born_) return;
+  if (!was_active && object.active_in_hierarchy_) wake_subtree(object);
+  if (was_active && !object.active_in_hierarchy_) sleep_subtree(object);
+}
+
+void World::set_parent(GameObject& object, GameObject* parent) {
+  for (const GameObject* p = parent; p; p = p->parent_)
+    if (p == &object) throw std::logic_error("an object cannot be moved under itself: " + object.path());
+  detach_from_parent(object);
+  object.parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(&object);
+  const bool was_active = object.active_in_hierarchy_;
+  refresh_active_flags(object);
+  if (!object.born_) return;
+  if (!was_active && object.active_in_hierarchy_) wake_subtree(object);
+  if (was_active && !object.active_in_hierarchy_) sleep_subtree(object);
+}
+
+void World::detach_from_parent(GameObject& object) {
+  auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
+  std::erase(siblings, &object);
+  object.parent_ = nullptr;
+}
+
+void World::set_component_enabled(Component& c, bool enabled) {
+  if (c.enabled_ == enabled) return;
+  c.enabled_ = enabled;
+  if (!c.created_) return;
+  const GameObject& o = *object(c.object_id_);
+  if (enabled && !c.live_ && o.active_in_hierarchy_ && o.born_) {
+    c.live_ = true;
+    if (!c.started_) pending_starts_.push_back(c.self<Component>());
+    guarded(&c, "enabled", [&] { c.on_enabled(); });
+  } else if (!enabled && c.live_) {
+    c.live_ = false;
+    guarded(&c, "disabled", [&] { c.on_disabled(); });
+  }
+}
+
+void World::wake_component(Component& c) {
+  const GameObject& o = *object(c.object_id_);
+  if (!c.created_) {
+    c.created_ = true;
+    guarded(&c, "created", [&] { c.on_created(); });
+  }
+  if (c.enabled_ && !c.live_ && o.active_in_hierarchy_) {
+    c.live_ = true;
+    if (!c.started_) pending_starts_.push_back(c.self<Component>());
+    guarded(&c, "enabled", [&] { c.on_enabled(); });
+  }
+}
+
+void World::wake_subtree(GameObject& object) {
+  if (!object.born_ || !object.active_in_hierarchy_) return;
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    if (!object.active_in_hierarchy_) return;
+    wake_component(*object.components_[i]);
+  }
+  std::vector<ObjectRef> children;
+  children.reserve(object.children_.size());
+  for (GameObject* c : object.children_) children.push_back(c->ref());
+  for (const ObjectRef& ref : children) {
+    GameObject* child = ref.get();
+    if (child && child->parent_ == &object && object.active_in_hierarchy_) wake_subtree(*child);
+  }
+}
+
+void World::sleep_component(Component& c, bool stop_owned_routines) {
+  if (stop_owned_routines && c.routine_count_ > 0) stop_routines(c, nullptr);
+  if (!c.live_) return;
+  c.live_ = false;
+  guarded(&c, "disabled", [&] { c.on_disabled(); });
+}
+
+void World::sleep_subtree(GameObject& object) {
+  for (std::size_t i = 0; i < object.components_.size(); ++i) sleep_component(*object.components_[i], true);
+  std::vector<ObjectRef> children;
+  for (GameObject* c : object.children_) children.push_back(c->ref());
+  for (const ObjectRef& ref : children)
+    if (GameObject* child = ref.get()) sleep_subtree(*child);
+}
+
+// --- destruction -----------------------------------------------------------------
+
+namespace {
+template <class Visit>
+void each_in_subtree(GameObject& object, Visit&& visit) {
+  visit(object);
+  std::vector<ObjectRef> children;
+  for (GameObject* c : object.children()) children.push_back(c->ref());
+  for (const ObjectRef& ref : children)
+    if (GameObject* child = ref.get()) each_in_subtree(*child, visit);
+}
+}  // namespace
+
+void World::finish_destruction(GameObject& object) {
+  object.destroy_pending_ = true;
+  if (object.born_) {
+    sleep_subtree(object);
+    each_in_subtree(object, [this](GameObject& o) {
+      for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component* c = o.components_[i];
+        if (c->created_) guarded(c, "destroyed", [&] { c->on_destroyed(); });
+      }
+    });
+  }
+  detach_from_parent(object);
+  release_subtree(object);
+}
+
+void World::finish_destruction(Component& c) {
+  sleep_component(c, true);
+  if (c.created_) guarded(&c, "destroyed", [&] { c.on_destroyed(); });
+  if (GameObject* o = object(c.object_id_)) std::erase(o->components_, &c);
+  release_component(c);
+}
+
+void World::release_subtree(GameObject& object) {
+  const std::vector<GameObject*> children = object.children_;
+  for (GameObject* child : children) release_subtree(*child);
+  for (Component* c : object.components_) release_component(*c);
+  object.components_.clear();
+  objects_.release(object.id_);
+}
+
+void World::release_component(Component& c) {
+  if (c.routine_count_ > 0) {
+    for (auto& r : routines_) {
+      if (r->owner == c.id_ && !r->done) {
+        r->handle.destroy();
+        r->done = true;
+      }
+    }
+    for (auto& d : delayed_calls_)
+      if (d->owner == c.id_) d->done = true;
+  }
+  if (c.order_ < all_components_.size() && all_components_[c.order_] == &c) all_components_[c.order_] = nullptr;
+  components_.release(c.id_);
+}
+
+}  // namespace engine
