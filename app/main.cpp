@@ -20,6 +20,7 @@
 #include "platform/desktop/runner.h"
 #include "platform/desktop/script.h"
 #include "platform/desktop/trace_file.h"
+#include "platform/engine/preferences.h"
 #include "platform/engine/world.h"
 #include "platform/net/url_opener.h"
 #include "platform/sdk/ad_sdks.h"
@@ -38,6 +39,8 @@ bool bounded(const app::Options& o) {
          o.run.dump_scene;
 }
 
+std::string preferences_file(const std::string& data_dir) { return data_dir + "/prefs.db"; }
+
 void open_preferences(engine::World& world, const std::string& dir) {
   std::error_code error;
   std::filesystem::create_directories(dir, error);
@@ -45,7 +48,33 @@ void open_preferences(engine::World& world, const std::string& dir) {
     world.log().error("Cannot use the data folder " + dir + " (" + error.message() + "); preferences are not kept");
     return;
   }
-  world.set_preferences(engine::PreferenceStore::open_file(dir + "/prefs.db", world.preference_reports()));
+  world.set_preferences(engine::PreferenceStore::open_file(preferences_file(dir), world.preference_reports()));
+}
+
+// The same file by identity when both exist (a hard link too), else by the path it resolves to.
+bool same_file(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  if (std::filesystem::equivalent(a, b, error)) return true;
+  const std::filesystem::path resolved_a = std::filesystem::weakly_canonical(std::filesystem::absolute(a), error);
+  if (error) return false;
+  const std::filesystem::path resolved_b = std::filesystem::weakly_canonical(std::filesystem::absolute(b), error);
+  return !error && resolved_a == resolved_b;
+}
+
+// The trace is written over whatever its file held, so it may not be one of the
+// preference store's files: that would wipe the player's unlocks.
+void refuse_trace_over_the_store(const std::string& trace_file, const std::string& data_dir) {
+  for (const std::string& store_file : engine::PreferenceStore::files_of(preferences_file(data_dir)))
+    if (same_file(trace_file, store_file))
+      throw app::OptionsError("--trace: " + desktop::excerpt(trace_file) + " is a file of the preference store");
+}
+
+std::shared_ptr<const desktop::TraceFile> open_trace(engine::World& world, const std::string& file) {
+  if (file.empty()) return nullptr;
+  auto trace = desktop::TraceFile::open(world.trace(), file,
+                                        [&world](const std::string& message) { world.log().error(message); });
+  if (!trace) throw app::OptionsError("--trace: cannot write " + desktop::excerpt(file));
+  return trace;
 }
 
 std::vector<desktop::ScriptStep> read_script(const std::string& file) {
@@ -82,9 +111,9 @@ int first_scene(engine::World& world, const std::string& name) {
 int run(const app::Options& options) {
   engine::World world;
   world.log().add_sink(engine::stderr_sink());
-  if (!options.trace_file.empty() && !desktop::write_trace_to_file(world.trace(), options.trace_file))
-    throw app::OptionsError("--trace: cannot write " + desktop::excerpt(options.trace_file));
   const std::string data_dir = options.data_dir.empty() ? app::default_data_dir() : options.data_dir;
+  if (!options.trace_file.empty()) refuse_trace_over_the_store(options.trace_file, data_dir);
+  const auto trace = open_trace(world, options.trace_file);
   open_preferences(world, data_dir);
   // A fixed step keeps the ad network's callback thread in step with the frames, so runs repeat exactly.
   world.service<sdk::AdSdks>().configure(options.ads_profile, data_dir,
@@ -118,7 +147,8 @@ int run(const app::Options& options) {
   if (!options.autoplay.empty())
     runner.set_player(players::builtin_players().find(options.autoplay)->make(options.player_options));
   content::open_first_scene(world, opening);
-  return runner.run();
+  const int code = runner.run();
+  return code == 0 && trace && trace->failed() ? desktop::kExitOutputFailed : code;
 }
 
 }  // namespace

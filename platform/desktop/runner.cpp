@@ -194,7 +194,7 @@ int Runner::run() {
   if (settings_.dump_scene) std::fputs(scene_json_lines(world_).c_str(), stdout);
   std::fflush(stdout);
   // A missing picture is a failed run, though what ended the run (a script's failure) says more.
-  if (exit_code_ == 0 && parts_->screenshot_failed) return kExitScreenshotFailed;
+  if (exit_code_ == 0 && parts_->screenshot_failed) return kExitOutputFailed;
   return exit_code_;
 }
 

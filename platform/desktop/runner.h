@@ -25,8 +25,9 @@ namespace desktop {
 
 class FrontEnd;
 
-// The exit code of a run that could not take a screenshot it was asked for.
-inline constexpr int kExitScreenshotFailed = 1;
+// The exit code of a run that could not write an output it was asked for: a
+// screenshot, or the trace.
+inline constexpr int kExitOutputFailed = 1;
 
 struct TimedScreenshot {
   double at = 0;  // game seconds (see above for the frozen game)

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -43,11 +44,24 @@ std::string trace_line(const engine::TraceEvent& event) {
   return out;
 }
 
-bool write_trace_to_file(engine::TraceBus& bus, const std::string& path) {
-  auto file = std::make_shared<std::ofstream>(path, std::ios::out | std::ios::trunc);
-  if (!file->is_open()) return false;
-  bus.subscribe([file](const engine::TraceEvent& event) { *file << trace_line(event) << '\n' << std::flush; });
-  return true;
+TraceFile::TraceFile(const std::string& path, FailureReport on_failure)
+    : path_(path), file_(path, std::ios::out | std::ios::trunc), on_failure_(std::move(on_failure)) {}
+
+std::shared_ptr<const TraceFile> TraceFile::open(engine::TraceBus& bus, const std::string& path,
+                                                 FailureReport on_failure) {
+  std::shared_ptr<TraceFile> trace(new TraceFile(path, std::move(on_failure)));
+  if (!trace->file_.is_open()) return nullptr;
+  bus.subscribe([trace](const engine::TraceEvent& event) { trace->write(event); });
+  return trace;
+}
+
+void TraceFile::write(const engine::TraceEvent& event) {
+  if (failed_) return;
+  file_ << trace_line(event) << '\n' << std::flush;
+  if (file_) return;
+  // Set first: the report is itself an event of the trace.
+  failed_ = true;
+  if (on_failure_) on_failure_("The trace " + path_ + " cannot be written any more; it ends before the run does");
 }
 
 }  // namespace desktop

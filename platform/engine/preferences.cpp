@@ -22,6 +22,7 @@ constexpr int kBusyTimeoutMs = 10;
 
 // Files SQLite keeps next to the store; they belong to it and move with it.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+constexpr const char* kLockSuffix = ".lock";
 
 struct OpenAttempt {
   sqlite3* db = nullptr;
@@ -132,10 +133,9 @@ OpenAttempt try_on_copy(const std::string& path) {
   OpenAttempt attempt = open_database(trial);
   sqlite3_close(attempt.db);
   attempt.db = nullptr;
-  for (const std::string& name : {trial, trial + "-wal", trial + "-shm", trial + "-journal"}) {
-    std::error_code missing_is_fine;
-    fs::remove(name, missing_is_fine);
-  }
+  std::error_code missing_is_fine;
+  fs::remove(trial, missing_is_fine);
+  for (const char* suffix : kCompanionSuffixes) fs::remove(trial + suffix, missing_is_fine);
   return attempt;
 }
 
@@ -204,7 +204,7 @@ Opening in_memory_opening(std::string error) {
 // moment never mistakes the first one's half-made store for a broken one. The
 // kernel lets go of it when the process ends, however it ends.
 int take_store_lock(const std::string& path) {
-  const int fd = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = ::open((path + kLockSuffix).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return -1;
   if (flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
   ::close(fd);
@@ -272,6 +272,13 @@ int bind_key(sqlite3_stmt* statement, const std::string& key) {
 
 std::unique_ptr<PreferenceStore> PreferenceStore::in_memory(Observer observer) {
   return std::unique_ptr<PreferenceStore>(new PreferenceStore(open_database(":memory:").db, {}, std::move(observer)));
+}
+
+std::vector<std::string> PreferenceStore::files_of(const std::string& path) {
+  std::vector<std::string> files{path};
+  for (const char* suffix : kCompanionSuffixes) files.push_back(path + suffix);
+  files.push_back(path + kLockSuffix);
+  return files;
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::open_file(const std::string& path, Observer observer) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -33,6 +34,9 @@ class PreferenceStore {
   // journal, under a timestamped name; one error is reported, and a fresh store
   // is used. An empty file with nothing beside it is simply a new store.
   static std::unique_ptr<PreferenceStore> open_file(const std::string& path, Observer observer = {});
+  // The files a store at `path` is kept in: the store, SQLite's log, shared
+  // memory and journal beside it, and the lock that keeps other copies away.
+  static std::vector<std::string> files_of(const std::string& path);
 
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;

@@ -216,7 +216,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{"LongStrayWord", {kLongWord}, "unexpected argument 'www"},
                       BadArgs{"LongScriptWord", {"--script", "word.jsonl"}, "script line 1: unknown command \"www",
                               write_script_with_a_long_word},
-                      BadArgs{"SceneNameOverTwoLines", {"--scene", "Attic\nCellar"}, "'Attic\\nCellar'"}),
+                      BadArgs{"SceneNameOverTwoLines", {"--scene", "Attic\nCellar"}, "'Attic\\nCellar'"},
+                      // The run's data folder is data/ in the test's folder.
+                      BadArgs{"TraceIsTheStore", {"--trace", "data/prefs.db"}, "is a file of the preference store"},
+                      BadArgs{"TraceIsTheStoreByAnotherWay", {"--trace", "data/../data/./prefs.db"},
+                              "is a file of the preference store"},
+                      BadArgs{"TraceIsTheStoresLog", {"--trace", "data/prefs.db-wal"}, "is a file of the preference store"},
+                      BadArgs{"TraceIsTheStoresLock", {"--trace", "data/prefs.db.lock"},
+                              "is a file of the preference store"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Rgb {
@@ -534,6 +541,24 @@ TEST_F(AtelierTest, AMovedBuildWithoutContentSaysWhereItLooked) {
             std::string::npos)
       << r.err;
   EXPECT_NE(r.err.find("cannot be drawn"), std::string::npos) << "it draws placeholders: " << r.err;
+}
+
+TEST_F(AtelierTest, ATraceRefusedForNamingTheStoreLeavesTheStoreWhole) {
+  ASSERT_EQ(run({"--headless", "--quit-after", "0.1"}).exit_code, 0);
+  const std::string store = read_file(dir / "data" / "prefs.db");
+  ASSERT_FALSE(store.empty());
+  fs::create_hard_link(dir / "data" / "prefs.db", dir / "linked.db");
+  EXPECT_EQ(run({"--headless", "--quit-after", "0.1", "--trace", "linked.db"}).exit_code, 2);
+  EXPECT_EQ(read_file(dir / "data" / "prefs.db"), store);
+}
+
+// /dev/full opens like any file, but no write to it succeeds.
+TEST_F(AtelierTest, ATraceThatCannotBeWrittenFailsTheRunWithOneLine) {
+  const Outcome r = run({"--headless", "--fast", "--quit-after", "0.5", "--trace", "/dev/full"});
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  int said = 0;
+  for (const std::string& line : lines_of(r.err)) said += line.find("/dev/full cannot be written") != std::string::npos;
+  EXPECT_EQ(said, 1) << r.err;
 }
 
 TEST_F(AtelierTest, PreferencesLiveInTheDataFolder) {

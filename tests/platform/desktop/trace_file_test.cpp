@@ -7,6 +7,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -63,7 +64,7 @@ TEST(TraceFile, EveryEventOfTheWorldBecomesOneLine) {
   const auto path = std::filesystem::temp_directory_path() / ("trace-file-" + std::to_string(::getpid()) + ".jsonl");
   {
     testing_support::Harness h;
-    ASSERT_TRUE(desktop::write_trace_to_file(h.world.trace(), path.string()));
+    ASSERT_TRUE(desktop::TraceFile::open(h.world.trace(), path.string(), {}));
     h.step();
     h.world.log().warning("Glue is low");
     h.world.trace().publish("sound", {{"cue", std::string("Click")}});
@@ -80,7 +81,22 @@ TEST(TraceFile, EveryEventOfTheWorldBecomesOneLine) {
 
 TEST(TraceFile, AFileThatCannotBeOpenedIsRefused) {
   testing_support::Harness h;
-  EXPECT_FALSE(desktop::write_trace_to_file(h.world.trace(), "/nonexistent-folder/trace.jsonl"));
+  EXPECT_FALSE(desktop::TraceFile::open(h.world.trace(), "/nonexistent-folder/trace.jsonl", {}));
+}
+
+// /dev/full opens, but every write finds the disk full.
+TEST(TraceFile, AWriteThatFailsIsToldOnceAndEndsTheTrace) {
+  testing_support::Harness h;
+  std::vector<std::string> reports;
+  const auto trace = desktop::TraceFile::open(h.world.trace(), "/dev/full",
+                                              [&](const std::string& message) { reports.push_back(message); });
+  ASSERT_TRUE(trace);
+  EXPECT_FALSE(trace->failed());
+  h.world.trace().publish("sound", {{"cue", std::string("Click")}});
+  h.world.trace().publish("sound", {{"cue", std::string("Pop")}});
+  EXPECT_TRUE(trace->failed());
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("/dev/full"), std::string::npos) << reports[0];
 }
 
 }  // namespace
