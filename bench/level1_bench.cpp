@@ -47,7 +47,7 @@ class CuttingScene {
   }
   bool used_up() const { return next_ >= path_.size(); }
   // Dots the blade has turned into cut marks.
-  std::size_t cut_dots() const {
+  std::size_t cut_dots() {
     std::size_t cut = 0;
     const GameObject& area = *LeftMenuButtons::Instance(world_)->Fabric;
     for (std::size_t part = 1; part <= 2; ++part)
