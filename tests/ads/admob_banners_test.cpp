@@ -3,6 +3,7 @@
 // hidden on request whether or not their ad has come.
 #include <gtest/gtest.h>
 
+#include "platform/net/reachability.h"
 #include "tests/ads/admob_world.h"
 
 namespace {
@@ -98,6 +99,29 @@ TEST(AdmobBanners, ShowAndHideWorkBeforeAndAfterTheBannerHasLoaded) {
   EXPECT_TRUE(w.sdks.visible_banners().empty());
   w.manager->Load_SmallBanner1();  // loaded already: no second view
   EXPECT_EQ(w.count_ad("admob banner prod/b1/tier-medium create"), 1);
+}
+
+// The banner's wait on its hook ended when its medium tier loaded; a later
+// refresh of that tier that fails still moves the banner to its low tier, and
+// the low tier is loaded once, so the menus keep a banner to show.
+TEST(AdmobBanners, AShownBannerWhoseRefreshFailsLoadsItsLowTierOnce) {
+  AdmobWorld w(sdk::profile_named("fill"));
+  auto& reachability = w.world.service<net::NetworkReachability>();
+  w.manager->Show_SmallBanner1();
+  reachability.set(net::Reachability::not_reachable);
+  w.run_for(59);  // a shown banner refreshes after 60 s
+  for (int frame = 0; frame < 120 && !w.saw("admob banner prod/b1/tier-medium refresh"); ++frame) w.step();
+  ASSERT_TRUE(w.saw("admob banner prod/b1/tier-medium refresh"));
+  reachability.set(net::Reachability::local_area_network);  // back before the failure is heard
+  w.run_for(1.5);
+  EXPECT_TRUE(w.sources().FirstBanner_Low_Ecpm);
+  EXPECT_EQ(w.count_ad("admob banner prod/b1/tier-low create"), 1);
+  EXPECT_TRUE(w.manager->IsSmallFirstBannerReady());
+  w.manager->Show_SmallBanner1();
+  const auto shown = w.sdks.visible_banners();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].unit, "prod/b1/tier-low");
+  EXPECT_TRUE(shown[0].has_ad);
 }
 
 }  // namespace
