@@ -8,7 +8,8 @@ AdScreenInput::Target AdScreenInput::target_at(const sdk::ShownAdView& view, con
                                                engine::Vec2 point) const {
   if (is_consent_form(view)) {
     const ConsentDialogLayout l = consent_dialog_layout(screen.width, screen.height);
-    return l.consent_button.contains(point) || l.refuse_button.contains(point) ? Target::answer : Target::none;
+    if (l.consent_button.contains(point)) return Target::consent;
+    return l.refuse_button.contains(point) ? Target::refuse : Target::none;
   }
   const FullScreenAdLayout l = full_screen_ad_layout(screen.width, screen.height, view);
   if (l.close_button && l.close_button->contains(point)) return Target::close;
@@ -32,7 +33,9 @@ bool AdScreenInput::take(engine::World& world, const engine::FingerEvent& event)
     holding_ = false;
     // A press counts where it both began and ended; the screen may have gone meanwhile.
     if (view && target_at(*view, world.screen(), event.screen) == pressed_) {
-      if (pressed_ == Target::close || pressed_ == Target::answer) sdks->close_shown_ad();
+      if (pressed_ == Target::close) sdks->close_shown_ad();
+      if (pressed_ == Target::consent || pressed_ == Target::refuse)
+        sdks->answer_consent_form(pressed_ == Target::consent);
       if (pressed_ == Target::body) sdks->click_shown_ad();
     }
     pressed_ = Target::none;

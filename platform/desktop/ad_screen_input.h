@@ -1,7 +1,7 @@
 // The player's finger on a shown full-screen ad or consent form: a press that
 // starts while one is up belongs to it until the finger lifts, and never reaches
 // the frozen game behind it. Lifting on the close button closes the ad, on the
-// ad's body clicks it; on the consent form either answer closes the form. A press
+// ad's body clicks it; on the consent form either button answers the form. A press
 // that began in the game stays with the game, so no finger is left down there.
 #pragma once
 
@@ -17,7 +17,7 @@ class AdScreenInput {
   bool take(engine::World& world, const engine::FingerEvent& event);
 
  private:
-  enum class Target { none, body, close, answer };
+  enum class Target { none, body, close, consent, refuse };
   Target target_at(const sdk::ShownAdView& view, const engine::Screen& screen, engine::Vec2 point) const;
 
   bool holding_ = false;       // the finger went down on the ad screen

@@ -51,6 +51,7 @@ const AdsProfile& AdSdks::profile() const { return sandbox_->plans.profile(); }
 bool AdSdks::game_frozen() const { return sandbox_->stage.showing(); }
 std::optional<ShownAdView> AdSdks::shown_ad() const { return sandbox_->stage.view(); }
 bool AdSdks::close_shown_ad() { return sandbox_->stage.close(); }
+bool AdSdks::answer_consent_form(bool consents) { return sandbox_->consent->answer_form(consents); }
 void AdSdks::click_shown_ad() { sandbox_->stage.click(); }
 
 void AdSdks::set_player_closes_ads(bool player_closes) {

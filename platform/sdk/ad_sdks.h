@@ -53,6 +53,8 @@ class AdSdks : public engine::Service {
   bool game_frozen() const;
   std::optional<ShownAdView> shown_ad() const;
   bool close_shown_ad();
+  // The player's answer on the consent form: false when the form is not showing.
+  bool answer_consent_form(bool consents);
   void click_shown_ad();
   // A window lets the player close ads; headless, each closes after its time.
   void set_player_closes_ads(bool player_closes);

@@ -7,6 +7,8 @@
 #include <functional>
 #include <sstream>
 
+#include "platform/sdk/consent_sdk.h"
+
 namespace sdk {
 
 using nlohmann::json;
@@ -118,6 +120,13 @@ VexaCompletion completion_named(const std::string& name, const std::string& wher
   throw AdsProfileError(where + " needs \"skipped\", \"completed\" or \"unknown\", not \"" + name + "\"");
 }
 
+bool consent_answer(const std::string& name, const std::string& where) {
+  if (name == kConsentAnswer) return true;
+  if (name == kRefusalAnswer) return false;
+  throw AdsProfileError(where + " needs \"" + std::string(kConsentAnswer) + "\" or \"" + kRefusalAnswer + "\", not \"" +
+                        name + "\"");
+}
+
 void read_profile(const json& root, const std::string& where, AdsProfile& p) {
   Fields{root, where}.read({
       {"base", [](const json&, const std::string&) {}},
@@ -183,6 +192,7 @@ void read_profile(const json& root, const std::string& where, AdsProfile& p) {
              {"required", [&](const json& x, const std::string& y) { p.consent.required = flag(x, y); }},
              {"update_seconds", [&](const json& x, const std::string& y) { p.consent.update_seconds = seconds(x, y); }},
              {"answer_seconds", [&](const json& x, const std::string& y) { p.consent.answer_seconds = seconds(x, y); }},
+             {"answer", [&](const json& x, const std::string& y) { p.consent.consents = consent_answer(text(x, y), y); }},
          });
        }},
       {"clicks", [&](const json& v, const std::string& w) { p.clicks = flag(v, w); }},

@@ -46,6 +46,7 @@ struct ConsentPlan {
   bool required = false;         // the player must answer the form (until answered once)
   double update_seconds = 0.3;   // consent information update and form load
   double answer_seconds = 2.0;   // a headless player answers the form after this
+  bool consents = true;          // and answers "Consent" (else "Do not consent")
 };
 
 struct AdsProfile {

@@ -14,6 +14,11 @@ namespace sdk {
 enum class ConsentStatus { unknown, not_required, required, obtained };
 const char* consent_status_name(ConsentStatus status);
 
+// The player's two answers to the form, as profiles, the trace and the kept
+// answer name them.
+inline constexpr const char* kConsentAnswer = "consent";
+inline constexpr const char* kRefusalAnswer = "do_not_consent";
+
 enum class DebugGeography { disabled, eea, not_eea };
 
 struct ConsentDebugSettings {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "platform/sdk/ad_trace.h"
 #include "platform/sdk/event_log_file.h"
@@ -12,7 +13,7 @@ namespace sdk {
 
 namespace {
 constexpr const char* kConsentFormFormat = "consent_form";
-constexpr const char* kObtained = "obtained";
+const char* answer_name(bool consents) { return consents ? kConsentAnswer : kRefusalAnswer; }
 const FormError kOffline{2, "Internet connection unavailable"};
 const FormError kNotUpdated{1, "Consent information has not been updated"};
 const FormError kScreenBusy{4, "Another form or ad is showing"};
@@ -30,28 +31,38 @@ class SandboxForm : public ConsentForm {
 }  // namespace
 
 SandboxConsent::SandboxConsent(SandboxParts parts, std::string folder) : parts_(parts), folder_(std::move(folder)) {
-  answered_ = read_answer();
+  consents_ = read_answer();
 }
 
 void SandboxConsent::trace(const std::string& event) const {
   trace_ad(parts_.frame_thread, kConsentService, kConsentFormFormat, "", event);
 }
 
-bool SandboxConsent::read_answer() const {
-  if (folder_.empty()) return false;
+std::optional<bool> SandboxConsent::read_answer() const {
+  if (folder_.empty()) return std::nullopt;
   std::ifstream in(std::filesystem::path(folder_) / kFileName);
-  if (!in) return false;
+  if (!in) return std::nullopt;
   const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
-  return saved.is_object() && saved.value("answer", "") == kObtained;
+  if (!saved.is_object()) return std::nullopt;
+  const auto answer = saved.find("answer");
+  if (answer == saved.end() || !answer->is_string()) return std::nullopt;
+  if (*answer == kConsentAnswer) return true;
+  if (*answer == kRefusalAnswer) return false;
+  return std::nullopt;
 }
 
-void SandboxConsent::answer() {
+// Either answer is an answer: the player is not asked again.
+void SandboxConsent::answer(bool consents) {
   {
     std::lock_guard lock(mutex_);
-    answered_ = true;
+    consents_ = consents;
     status_ = ConsentStatus::obtained;
   }
-  trace("answered");
+  trace(std::string("answered:") + answer_name(consents));
+  keep_answer(consents);
+}
+
+void SandboxConsent::keep_answer(bool consents) {
   if (folder_.empty()) return;
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
@@ -59,7 +70,8 @@ void SandboxConsent::answer() {
   const std::filesystem::path fresh = path.string() + ".new";
   {
     std::ofstream out(fresh, std::ios::trunc);
-    out << nlohmann::json{{"answer", kObtained}, {"time", utc_text(std::chrono::system_clock::now())}}.dump() << '\n';
+    out << nlohmann::json{{"answer", answer_name(consents)}, {"time", utc_text(std::chrono::system_clock::now())}}.dump()
+        << '\n';
     if (!out) {
       parts_.frame_thread.log(engine::LogLevel::error, "Cannot keep the consent answer in " + path.string());
       return;
@@ -82,7 +94,7 @@ void SandboxConsent::update_consent_info(const ConsentRequestParameters& paramet
       consent->updated_ = true;
       consent->asks_ = asks;
       consent->status_ = !asks ? ConsentStatus::not_required
-                               : consent->answered_ ? ConsentStatus::obtained : ConsentStatus::required;
+                               : consent->consents_ ? ConsentStatus::obtained : ConsentStatus::required;
     }
     consent->trace(online ? std::string("updated:") + consent_status_name(consent->status()) : "update_failed");
     const std::optional<FormError> error = online ? std::nullopt : std::optional(kOffline);
@@ -129,13 +141,31 @@ void SandboxConsent::show_form(FormErrorHandler on_dismissed) {
   showing.on_closed = [self, on_dismissed](bool) {
     auto consent = self.lock();
     if (!consent) return;
-    consent->answer();
+    std::optional<bool> pressed;
+    {
+      std::lock_guard lock(consent->mutex_);
+      pressed = std::exchange(consent->players_answer_, std::nullopt);
+    }
+    consent->answer(pressed.value_or(consent->parts_.plans.profile().consent.consents));
     consent->parts_.frame_thread.post([on_dismissed] { on_dismissed(std::nullopt); });
   };
   if (!parts_.stage.present(std::move(showing))) {
     trace("show_form_failed");
     parts_.frame_thread.post([on_dismissed] { on_dismissed(kScreenBusy); });
   }
+}
+
+bool SandboxConsent::answer_form(bool consents) {
+  const std::optional<ShownAdView> shown = parts_.stage.view();
+  if (!shown || shown->network != kConsentService) return false;
+  {
+    std::lock_guard lock(mutex_);
+    players_answer_ = consents;
+  }
+  if (parts_.stage.close()) return true;
+  std::lock_guard lock(mutex_);
+  players_answer_.reset();
+  return false;
 }
 
 }  // namespace sdk

@@ -1,12 +1,15 @@
 // The sandbox consent service: whether the player must be asked comes from the
 // profile (and the debug geography: a player outside the EEA never is); the
-// player's answer is kept in consent.json in the data folder, so one who has
-// answered is not asked again in a later run. The form shows on the stage and
-// counts as answered when it is closed. Callbacks run between frames.
+// player's answer, "Consent" or "Do not consent", is kept in consent.json in the
+// data folder, so one who has answered either way is not asked again in a later
+// run. The form shows on the stage: the player answers with one of its buttons;
+// headless, it answers by itself with the profile's answer. Callbacks run
+// between frames.
 #pragma once
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "platform/sdk/consent_sdk.h"
@@ -28,16 +31,20 @@ class SandboxConsent : public ConsentSdk, public std::enable_shared_from_this<Sa
 
   // The form's show, for the sandbox form.
   void show_form(FormErrorHandler on_dismissed);
+  // The player's answer on the form showing; false when none is showing.
+  bool answer_form(bool consents);
 
  private:
   void trace(const std::string& event) const;
-  void answer();
-  bool read_answer() const;
+  void answer(bool consents);
+  void keep_answer(bool consents);
+  std::optional<bool> read_answer() const;
 
   SandboxParts parts_;
   const std::string folder_;
   mutable std::mutex mutex_;
-  bool answered_ = false;
+  std::optional<bool> consents_;  // answered: whether to "Consent"
+  std::optional<bool> players_answer_;  // the button the player pressed on the form showing
   bool updated_ = false;
   bool asks_ = false;  // the player's geography asks for consent
   ConsentStatus status_ = ConsentStatus::unknown;

@@ -146,7 +146,7 @@ TEST(GdprWithTheSandbox, ShowsTheFormOnceAndEndsWhenItIsAnswered) {
   const auto seen = [&](const std::string& e) { return std::count(events.begin(), events.end(), "consent consent_form  " + e); };
   EXPECT_EQ(seen("update"), 1);
   EXPECT_EQ(seen("show_form"), 1);
-  EXPECT_EQ(seen("answered"), 1);
+  EXPECT_EQ(seen("answered:consent"), 1);
   EXPECT_EQ(seen("load_form"), 2);
   EXPECT_EQ(w.count_log(engine::LogLevel::error), 0);
 }

@@ -304,7 +304,7 @@ TEST_F(AtelierTest, TheConsentFormIsADialogThatHoldsTheGameUntilAnswered) {
   EXPECT_TRUE(near(corner(l.refuse_button), desktop::ad_colours::kRefuseButton));
   SDL_FreeSurface(shot);
   int answered = 0;
-  for (const nlohmann::json& e : trace("trace.jsonl", "ad")) answered += e["event"] == "answered";
+  for (const nlohmann::json& e : trace("trace.jsonl", "ad")) answered += e["event"] == "answered:consent";
   EXPECT_EQ(answered, 1);
 }
 

@@ -101,12 +101,15 @@ TEST_F(AdScreenInputTest, APressBegunInTheGameStaysWithTheGameWhenAnAdComesUp) {
 struct Answer {
   const char* name;
   desktop::ScreenRect desktop::ConsentDialogLayout::*button;
+  const char* answered;  // the trace's answer
 };
 
 struct ConsentAnswer : ::testing::TestWithParam<Answer> {};
 
-TEST_P(ConsentAnswer, EitherButtonAnswersTheFormAndUnfreezesTheGame) {
-  SdkWorld w(sdk::profile_named("consent"));
+TEST_P(ConsentAnswer, EachButtonGivesItsAnswerAndUnfreezesTheGame) {
+  sdk::AdsProfile profile = sdk::profile_named("consent");
+  profile.consent.consents = GetParam().answered != std::string("consent");  // a headless run would answer otherwise
+  SdkWorld w(profile);
   w.world.screen().width = 1280;
   w.world.screen().height = 720;
   w.sdks.set_player_closes_ads(true);
@@ -126,12 +129,14 @@ TEST_P(ConsentAnswer, EitherButtonAnswersTheFormAndUnfreezesTheGame) {
   EXPECT_TRUE(input.take(w.world, {FingerAction::down, button.centre()}));
   EXPECT_TRUE(input.take(w.world, {FingerAction::up, button.centre()}));
   EXPECT_FALSE(w.sdks.game_frozen());
-  EXPECT_TRUE(w.saw("consent consent_form  answered"));
+  for (const std::string answer : {"consent", "do_not_consent"})
+    EXPECT_EQ(w.saw("consent consent_form  answered:" + answer), answer == GetParam().answered) << answer;
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ConsentAnswer,
-                         ::testing::Values(Answer{"Consent", &desktop::ConsentDialogLayout::consent_button},
-                                           Answer{"DoNotConsent", &desktop::ConsentDialogLayout::refuse_button}),
+                         ::testing::Values(Answer{"Consent", &desktop::ConsentDialogLayout::consent_button, "consent"},
+                                           Answer{"DoNotConsent", &desktop::ConsentDialogLayout::refuse_button,
+                                                  "do_not_consent"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct AnchorCase {

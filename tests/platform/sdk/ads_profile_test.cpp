@@ -62,7 +62,7 @@ TEST(AdsProfile, AJsonFileStartsFromItsBaseAndChangesWhatItNames) {
     "admob": {"interstitial": {"fills": true, "load_seconds": 2.5}},
     "admob_units": [{"contains": "special", "shows": false}],
     "vexa": {"rewarded": {"show_seconds": 3}, "completion": "unknown"},
-    "consent": {"required": true, "answer_seconds": 1}, "clicks": true, "flaky_seed": 9})";
+    "consent": {"required": true, "answer_seconds": 1, "answer": "do_not_consent"}, "clicks": true, "flaky_seed": 9})";
   const AdsProfile p = sdk::read_ads_profile(file);
   EXPECT_EQ(p.name, file);
   EXPECT_EQ(p.reachability, net::Reachability::carrier_data);
@@ -77,6 +77,8 @@ TEST(AdsProfile, AJsonFileStartsFromItsBaseAndChangesWhatItNames) {
   EXPECT_EQ(p.vexa.completion, sdk::VexaCompletion::unknown);
   EXPECT_TRUE(p.consent.required);
   EXPECT_DOUBLE_EQ(p.consent.answer_seconds, 1);
+  EXPECT_FALSE(p.consent.consents);
+  EXPECT_TRUE(sdk::profile_named("consent").consent.consents);
   EXPECT_TRUE(p.clicks);
   EXPECT_EQ(p.flaky_seed, 9u);
 }
@@ -105,6 +107,7 @@ TEST(AdsProfile, ABadNameOrFileIsOneErrorLine) {
       {R"({"vexa": {"rewarded": {"load_seconds": -1}}})", true, "vexa.rewarded.load_seconds needs seconds"},
       {R"({"vexa": {"completion": "half"}})", true, "vexa.completion needs"},
       {R"({"reachability": "wifi"})", true, "reachability needs"},
+      {R"({"consent": {"answer": "maybe"}})", true, "consent.answer needs \"consent\" or \"do_not_consent\""},
       {R"({"admob_units": [{"fills": false}]})", true, "admob_units[0] needs \"contains\""},
       {R"({"flaky_seed": -3})", true, "flaky_seed needs a whole number"},
       {R"([1, 2])", true, "must be an object"},

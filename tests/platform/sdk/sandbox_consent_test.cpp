@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "tests/platform/sdk/sdk_world.h"
 
@@ -58,6 +62,67 @@ TEST(SandboxConsent, APlayerWhoAnsweredIsNotAskedAgainInTheNextRun) {
   second.run_for(3.5);
   EXPECT_EQ(second.notes, (std::vector<std::string>{"updated", "form loaded, obtained"}));
   EXPECT_EQ(second.sdks.consent().status(), ConsentStatus::obtained);
+}
+
+std::string kept_answer(const std::string& folder) {
+  std::ifstream in(folder + "/" + sdk::SandboxConsent::kFileName);
+  const nlohmann::json kept = nlohmann::json::parse(in, nullptr, false);
+  return kept.is_object() && kept.contains("answer") ? kept["answer"].dump() : "none";
+}
+
+struct AnswerCase {
+  const char* name;
+  bool profile_consents;                 // the headless answer
+  std::optional<bool> player_consents;   // set: the player presses a button instead
+  const char* answered;
+};
+
+// Either answer is kept and spares the player the form in the next run.
+TEST(SandboxConsent, TheAnswerGivenIsKeptWhicheverItIs) {
+  const std::vector<AnswerCase> cases{
+      {"headless consent", true, std::nullopt, "consent"},
+      {"headless refusal", false, std::nullopt, "do_not_consent"},
+      {"player refuses", true, false, "do_not_consent"},
+      {"player consents", false, true, "consent"},
+  };
+  for (const AnswerCase& c : cases) {
+    sdk_testing::ScratchFolder folder;
+    sdk::AdsProfile profile = sdk::profile_named("consent");
+    profile.consent.consents = c.profile_consents;
+    {
+      ConsentRun first(profile, folder.path());
+      first.sdks.set_player_closes_ads(c.player_consents.has_value());
+      EXPECT_FALSE(first.sdks.answer_consent_form(true)) << c.name << ": no form is showing yet";
+      first.ask();
+      first.run_for(1);
+      ASSERT_TRUE(first.sdks.game_frozen()) << c.name;
+      if (c.player_consents) {
+        EXPECT_TRUE(first.sdks.answer_consent_form(*c.player_consents)) << c.name;
+      }
+      first.run_for(2.5);
+      EXPECT_FALSE(first.sdks.game_frozen()) << c.name;
+      EXPECT_TRUE(first.saw(std::string("consent consent_form  answered:") + c.answered)) << c.name;
+      EXPECT_EQ(first.sdks.consent().status(), ConsentStatus::obtained) << c.name;
+    }
+    EXPECT_EQ(kept_answer(folder.path()), std::string("\"") + c.answered + "\"") << c.name;
+    ConsentRun second(profile, folder.path());
+    second.ask();
+    second.run_for(3.5);
+    EXPECT_EQ(second.notes, (std::vector<std::string>{"updated", "form loaded, obtained"})) << c.name;
+  }
+}
+
+// A kept answer that cannot be read is no answer: the player is asked again.
+TEST(SandboxConsent, AnUnreadableKeptAnswerAsksAgain) {
+  for (const char* kept : {"{\"answer\": 5}", "{\"answer\": \"perhaps\"}", "[1]", "{not json"}) {
+    sdk_testing::ScratchFolder folder;
+    std::ofstream(folder.path() + "/" + sdk::SandboxConsent::kFileName) << kept;
+    ConsentRun run(sdk::profile_named("consent"), folder.path());
+    run.sdks.set_player_closes_ads(true);  // nobody answers
+    run.ask();
+    run.run_for(1);
+    EXPECT_EQ(run.notes, (std::vector<std::string>{"updated", "form loaded, required"})) << kept;
+  }
 }
 
 struct StatusCase {
