@@ -1,12 +1,16 @@
 #include "content/cards.h"
 
 #include "content/menu_kit.h"
+#include "game/BackStep.h"
+#include "game/GotoScene.h"
 #include "game/LockAnswer.h"
 #include "game/LockedItemCard.h"
 #include "game/QuestionCard.h"
+#include "game/SceneNames.h"
 #include "game/rewardVideoCalling.h"
 #include "platform/engine/object.h"
 #include "platform/fx/tweens.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -54,6 +58,19 @@ QuestionCard& question_card(engine::World& world, GameObject& canvas, Question q
       .add_action("QuestionCard.Yes", [ref] { ref->Yes(); });
   root.set_active(false);
   return asking;
+}
+
+void ask_before_leaving(engine::World& world, GameObject& canvas, GameObject& back) {
+  auto to_menu = back.get<GotoScene>()->self<GotoScene>();
+  QuestionCard& leave = question_card(world, canvas,
+                                      {"LeaveQuestion", "Leave this pouch?", "The work on it will be lost.", "Leave",
+                                       "Keep going", [to_menu] {
+                                         to_menu->showAds2();
+                                         to_menu->SceneName(scene_names::kMainMenu);
+                                       }});
+  auto ask = leave.self<QuestionCard>();
+  back.get<ui::Button>()->add_action("QuestionCard.Ask", [ask] { ask->Ask(); });
+  canvas.add<BackStep>().Question = ask;
 }
 
 LockedItemCard& locked_item_card(engine::World& world, GameObject& canvas, Vec2 at) {

@@ -26,6 +26,11 @@ struct Question {
 // Hidden until asked; a dim sheet under the card keeps taps off the scene.
 QuestionCard& question_card(engine::World& world, engine::GameObject& canvas, Question q);
 
+// The level's Back button (which carries the GotoScene that leaves) and Esc ask
+// "Leave this pouch?" before the work is thrown away; leaving goes to the menu,
+// whose design choice then asks for an interstitial.
+void ask_before_leaving(engine::World& world, engine::GameObject& canvas, engine::GameObject& back);
+
 // Hidden until a locked item is tapped; it lets taps through to the scene. It
 // stands at `at` (canvas units from the middle), clear of the locked items.
 LockedItemCard& locked_item_card(engine::World& world, engine::GameObject& canvas, engine::Vec2 at);

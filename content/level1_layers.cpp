@@ -3,8 +3,6 @@
 #include "content/cards.h"
 #include "content/level1_parts.h"
 #include "content/menu_kit.h"
-#include "content/scenes.h"
-#include "game/BackStep.h"
 #include "game/GotoScene.h"
 #include "game/LockedItemCard.h"
 #include "platform/ui/button.h"
@@ -60,19 +58,9 @@ void build_layers(Scene& s) {
   s.show_layer = &layer(s, "Show");
 }
 
-// Back and Esc ask before the pouch is thrown away; leaving goes to the menu, whose
-// design choice then asks for an interstitial. A tap on a locked towel answers at once.
+// Back and Esc ask before the pouch is thrown away. A tap on a locked towel answers at once.
 void build_cards(Scene& s) {
-  auto to_menu = s.back->get<GotoScene>()->self<GotoScene>();
-  QuestionCard& leave = cards::question_card(s.world, *s.canvas,
-                                             {"LeaveQuestion", "Leave this pouch?", "The work on it will be lost.",
-                                              "Leave", "Keep going", [to_menu] {
-                                                to_menu->showAds2();
-                                                to_menu->SceneName(scene_names::kMainMenu);
-                                              }});
-  auto ask = leave.self<QuestionCard>();
-  s.back->get<ui::Button>()->add_action("QuestionCard.Ask", [ask] { ask->Ask(); });
-  s.canvas->add<BackStep>().Question = ask;
+  cards::ask_before_leaving(s.world, *s.canvas, *s.back);
   // Above the towel bar, whose locked towels it answers for.
   LockedItemCard& locked = cards::locked_item_card(s.world, *s.canvas, kPouchAt + engine::Vec2{0, -200});
   for (GameObject* button : s.lockable) cards::answer_when_locked(*button, locked);

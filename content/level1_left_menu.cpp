@@ -2,13 +2,10 @@
 
 #include "content/level1_parts.h"
 #include "content/menu_kit.h"
+#include "content/step_buttons.h"
 #include "game/ColumnLayout.h"
-#include "game/HintGlow.h"
 #include "game/PressFeel.h"
-#include "game/SoundSetting.h"
-#include "game/WaitYourTurn.h"
 #include "level1/LeftMenuButtons.h"
-#include "platform/fx/audio_source.h"
 #include "platform/fx/particle_system.h"
 #include "platform/fx/tweens.h"
 #include "platform/ui/button.h"
@@ -28,9 +25,6 @@ constexpr float kIconScale = 0.72f;
 // The design's own keychain and sticker pictures stand in for the icons of their steps.
 constexpr float kKeyChainIconScale = 0.36f;
 constexpr float kStickerIconScale = 0.42f;
-constexpr engine::Color kDueGlow{1, 0.82f, 0.3f, 1};
-constexpr float kShakeDegrees = 9;
-constexpr float kNotDueVolume = 0.35f;
 
 const char* const kIcons[kSteps] = {"icon_wash.svg",     "icon_towel.svg",    "icon_dry.svg",    "icon_glue.svg",
                                     "icon_cut.svg",      "icon_keychain.svg", "icon_sticker.svg"};
@@ -45,19 +39,6 @@ ui::Image& add_icon(Scene& s, GameObject& hint, int step) {
   return decor(s, "Icon", holder, {0, 0}, kIcons[step]);
 }
 
-// A button that is not due shakes its head with a soft click; the due one sinks when pressed.
-void answer_when_not_due(Scene& s, GameObject& button) {
-  button.add<PressFeel>();
-  button.add<WaitYourTurn>();
-  fx::Tween shake = fx::Tween::rotate("Shake", 0, kShakeDegrees, 0.06f);
-  shake.loops = 5;
-  shake.loop_style = fx::LoopStyle::yoyo;
-  button.add<fx::Tweens>().add(shake);
-  fx::AudioSource& click = audio(button, "click.wav", false);
-  click.volume = kNotDueVolume;
-  click.mute = sound_setting::is_off(s.world);
-}
-
 // A step button: child 0 the marker of the step in progress, child 1 the hint
 // (its icon, pulsing while the step is due), child 2 the tick of a finished step.
 GameObject& add_step_button(Scene& s, GameObject& column, int step) {
@@ -67,15 +48,11 @@ GameObject& add_step_button(Scene& s, GameObject& column, int step) {
   button.add<ui::Button>().add_action("LeftMenuButtons.ButtonClick", [c = s.controller->self<LeftMenuButtons>()] {
     c->ButtonClick();
   });
-  answer_when_not_due(s, button);
+  step_buttons::answer_when_not_due(s.world, button);
   decor(s, "Marker", button, {0, 0}, "step_button_glow.svg", kButtonScale).object().set_active(false);
   GameObject& hint = element(s, "Hint", button, {0, 0}, {0, 0});
   pulse(hint, 0.12f, 1.6f);
-  // A golden ring behind the icon while the step is due.
-  ui::Image& glow = decor(s, "Glow", hint, {0, 0}, "step_button_glow.svg", kButtonScale);
-  glow.color = kDueGlow;
-  glow.object().set_active(false);
-  hint.add<HintGlow>().Glow = glow.object().ref();
+  step_buttons::glow_while_due(hint, kButtonScale);
   ui::Image& icon = add_icon(s, hint, step);
   if (step == 5) s.keychain_icon = &icon;
   if (step == 6) s.sticker_icon = &icon;

@@ -6,6 +6,7 @@
 #include "content/level2_parts.h"
 #include "content/menu_kit.h"
 #include "game/MyDragScript.h"
+#include "game/PressFeel.h"
 #include "game/SoundSetting.h"
 #include "game/rewardVideoCalling.h"
 #include "platform/fx/animator.h"
@@ -92,12 +93,14 @@ GameObject& choice_button(Scene& s, GameObject& page, const std::string& name, i
   // Only the chosen item pulses; the menus start the pulse with the choice.
   holder.get<fx::Animator>()->set_enabled(false);
   button.add<ui::Button>();
+  button.add<PressFeel>();
   if (lock_id > 0) {
     ui::Image& badge_picture = kit::picture(s.world, "Lock", button, kLockAt, kLockSize, "menu/lock_badge.svg");
     badge_picture.raycast_target = false;
     auto& badge = button.add<rewardVideoCalling>();
     badge.rewardIcon = badge_picture.object().ref();
     badge.ID = lock_id;
+    s.lockable.push_back(&button);
   }
   return button;
 }

@@ -5,6 +5,8 @@
 #include "content/level1_parts.h"
 #include "content/level2_art.h"
 #include "content/level2_parts.h"
+#include "content/step_buttons.h"
+#include "game/PressFeel.h"
 #include "level2/LeftMenuLevel2.h"
 #include "platform/fx/animator.h"
 #include "platform/fx/tweens.h"
@@ -51,18 +53,21 @@ constexpr std::array<int, kTools> kBuildOrder = {kPaint, kGlitter, kPatterns, kS
 int slot_of(int tool) { return tool < kFirstDecorating ? tool : (tool - kFirstDecorating) % kSlots; }
 
 // A menu button: child 0 the marker of the open step or tool, child 1 the hint
-// with its icon (pulsing while due or chosen); the preparation buttons also have
-// child 2, the tick of a finished step.
+// with its icon (pulsing and ringed while due or chosen); the preparation buttons
+// also have child 2, the tick of a finished step. A press on a button that does
+// not take it yet shakes it.
 GameObject& add_button(Scene& s, GameObject& column, int tool, const ButtonLook& look) {
   const float y = kTopButtonY - kButtonSpacing * static_cast<float>(slot_of(tool));
   GameObject& button = art(s, look.name, column, {0, y}, level1_sprite("step_button.svg"), kButtonScale).object();
   button.add<ui::Button>().add_action("LeftMenuLevel2.ButtonClick", [c = s.controller->self<LeftMenuLevel2>(), tool] {
     c->ButtonClick(tool);
   });
+  step_buttons::answer_when_not_due(s.world, button);
   decor(s, "Marker", button, {0, 0}, level1_sprite("step_button_glow.svg"), kButtonScale).object().set_active(false);
   GameObject& hint = element(s, "Hint", button, {0, 0}, {0, 0});
   level1_parts::pulse(hint, 0.12f, 1.6f);
   hint.get<fx::Animator>()->set_enabled(false);
+  step_buttons::glow_while_due(hint, kButtonScale);
   decor(s, "Icon", hint, {0, 0}, look.icon, kIconScale);
   if (tool < kFirstDecorating) {
     GameObject& tick = decor(s, "Tick", button, {40, -40}, level1_sprite("tick.svg"), 0.42f).object();
@@ -79,6 +84,7 @@ GameObject& add_done_button(Scene& s, GameObject& column) {
   ui::Image& image = art(s, "DoneButton", column, {0, -440}, level1_sprite("button_done.svg"), 0.66f);
   image.color = {1, 1, 1, 0.45f};
   auto& button = image.object().add<ui::Button>();
+  image.object().add<PressFeel>();
   button.add_action("LeftMenuLevel2.DoneClick", [c = s.controller->self<LeftMenuLevel2>()] { c->DoneClick(); });
   button.set_enabled(false);
   fx::Tween swell = fx::Tween::scale("Done", {1, 1, 1}, {1.12f, 1.12f, 1}, 0.35f);

@@ -67,6 +67,7 @@ struct Scene {
   engine::GameObject* bar_object = nullptr;
   engine::GameObject* menus = nullptr;  // under the bar, always shown: the menus whose changes take time
   std::array<engine::GameObject*, kTools> pages{};  // the bar's pages by tool (none for steps 0 and 2)
+  std::vector<engine::GameObject*> lockable;        // every choice button with a lock badge
 };
 
 // --- element makers ----------------------------------------------------------
@@ -88,7 +89,7 @@ void sound_on_show(Scene& s, engine::GameObject& o, const std::string& file);
 void draggable(Scene& s, engine::GameObject& o);
 // A choice button of a bar page at slot `slot` of `count`: a round base, child 0 the
 // selection ring, child 1 the look (`look` at `look_scale`, pulsing while chosen);
-// with `lock_id` above 0 it carries a lock badge of that ID.
+// with `lock_id` above 0 it carries a lock badge of that ID and is listed as lockable.
 engine::GameObject& choice_button(Scene& s, engine::GameObject& page, const std::string& name, int slot, int count,
                                   const ui::Sprite& look, float look_scale, int lock_id);
 
@@ -101,5 +102,6 @@ void build_cleaning_tools(Scene& s);
 void build_painting_tools(Scene& s);
 void build_pattern_and_placement_tools(Scene& s);
 void build_done_show(Scene& s);
+void build_cards(Scene& s);
 
 }  // namespace content::level2_parts

@@ -96,13 +96,25 @@ TEST_F(BackKeyTest, InLevel1TheBackButtonAsksToo) {
   EXPECT_EQ(p.world.preferences().get_int("showAds2"), 5);
 }
 
-TEST_F(BackKeyTest, InLevel2ItGoesToTheMainMenuThroughTheLoadingScene) {
+TEST_F(BackKeyTest, InLevel2EscAndBackAskBeforeThePouchIsThrownAway) {
   p.start_to_menu();
   open(scene_names::kLevel2);
+  p.run_for(3.1);  // the opening interstitial
   EXPECT_TRUE(content::go_back(p.world));
-  p.step();
+  p.run_for(0.4);
+  ASSERT_TRUE(p.shown("Canvas/LeaveQuestion"));
+  EXPECT_TRUE(content::go_back(p.world));  // Esc again is "keep going"
+  p.run_for(0.5);
+  EXPECT_FALSE(p.shown("Canvas/LeaveQuestion"));
+  EXPECT_EQ(p.world.scene_name(), scene_names::kLevel2);
+  p.tap("Canvas/Back");
+  p.run_for(0.4);
+  ASSERT_TRUE(p.shown("Canvas/LeaveQuestion"));
+  EXPECT_EQ(p.world.scene_name(), scene_names::kLevel2);
+  p.tap("Canvas/LeaveQuestion/Card/Yes");
   EXPECT_EQ(p.world.scene_name(), scene_names::kLoadingScene);
   EXPECT_EQ(GameManager::Instance(p.world)->SceneName, scene_names::kMainMenu);
+  EXPECT_EQ(p.world.preferences().get_int("showAds2"), 5);
 }
 
 TEST_F(BackKeyTest, DuringTheSplashItWaits) {

@@ -25,6 +25,7 @@
 #include "level2/TowelMenu.h"
 #include "platform/engine/object.h"
 #include "platform/fx/animator.h"
+#include "platform/fx/tweens.h"
 #include "platform/physics/box_collider.h"
 #include "platform/surfaces/paint_decal.h"
 #include "platform/surfaces/paint_surface.h"
@@ -115,8 +116,12 @@ struct Level2Scene : testing_support::Player {
       step();
     }
   }
+  // A person taps a button once its menu or bar has slid in, not while it flies past.
   void press_on(const std::string& path) {
     wait_out_ads();
+    while (menu().object().get<fx::Tweens>()->is_playing("Open") ||
+           menu().BottomMenu->get<fx::Tweens>()->is_playing("Open"))
+      step();
     tap(path);
     step();
   }
