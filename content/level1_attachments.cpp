@@ -20,7 +20,7 @@ constexpr float kTipSeconds = 6;  // the tip fades once the player has had time 
 
 // The last child of a container, shown from the start: a short tip that fades.
 void add_tip(Scene& s, GameObject& container, const std::string& text) {
-  GameObject& tip = words(s, "Tip", container, {kToolsX, -250}, {520, 110}, text, 36).object();
+  GameObject& tip = words(s.world, "Tip", container, {kToolsX, -250}, {520, 110}, text, 36).object();
   // Through a group, so the letters' outline fades with them.
   tip.add<ui::CanvasGroup>().blocks_raycasts = false;
   fx::Tween fade = fx::Tween::fade("Fade", 1, 0, 1);
@@ -34,7 +34,7 @@ GameObject& add_item(Scene& s, GameObject& container, const std::string& name, c
                      Vec2 collider) {
   GameObject& item = art(s, name, container, kItemAt, picture).object();
   item.add<physics::BoxCollider>(collider);
-  draggable(s, item, true);
+  draggable(*s.canvas, item, true);
   pop_in(item, "Open", true);
   item.set_active(false);
   return item;

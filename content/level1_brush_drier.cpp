@@ -40,7 +40,7 @@ GameObject& add_drier(Scene& s, GameObject& tool) {
   ui::Image& picture = art(s, "Drier", tool, kRest, "air_gun.svg");
   GameObject& drier = picture.object();
   audio(drier, "air.wav", true);
-  draggable(s, drier, false);
+  draggable(*s.canvas, drier, false);
   pop_in(drier, "Open", true);
   shrink_away(drier, "Close");
   auto& gun = drier.add<AirGun>();
@@ -60,7 +60,7 @@ GameObject& add_drier(Scene& s, GameObject& tool) {
   s.stopwatch->Drier = gun.self<AirGun>();
   // Hold the drier: the hand goes to its push button and presses.
   const Vec2 button_at = kRest + kPushButton;
-  hint_tools(gesture_hint(s, "DrierHint", *s.hints, button_at + Vec2{40, -70}, button_at), {&drier});
+  hint_tools(gesture_hint(s.world, "DrierHint", *s.hints, button_at + Vec2{40, -70}, button_at), {&drier});
   drier.set_active(false);
   return drier;
 }
@@ -68,14 +68,14 @@ GameObject& add_drier(Scene& s, GameObject& tool) {
 GameObject& add_brush(Scene& s, GameObject& tool, GameObject& drier) {
   ui::Image& picture = art(s, "Brush", tool, kRest, "brush.svg", 0.8f);
   GameObject& brush = picture.object();
-  draggable(s, brush, false);
+  draggable(*s.canvas, brush, false);
   audio(brush, "brush.wav", true);
   pop_in(brush, "Open", true);
   shrink_away(brush, "Close");
   auto& scrubber = brush.add<Brush>();
   for (const WorkArea& area : s.areas) scrubber.Scratch.push_back(area.scratch->ref());
   scrubber.Dryer = drier.ref();
-  hint_tools(gesture_hint(s, "BrushHint", *s.hints, kRest, kPouchAt + Vec2{60, -20}), {&brush});
+  hint_tools(gesture_hint(s.world, "BrushHint", *s.hints, kRest, kPouchAt + Vec2{60, -20}), {&brush});
   return brush;
 }
 }  // namespace

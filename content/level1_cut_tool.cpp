@@ -44,7 +44,7 @@ GameObject& add_piece(Scene& s, GameObject& tool) {
   piece.get<ui::RectTransform>()->size = kPieceSize;
   piece.set_local_scale({kPieceWaiting, kPieceWaiting, 1});
   piece.add<physics::BoxCollider>(kPieceSize);
-  draggable(s, piece, true);
+  draggable(*s.canvas, piece, true);
   // Cut out, the piece lifts off the mat, a little larger, and fades onto the pouch.
   auto& fade = piece.add<fx::Tweens>();
   fade.add(fx::Tween::scale("Close", {1, 1, 1}, {kLift, kLift, 1}, 0.9f));
@@ -81,7 +81,7 @@ GameObject& add_cutter(Scene& s, GameObject& tool) {
   shiver.speed = 1;
   shiver.set_enabled(false);
   audio(cutter, "cut.wav", true);
-  draggable(s, cutter, false);
+  draggable(*s.canvas, cutter, false);
   pop_in(cutter, "Open", false);
   shrink_away(cutter, "Close");
   cutter.add<physics::BoxCollider>(Vec2{150, 330});
@@ -91,11 +91,11 @@ GameObject& add_cutter(Scene& s, GameObject& tool) {
 
 // The piece onto the mat; the cutter's blade to the start mark; then along the line.
 void add_hints(Scene& s, GameObject& piece, GameObject& cutter) {
-  hint_tools(gesture_hint(s, "FabricHint", *s.hints, kPouchAt + Vec2{kWaitingX, 0}, kPouchAt), {&piece});
+  hint_tools(gesture_hint(s.world, "FabricHint", *s.hints, kPouchAt + Vec2{kWaitingX, 0}, kPouchAt), {&piece});
   const Vec2 cutter_at = kPouchAt + Vec2{kWaitingX, 60};
   const Vec2 handle_on_start = kPouchAt + s.cut_start - kBladeEdge;
-  GameObject& to_start = gesture_hint(s, "CutterHint", *s.hints, cutter_at, handle_on_start);
-  GameObject& along = gesture_hint(s, "CutHint", *s.hints, handle_on_start, kPouchAt + s.cut_along - kBladeEdge);
+  GameObject& to_start = gesture_hint(s.world, "CutterHint", *s.hints, cutter_at, handle_on_start);
+  GameObject& along = gesture_hint(s.world, "CutHint", *s.hints, handle_on_start, kPouchAt + s.cut_along - kBladeEdge);
   for (GameObject* hint : {&to_start, &along}) {
     hint_tools(*hint, {&cutter});
     auto* idle = hint->get<IdleHint>();

@@ -30,13 +30,13 @@ ui::Image& add_frame_and_fill(Scene& s, GameObject& parent) {
 void add_stopwatch(Scene& s, GameObject& info) {
   GameObject& watch = decor(s, "StopWatch", info, {-420, -20}, "stopwatch.svg", 0.55f).object();
   pop_in(watch, "Open", true);
-  ui::Text& digit = words(s, "ClockDigit", watch, {0, -15}, {90, 90}, "", 64);
+  ui::Text& digit = words(s.world, "ClockDigit", watch, {0, -15}, {90, 90}, "", 64);
   fx::Tween tick = fx::Tween::scale("Watch", {1.4f, 1.4f, 1}, {1, 1, 1}, 0.3f);
   tick.easing = fx::Ease::out_back;
   auto& digit_tweens = digit.object().add<fx::Tweens>();
   digit_tweens.add(tick);
   shrink_away(digit.object(), "Close");
-  GameObject& label = words(s, "TextPaint", watch, {0, -110}, {300, 50}, "Dry in time!", 30).object();
+  GameObject& label = words(s.world, "TextPaint", watch, {0, -110}, {300, 50}, "Dry in time!", 30).object();
   shrink_away(label, "Close");
   label.set_active(false);
   auto& stopwatch = watch.add<StopWatch>();
@@ -54,7 +54,7 @@ void add_drier_progress(Scene& s) {
   pop_in(bar, "Open", true);
   shrink_away(bar, "Close");
   bar.add<ui::Slider>().fill = add_frame_and_fill(s, bar).self<ui::Image>();
-  words(s, "Caption", bar, {0, 58}, {900, 60}, "Hold the drier to dry the pouch", 40);
+  words(s.world, "Caption", bar, {0, 58}, {900, 60}, "Hold the drier to dry the pouch", 40);
   add_stopwatch(s, info);
   info.set_active(false);
   s.drier_progress = &info;
@@ -65,7 +65,7 @@ void add_drier_progress(Scene& s) {
 void add_press_progress(Scene& s) {
   GameObject& progress = element(s, "PressProgress", *s.displays, kDisplayAt, {600, 160});
   GameObject& title = element(s, "Title", progress, {0, 62}, {600, 70});
-  words(s, "Caption", title, {30, 0}, {700, 60}, "Hold it there to press it on", 40);
+  words(s.world, "Caption", title, {30, 0}, {700, 60}, "Hold it there to press it on", 40);
   GameObject& iron = decor(s, "Iron", title, {-320, 4}, "press.svg", 0.3f).object();
   bob(iron, 8, 2.5f);
   pop_in(title, "Open", false);
@@ -77,7 +77,7 @@ void add_press_progress(Scene& s) {
   // On the frame: the slider's grandparent is the display, and "Close" on the holder is its nearest.
   s.press_slider = &fill.object().parent()->add<ui::Slider>();
   s.press_slider->fill = fill.self<ui::Image>();
-  sound_on_show(s, progress, "press.wav");
+  sound_on_show(s.world, progress, "press.wav");
   progress.set_active(false);
   s.press_progress = &progress;
 }

@@ -51,7 +51,7 @@ void build_glue_gun(Scene& s) {
   GameObject& gun = art(s, "GlueGun", *s.tools_layer, kRest, "glue_gun_body.svg").object();
   audio(gun, "glue.wav", true);
   gun.add<physics::BoxCollider>(Vec2{44, 44}, kTip + Vec2{-4, -14});
-  draggable(s, gun, false);
+  draggable(*s.canvas, gun, false);
   add_trigger(s, gun);
   add_stream(s, gun);
   ui::Image& lamp = decor(s, "Lamp", gun, kLamp, "glue_gun_lamp.svg");

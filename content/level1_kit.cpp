@@ -1,149 +1,23 @@
 #include "content/level1_art.h"
 #include "content/level1_parts.h"
 #include "content/menu_kit.h"
-#include "game/IdleHint.h"
-#include "game/MyDragScript.h"
-#include "game/SoundSetting.h"
-#include "platform/fx/animator.h"
-#include "platform/fx/tweens.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/canvas_group.h"
-#include "platform/ui/rect_transform.h"
 
 namespace content::level1_parts {
 
 using engine::GameObject;
 using engine::Vec2;
-using engine::Vec3;
-
-namespace {
-// The hand picture's fingertip, from its centre (it points up).
-constexpr Vec2 kFingertip{-10, 90};
-constexpr float kHandScale = 0.6f;
-constexpr float kGestureSeconds = 1.3f;  // one drag of a gesture hand
-// Tools are kept this far inside the screen's edge (world units: the view is 10 high).
-constexpr float kDragLimitX = 8.4f;
-constexpr float kDragLimitY = 4.7f;
-
-fx::Tweens& tweens(GameObject& o) {
-  if (auto* t = o.get<fx::Tweens>()) return *t;
-  return o.add<fx::Tweens>();
-}
-
-void looping_state(GameObject& o, fx::AnimatorState state) {
-  auto& animator = o.get<fx::Animator>() ? *o.get<fx::Animator>() : o.add<fx::Animator>();
-  animator.add_state(std::move(state));
-}
-}  // namespace
 
 GameObject& element(Scene& s, const std::string& name, GameObject& parent, Vec2 at, Vec2 size) {
   return kit::element(s.world, name, parent, at, size);
 }
 
 ui::Image& art(Scene& s, const std::string& name, GameObject& parent, Vec2 at, const std::string& file, float scale) {
-  const ui::Sprite sprite = level1_sprite(file);
-  auto& image = element(s, name, parent, at, sprite.native_size * scale).add<ui::Image>();
-  image.sprite = sprite;
-  return image;
+  return scene_kit::art(s.world, name, parent, at, level1_sprite(file), scale);
 }
 
 ui::Image& decor(Scene& s, const std::string& name, GameObject& parent, Vec2 at, const std::string& file,
                  float scale) {
-  ui::Image& image = art(s, name, parent, at, file, scale);
-  image.raycast_target = false;
-  return image;
-}
-
-ui::Text& words(Scene& s, const std::string& name, GameObject& parent, Vec2 at, Vec2 size, const std::string& text,
-                float font_size) {
-  ui::Text& t = kit::caption(s.world, name, parent, at, size, text, font_size, kit::kWhite);
-  t.bold = true;
-  t.outline = {0.33f, 0.2f, 0.45f, 0.85f};
-  return t;
-}
-
-GameObject& hint_hand(Scene& s, const std::string& name, GameObject& parent, Vec2 target) {
-  GameObject& hand = decor(s, name, parent, target - kFingertip * kHandScale, "hint_hand.svg", kHandScale).object();
-  bob(hand, 14, 1.4f);
-  return hand;
-}
-
-GameObject& gesture_hint(Scene& s, const std::string& name, GameObject& parent, Vec2 from, Vec2 to) {
-  GameObject& holder = element(s, name, parent, {0, 0}, {0, 0});
-  const Vec2 tip = kFingertip * kHandScale;
-  GameObject& hand = decor(s, "Hand", holder, from - tip, "hint_hand.svg", kHandScale).object();
-  fx::Tween drag = fx::Tween::move("Gesture", {from.x - tip.x, from.y - tip.y, 0}, {to.x - tip.x, to.y - tip.y, 0},
-                                   kGestureSeconds);
-  drag.easing = fx::Ease::in_out_sine;
-  drag.loops = -1;
-  drag.play_on_enable = true;
-  tweens(hand).add(drag);
-  hand.set_active(false);
-  holder.add<IdleHint>().Hand = hand.ref();
-  return holder;
-}
-
-void hint_tools(GameObject& hint, std::initializer_list<const GameObject*> tools) {
-  for (const GameObject* tool : tools) hint.get<IdleHint>()->Tools.push_back(tool->ref());
-}
-
-void pop_in(GameObject& o, const std::string& id, bool on_show, float seconds) {
-  fx::Tween grow = fx::Tween::scale(id, {0, 0, 0}, {1, 1, 1}, seconds);
-  grow.easing = fx::Ease::out_back;
-  grow.play_on_enable = on_show;
-  tweens(o).add(grow);
-}
-
-void shrink_away(GameObject& o, const std::string& id, float seconds) {
-  fx::Tween shrink = fx::Tween::scale(id, {1, 1, 1}, {0, 0, 0}, seconds);
-  shrink.from_current = true;
-  shrink.easing = fx::Ease::in_back;
-  tweens(o).add(shrink);
-}
-
-void slide_to(GameObject& o, const std::string& id, Vec2 to, float seconds, fx::Ease easing) {
-  fx::Tween slide = fx::Tween::move(id, {}, {to.x, to.y, 0}, seconds);
-  slide.from_current = true;
-  slide.easing = easing;
-  tweens(o).add(slide);
-}
-
-void pulse(GameObject& o, float amplitude, float rate) {
-  looping_state(o, {"pulse", fx::ClipKind::pulse, amplitude, rate, {}, true});
-}
-
-void bob(GameObject& o, float amplitude, float rate) {
-  looping_state(o, {"bob", fx::ClipKind::bob, amplitude, rate, {}, true});
-}
-
-void spin(GameObject& o, float degrees_per_second) {
-  looping_state(o, {"spin", fx::ClipKind::spin, 0, degrees_per_second, {}, true});
-}
-
-fx::AudioSource& audio(GameObject& o, const std::string& file, bool loop) {
-  auto& source = o.add<fx::AudioSource>();
-  source.clip = sound_clip(file);
-  source.loop = loop;
-  return source;
-}
-
-fx::AudioSource& sound_on_show(Scene& s, GameObject& o, const std::string& file) {
-  auto& source = audio(o, file, false);
-  source.play_on_enable = true;
-  source.mute = sound_setting::is_off(s.world);
-  return source;
-}
-
-void draggable(Scene& s, GameObject& o, bool back_to_start) {
-  o.add<ui::CanvasGroup>();
-  auto& drag = o.add<MyDragScript>();
-  drag.canvas = s.canvas->find<ui::Canvas>();
-  drag.ClampType = Clamping::Clamp;
-  drag.X1 = -kDragLimitX;
-  drag.X2 = kDragLimitX;
-  drag.Y1 = -kDragLimitY;
-  drag.Y2 = kDragLimitY;
-  drag.Position = back_to_start ? OnUpPosition::StartPosition : OnUpPosition::CurrentPosition;
+  return scene_kit::decor(s.world, name, parent, at, level1_sprite(file), scale);
 }
 
 }  // namespace content::level1_parts

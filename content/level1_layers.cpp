@@ -47,7 +47,7 @@ void build_layers(Scene& s) {
   decor(s, "Background", *s.canvas, {0, 0}, "background.svg");
   // The title hangs on its own ribbon, in front of the bunting rather than among its flags.
   decor(s, "TitlePlate", *s.canvas, kTitleAt + engine::Vec2{0, -14}, "win_banner.svg", kTitlePlateScale);
-  words(s, "Level1Title", *s.canvas, kTitleAt, {1000, 90}, "Make your pouch", 56);
+  words(s.world, "Level1Title", *s.canvas, kTitleAt, {1000, 90}, "Make your pouch", 56);
   s.workbench = &element(s, "Workbench", *s.canvas, kPouchAt, {0, 0});
   s.tools_layer = &layer(s, "Tools");
   s.displays = &layer(s, "Displays");

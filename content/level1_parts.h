@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scene_kit.h"
 #include "content/sound_clips.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
@@ -108,39 +109,21 @@ ui::Image& art(Scene& s, const std::string& name, engine::GameObject& parent, en
 // The same, for looks only: the finger goes through it.
 ui::Image& decor(Scene& s, const std::string& name, engine::GameObject& parent, engine::Vec2 at,
                  const std::string& file, float scale = 1);
-ui::Text& words(Scene& s, const std::string& name, engine::GameObject& parent, engine::Vec2 at, engine::Vec2 size,
-                const std::string& text, float font_size);
-// A pointing hand whose fingertip rests on `target`, bobbing.
-engine::GameObject& hint_hand(Scene& s, const std::string& name, engine::GameObject& parent, engine::Vec2 target);
-
-// A hand showing a drag from `from` to `to` (in `parent`'s units), over and over,
-// while the screen is idle and one of the tools given to hint_tools can be dragged.
-engine::GameObject& gesture_hint(Scene& s, const std::string& name, engine::GameObject& parent, engine::Vec2 from,
-                                 engine::Vec2 to);
-void hint_tools(engine::GameObject& hint, std::initializer_list<const engine::GameObject*> tools);
-
-// Tweens on an object's tween component (added when it has none).
-// Grows from nothing (back-out) when `id` plays; with `on_show` also whenever it is shown.
-void pop_in(engine::GameObject& o, const std::string& id, bool on_show, float seconds = 0.35f);
-// Shrinks to nothing from wherever it stands.
-void shrink_away(engine::GameObject& o, const std::string& id, float seconds = 0.3f);
-// Slides (local units) from wherever it stands to `to`.
-void slide_to(engine::GameObject& o, const std::string& id, engine::Vec2 to, float seconds,
-              fx::Ease easing = fx::Ease::out_quad);
-
-// Animators with one looping state.
-void pulse(engine::GameObject& o, float amplitude, float rate);
-void bob(engine::GameObject& o, float amplitude, float rate);
-void spin(engine::GameObject& o, float degrees_per_second);
-
-fx::AudioSource& audio(engine::GameObject& o, const std::string& file, bool loop);
-// A sound the scene plays each time `o` is shown. No tool mutes it, so it is made
-// silent here when the sound setting is off as the scene is built.
-fx::AudioSource& sound_on_show(Scene& s, engine::GameObject& o, const std::string& file);
-
-// The drag behaviour every movable tool carries, kept on screen; `back_to_start`
-// sends it home when it is let go anywhere else.
-void draggable(Scene& s, engine::GameObject& o, bool back_to_start);
+// The shared makers, used here as the level's own (see scene_kit.h).
+using scene_kit::audio;
+using scene_kit::bob;
+using scene_kit::draggable;
+using scene_kit::gesture_hint;
+using scene_kit::hint_hand;
+using scene_kit::hint_tools;
+using scene_kit::pop_in;
+using scene_kit::pulse;
+using scene_kit::shrink_away;
+using scene_kit::slide_to;
+using scene_kit::sound_on_show;
+using scene_kit::spin;
+using scene_kit::tween_on_show;
+using scene_kit::words;
 
 // --- the parts, in building order ----------------------------------------------
 void build_layers(Scene& s);

@@ -67,7 +67,7 @@ void build_towel(Scene& s) {
   GameObject& tool = element(s, "Towel", *s.tools_layer, {kToolsX, -40}, {260, 220});
   audio(tool, "wipe.wav", false);
   tool.add<physics::BoxCollider>(Vec2{150, 110});
-  draggable(s, tool, false);
+  draggable(*s.canvas, tool, false);
   pop_in(tool, "Open", true);
   shrink_away(tool, "Close");
   ui::Image& picture = art(s, "Picture", tool, {0, 0}, "towel0.svg");
@@ -79,7 +79,7 @@ void build_towel(Scene& s) {
   towel_tool.Clip = sound_clip("wipe.wav");
   towel_tool.Tick = s.ticks[1]->ref();
   // Rub the drops away: the towel goes over the pouch.
-  hint_tools(gesture_hint(s, "TowelHint", *s.hints, {kToolsX, -40}, kPouchAt + kRubAt), {&tool});
+  hint_tools(gesture_hint(s.world, "TowelHint", *s.hints, {kToolsX, -40}, kPouchAt + kRubAt), {&tool});
   tool.set_active(false);
   s.tools[1] = &tool;
 }

@@ -39,7 +39,7 @@ void build_wash_tools(Scene& s) {
   GameObject& pump = picture.object();
   audio(pump, "spray.wav", false);
   pump.add<physics::BoxCollider>(Vec2{56, 56}, kNozzle);
-  draggable(s, pump, false);
+  draggable(*s.canvas, pump, false);
   pop_in(pump, "Open", true);
   shrink_away(pump, "Close");
   add_mist(s, pump);

@@ -76,7 +76,7 @@ void add_wash_panel(Scene& s, WorkArea& area, int pouch) {
     ui::Image& marker = decor(s, "Marker", spot, {0, 0}, "glue_spot.svg", 0.75f);
     marker.color = kWaterBlue;
     pulse(marker.object(), 0.15f, 1.5f);
-    hint_hand(s, "Hand", marker.object(), {0, 0});
+    hint_hand(s.world, "Hand", marker.object(), {0, 0});
     if (k > 0) spot.set_active(false);
   }
   area.water->set_active(false);
@@ -116,7 +116,7 @@ void add_glue_panel(Scene& s, WorkArea& area, int pouch) {
     const Vec2 at = outline::toward_edge(pouch, 45.0f + 90.0f * k, 0.5f);
     GameObject& drop = add_glue_target(s, "GlueDrop", *area.glue_drops, at);
     decor(s, "Ring", drop, {0, 0}, "glue_target.svg", 0.9f);
-    hint_hand(s, "Hand", drop, {0, 0});
+    hint_hand(s.world, "Hand", drop, {0, 0});
     if (k > 0) drop.set_active(false);
   }
   panel.set_active(false);
@@ -144,7 +144,7 @@ AttachSpot add_attach_panel(Scene& s, WorkArea& area, int index, const AttachPla
   GameObject& panel = element(s, item + "Panel", *area.root, {0, 0}, outline::kPouchSize);
   add_glue_target(s, place.glue, panel, glue_at);
   AttachSpot made;
-  made.hand = &hint_hand(s, "Hand", panel, glue_at);
+  made.hand = &hint_hand(s.world, "Hand", panel, glue_at);
   decor(s, "Ring", *made.hand, glue_at - made.hand->local_position().xy(), "glue_target.svg");
   made.spot = &art(s, item + "Default", panel, place.spot_at, place.picture);
   made.spot->color = level_kit::white(kSpotPreview);
@@ -186,11 +186,11 @@ void add_trim_and_hints(Scene& s, WorkArea& area, int pouch) {
   for (int n = 0; n < 4; ++n) add_glint(s, area, pouch, n);
   // The items wait at kItemAt, beside the workbench; the hands drag them onto their spots.
   const Vec2 item_at = kItemAt - kPouchAt;
-  GameObject& sticker_hint = gesture_hint(s, "StickerHint", *area.root, item_at, sticker_middle(pouch));
+  GameObject& sticker_hint = gesture_hint(s.world, "StickerHint", *area.root, item_at, sticker_middle(pouch));
   sticker_hint.set_active(false);
   for (int n = 4; n < 7; ++n) add_glint(s, area, pouch, n);
   GameObject& keychain_hint =
-      gesture_hint(s, "KeyChainHint", *area.root, item_at, keychain_ring(pouch) - kRingAboveMiddle);
+      gesture_hint(s.world, "KeyChainHint", *area.root, item_at, keychain_ring(pouch) - kRingAboveMiddle);
   keychain_hint.set_active(false);
   area.keychain_hint = &keychain_hint;
   area.sticker_hint = &sticker_hint;

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "content/level1_parts.h"
 #include "content/level2_art.h"
 #include "content/level2_parts.h"
 #include "level2/BotomBarLevel2.h"
@@ -33,18 +32,18 @@ constexpr Page kPages[] = {
 
 void build_bottom_bar(Scene& s) {
   GameObject& bar = element(s, "BottomBar", *s.menu_layer, kBarAt, kBarSize);
-  level1_parts::slide_to(bar, "Open", kBarAt, 0.4f, fx::Ease::out_back);
-  level1_parts::slide_to(bar, "Close", kBarAway, 0.35f, fx::Ease::in_back);
+  slide_to(bar, "Open", kBarAt, 0.4f, fx::Ease::out_back);
+  slide_to(bar, "Close", kBarAway, 0.35f, fx::Ease::in_back);
   bar.add<ui::ScrollView>();
   s.bar = &bar.add<BotomBarLevel2>();
   s.bar_object = &bar;
-  decor(s, "Panel", bar, {0, 0}, level2_sprite("bottom_bar.svg"));
+  decor(s.world, "Panel", bar, {0, 0}, level2_sprite("bottom_bar.svg"));
   s.menus = &element(s, "Menus", bar, {0, 0}, {0, 0});
   s.bar->BottomMenu.resize(kTools);
   for (const Page& page : kPages) {
     // Its buttons give the page its width.
     GameObject& o = element(s, page.name, bar, {0, 0}, {0, kPageHeight});
-    words(s, "Hint", o, {0, 135}, {900, 60}, page.hint, 40);
+    words(s.world, "Hint", o, {0, 135}, {900, 60}, page.hint, 40);
     o.set_active(false);
     s.pages[static_cast<std::size_t>(page.tool)] = &o;
     s.bar->BottomMenu[static_cast<std::size_t>(page.tool)] = o.ref();

@@ -2,7 +2,6 @@
 
 #include "content/level1_art.h"
 #include "content/level1_outline.h"
-#include "content/level1_parts.h"
 #include "content/level1_shape_mask.h"
 #include "content/level2_art.h"
 #include "content/level2_parts.h"
@@ -36,17 +35,6 @@ constexpr int kScratchHeight = 126;
 // The patterns breathe a little; the trim's outline covers what the swell moves.
 constexpr float kPatternSwell = 0.008f;
 constexpr float kPatternRate = 0.5f;
-// The hand picture's fingertip, from its middle (it points up).
-constexpr Vec2 kFingertip{-10, 90};
-constexpr float kHandScale = 0.6f;
-
-// A pointing hand whose fingertip rests on the middle of `target`, bobbing.
-void add_hint_hand(Scene& s, GameObject& target) {
-  GameObject& hand =
-      decor(s, "Hand", target, Vec2{0, 0} - kFingertip * kHandScale, level1_sprite("hint_hand.svg"), kHandScale).object();
-  level1_parts::bob(hand, 14, 1.4f);
-}
-
 std::string numbered(const char* stem, int pouch, const char* tail = ".svg") {
   return stem + std::to_string(pouch) + tail;
 }
@@ -58,10 +46,10 @@ void add_water_spots(Scene& s, Case& c, GameObject& look, int pouch) {
     const Vec2 at = outline::toward_edge(pouch, 18.0f + 36.0f * static_cast<float>(k), share);
     GameObject& spot = element(s, "Water", *c.water, at, {90, 90});
     spot.add<physics::BoxCollider>(Vec2{70, 70});
-    ui::Image& marker = decor(s, "Marker", spot, {0, 0}, level1_sprite("glue_spot.svg"), 0.75f);
+    ui::Image& marker = decor(s.world, "Marker", spot, {0, 0}, level1_sprite("glue_spot.svg"), 0.75f);
     marker.color = kWaterBlue;
-    level1_parts::pulse(marker.object(), 0.15f, 1.5f);
-    add_hint_hand(s, marker.object());
+    pulse(marker.object(), 0.15f, 1.5f);
+    hint_hand(s.world, "Hand", marker.object(), {0, 0});
     if (k > 0) spot.set_active(false);
   }
   // The pump shows the spots when it comes out.
@@ -71,20 +59,20 @@ void add_water_spots(Scene& s, Case& c, GameObject& look, int pouch) {
 // Child 0: the pouch as it comes, dull and dusty, with the spots the pump waters.
 void add_dirty_look(Scene& s, Case& c, int pouch) {
   GameObject& look = element(s, "DirtyLook", *c.root, {0, 0}, outline::kPouchSize);
-  decor(s, "Body", look, {0, 0}, level1_sprite(numbered("pouch", pouch)), outline::kPouchScale).color = kDull;
-  c.dust = &decor(s, "Dust", look, {0, 0}, level1_sprite(numbered("dirt", pouch)), outline::kPouchScale).object();
+  decor(s.world, "Body", look, {0, 0}, level1_sprite(numbered("pouch", pouch)), outline::kPouchScale).color = kDull;
+  c.dust = &decor(s.world, "Dust", look, {0, 0}, level1_sprite(numbered("dirt", pouch)), outline::kPouchScale).object();
   add_water_spots(s, c, look, pouch);
 }
 
 void add_patterns(Scene& s, Case& c, GameObject& look, int pouch) {
   c.patterns = &element(s, "Patterns", look, {0, 0}, outline::kPouchSize);
   for (int k = 0; k < kPatternCount; ++k) {
-    ui::Image& pattern = decor(s, "Pattern" + std::to_string(k), *c.patterns, {0, 0}, level2_sprite("pattern", k),
+    ui::Image& pattern = decor(s.world, "Pattern" + std::to_string(k), *c.patterns, {0, 0}, level2_sprite("pattern", k),
                                outline::kPouchScale);
     shape_picture(pattern.object().add<surfaces::ScratchSurface>(), outline::outline_shape(pouch, outline::kPouchSize),
                   kPatternMask, kPatternMask);
     pattern.object().add<fx::Animator>().add_state({"breathe", fx::ClipKind::pulse, kPatternSwell, kPatternRate, {}, true});
-    level1_parts::pop_in(pattern.object(), "Open", true, 0.3f);
+    pop_in(pattern.object(), "Open", true, 0.3f);
     pattern.object().set_active(false);
   }
   // The pattern tool shows the chosen pouch's patterns when it first starts.
@@ -93,7 +81,7 @@ void add_patterns(Scene& s, Case& c, GameObject& look, int pouch) {
 
 void add_dirt(Scene& s, Case& c, GameObject& look, int pouch) {
   c.scratch = &element(s, "Dirt", look, {0, 0}, outline::kPouchSize);
-  ui::Image& layer = decor(s, "DirtLayer", *c.scratch, {0, 0}, level1_sprite(numbered("dirt", pouch)),
+  ui::Image& layer = decor(s.world, "DirtLayer", *c.scratch, {0, 0}, level1_sprite(numbered("dirt", pouch)),
                            outline::kPouchScale);
   layer.color = kStains;
   auto& surface = layer.object().add<surfaces::ScratchSurface>();
@@ -109,14 +97,15 @@ void add_dirt(Scene& s, Case& c, GameObject& look, int pouch) {
 // both, and the confirmed pictures on top.
 void add_clean_look(Scene& s, Case& c, int pouch) {
   GameObject& look = element(s, "CleanLook", *c.root, {0, 0}, outline::kPouchSize);
-  ui::Image& body = decor(s, "Body", look, {0, 0}, level1_sprite(numbered("pouch", pouch, "_shape.svg")),
+  ui::Image& body = decor(s.world, "Body", look, {0, 0}, level1_sprite(numbered("pouch", pouch, "_shape.svg")),
                           outline::kPouchScale);
   body.color = kCleanCanvas;
   auto& paint = body.object().add<surfaces::PaintSurface>();
   paint.set_resolution(kPaintWidth, kPaintHeight);
   paint.set_shape(outline::outline_shape(pouch, outline::kPouchSize));
   add_patterns(s, c, look, pouch);
-  decor(s, "Trim", look, {0, 0}, level1_sprite(numbered("pouch", pouch, "_trim.svg")), outline::kPouchScale);
+  decor(s.world, "Trim", look, {0, 0}, level1_sprite(numbered("pouch", pouch, "_trim.svg")), outline::kPouchScale);
+  decor(s.world, "Closure", look, {0, 0}, level1_sprite("closure", pouch), outline::kPouchScale);
   add_dirt(s, c, look, pouch);
   c.placed = &element(s, "Placed", look, {0, 0}, outline::kPouchSize);
   look.set_active(false);

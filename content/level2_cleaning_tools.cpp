@@ -1,7 +1,6 @@
 #include <string>
 
 #include "content/level1_art.h"
-#include "content/level1_parts.h"
 #include "content/level2_parts.h"
 #include "content/sound_clips.h"
 #include "level2/AirGunLevel2.h"
@@ -20,7 +19,6 @@ namespace content::level2_parts {
 
 using engine::GameObject;
 using engine::Vec2;
-namespace l1 = level1_parts;
 
 namespace {
 constexpr Vec2 kRest{kToolsX, -40};
@@ -38,22 +36,23 @@ constexpr Vec2 kPushButton{53, -42};
 constexpr Vec2 kDrierNozzle{-162, 34};
 constexpr Vec2 kProgressAt{kPouchAt.x, -330};  // under the pouch, where the bar was
 constexpr float kBarScale = 0.9f;
+constexpr Vec2 kRubAt = kPouchAt + Vec2{60, -20};  // where the towel and the brush hands rub
 
 // Step 0: the water pump. Child 0 the mist that puffs at each spot ("Pump"),
 // child 1 the hidden drop template.
 void add_pump(Scene& s) {
-  GameObject& pump = art(s, "Pump", *s.tools_layer, kRest, level1_sprite("water_pump.svg")).object();
-  l1::audio(pump, "spray.wav", false);
+  GameObject& pump = art(s.world, "Pump", *s.tools_layer, kRest, level1_sprite("water_pump.svg")).object();
+  audio(pump, "spray.wav", false);
   pump.add<physics::BoxCollider>(Vec2{56, 56}, kPumpNozzle);
-  draggable(s, pump);
-  l1::pop_in(pump, "Open", true);
-  l1::shrink_away(pump, "Close");
-  ui::Image& mist = decor(s, "Mist", pump, kPumpNozzle + Vec2{-30, 0}, level1_sprite("sparkle.svg"), 1.4f);
+  draggable(*s.canvas, pump, false);
+  pop_in(pump, "Open", true);
+  shrink_away(pump, "Close");
+  ui::Image& mist = decor(s.world, "Mist", pump, kPumpNozzle + Vec2{-30, 0}, level1_sprite("sparkle.svg"), 1.4f);
   mist.color = {0.7f, 0.9f, 1, 0};
   auto& puff = mist.object().add<fx::Tweens>();
   puff.add(fx::Tween::scale("Pump", {0.3f, 0.3f, 1}, {1.3f, 1.3f, 1}, 0.35f));
   puff.add(fx::Tween::fade("Pump", 0.9f, 0, 0.35f));
-  GameObject& drop = decor(s, "WaterDrop", pump, {0, 0}, level1_sprite("water_drop.svg"), kDropTemplateScale).object();
+  GameObject& drop = decor(s.world, "WaterDrop", pump, {0, 0}, level1_sprite("water_drop.svg"), kDropTemplateScale).object();
   drop.set_tag("WaterDrop");
   drop.add<physics::BoxCollider>(Vec2{70, 90} * kDropTemplateScale);
   drop.set_active(false);
@@ -85,20 +84,21 @@ void add_towel_page(Scene& s, ui::Image& towel_picture) {
 // Step 1: the towel, with its page of towels on the bottom bar.
 void add_towel(Scene& s) {
   GameObject& tool = element(s, "Towel", *s.tools_layer, kRest, {260, 220});
-  l1::audio(tool, "wipe.wav", false);
+  audio(tool, "wipe.wav", false);
   tool.add<physics::BoxCollider>(Vec2{150, 110});
-  draggable(s, tool);
-  l1::pop_in(tool, "Open", true);
-  l1::shrink_away(tool, "Close");
-  ui::Image& picture = art(s, "Picture", tool, {0, 0}, level1_sprite("towel0.svg"));
-  l1::pop_in(picture.object(), "Open", false, 0.25f);
-  l1::shrink_away(picture.object(), "Close", 0.2f);
+  draggable(*s.canvas, tool, false);
+  pop_in(tool, "Open", true);
+  shrink_away(tool, "Close");
+  ui::Image& picture = art(s.world, "Picture", tool, {0, 0}, level1_sprite("towel0.svg"));
+  pop_in(picture.object(), "Open", false, 0.25f);
+  shrink_away(picture.object(), "Close", 0.2f);
   add_towel_page(s, picture);
   auto& towel = tool.add<Level2Towel>();
   towel.BottomBar = s.bar_object->ref();
   for (const Case& c : s.cases) towel.Dust.push_back(c.dust->ref());
   towel.Clip = sound_clip("wipe.wav");
   towel.Tick = s.ticks[kTowel]->ref();
+  hint_tools(gesture_hint(s.world, "TowelHint", *s.hints, kRest, kRubAt), {&tool});
   tool.set_active(false);
   s.controller->Tools.push_back(tool.ref());
 }
@@ -107,15 +107,15 @@ void add_towel(Scene& s) {
 GameObject& add_drier_progress(Scene& s) {
   GameObject& info = element(s, "DryingProgress", *s.displays, kProgressAt, {600, 140});
   GameObject& bar = element(s, "Bar", info, {0, 0}, {600, 140});
-  l1::pop_in(bar, "Open", true);
-  l1::shrink_away(bar, "Close");
-  GameObject& frame = decor(s, "Frame", bar, {0, 0}, level1_sprite("progress_frame.svg"), kBarScale).object();
-  ui::Image& fill = decor(s, "Fill", frame, {0, 0}, level1_sprite("progress_fill.svg"), kBarScale);
+  pop_in(bar, "Open", true);
+  shrink_away(bar, "Close");
+  GameObject& frame = decor(s.world, "Frame", bar, {0, 0}, level1_sprite("progress_frame.svg"), kBarScale).object();
+  ui::Image& fill = decor(s.world, "Fill", frame, {0, 0}, level1_sprite("progress_fill.svg"), kBarScale);
   fill.type = ui::ImageType::filled;
   fill.fill_method = ui::FillMethod::horizontal;
   fill.fill_amount = 0;
   bar.add<ui::Slider>().fill = fill.self<ui::Image>();
-  words(s, "Caption", bar, {0, 58}, {900, 60}, "Hold the drier to dry the pouch", 40);
+  words(s.world, "Caption", bar, {0, 58}, {900, 60}, "Hold the drier to dry the pouch", 40);
   info.set_active(false);
   return info;
 }
@@ -136,16 +136,16 @@ fx::ParticleSystem& add_air(Scene& s, GameObject& drier) {
 }
 
 GameObject& add_drier(Scene& s, GameObject& tool) {
-  GameObject& drier = art(s, "Drier", tool, kRest, level1_sprite("air_gun.svg")).object();
-  l1::audio(drier, "air.wav", true);
-  draggable(s, drier);
-  l1::pop_in(drier, "Open", true);
-  l1::shrink_away(drier, "Close");
+  GameObject& drier = art(s.world, "Drier", tool, kRest, level1_sprite("air_gun.svg")).object();
+  audio(drier, "air.wav", true);
+  draggable(*s.canvas, drier, false);
+  pop_in(drier, "Open", true);
+  shrink_away(drier, "Close");
   auto& gun = drier.add<AirGunLevel2>();
   gun.Air = add_air(s, drier).self<fx::ParticleSystem>();
-  gun.Circle = decor(s, "Circle", drier, kCircleLight, level1_sprite("air_gun_circle_off.svg")).self<ui::Image>();
-  gun.Line = decor(s, "Line", drier, kLineLight, level1_sprite("air_gun_line_off.svg")).self<ui::Image>();
-  GameObject& button = decor(s, "Button", drier, kPushButton, level1_sprite("air_gun_button.svg")).object();
+  gun.Circle = decor(s.world, "Circle", drier, kCircleLight, level1_sprite("air_gun_circle_off.svg")).self<ui::Image>();
+  gun.Line = decor(s.world, "Line", drier, kLineLight, level1_sprite("air_gun_line_off.svg")).self<ui::Image>();
+  GameObject& button = decor(s.world, "Button", drier, kPushButton, level1_sprite("air_gun_button.svg")).object();
   auto& push = button.add<fx::Tweens>();
   push.add(fx::Tween::scale("Close", {1, 1, 1}, {0.8f, 0.8f, 1}, 0.1f));
   push.add(fx::Tween::scale("Open", {0.8f, 0.8f, 1}, {1, 1, 1}, 0.15f));
@@ -153,6 +153,9 @@ GameObject& add_drier(Scene& s, GameObject& tool) {
   gun.OnLight = {level1_sprite("air_gun_circle_on.svg"), level1_sprite("air_gun_line_on.svg")};
   gun.OffLight = {level1_sprite("air_gun_circle_off.svg"), level1_sprite("air_gun_line_off.svg")};
   gun.ProgressInfo = add_drier_progress(s).ref();
+  // Hold the drier: the hand goes to its push button and presses.
+  const Vec2 button_at = kRest + kPushButton;
+  hint_tools(gesture_hint(s.world, "DrierHint", *s.hints, button_at + Vec2{40, -70}, button_at), {&drier});
   drier.set_active(false);
   return drier;
 }
@@ -161,14 +164,15 @@ GameObject& add_drier(Scene& s, GameObject& tool) {
 void add_brush_and_drier(Scene& s) {
   GameObject& tool = element(s, "BrushAndDrier", *s.tools_layer, {0, 0}, {0, 0});
   GameObject& drier = add_drier(s, tool);
-  GameObject& brush = art(s, "Brush", tool, kRest, level1_sprite("brush.svg"), 0.8f).object();
-  draggable(s, brush);
-  l1::audio(brush, "brush.wav", true);
-  l1::pop_in(brush, "Open", true);
-  l1::shrink_away(brush, "Close");
+  GameObject& brush = art(s.world, "Brush", tool, kRest, level1_sprite("brush.svg"), 0.8f).object();
+  draggable(*s.canvas, brush, false);
+  audio(brush, "brush.wav", true);
+  pop_in(brush, "Open", true);
+  shrink_away(brush, "Close");
   auto& scrubber = brush.add<Level2Brush>();
   for (const Case& c : s.cases) scrubber.Scratch.push_back(c.scratch->ref());
   scrubber.Dryer = drier.ref();
+  hint_tools(gesture_hint(s.world, "BrushHint", *s.hints, kRest, kRubAt), {&brush});
   tool.set_active(false);
   s.controller->Tools.push_back(tool.ref());
 }

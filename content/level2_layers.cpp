@@ -1,6 +1,5 @@
 #include "content/cards.h"
 #include "content/level1_art.h"
-#include "content/level1_parts.h"
 #include "content/level2_art.h"
 #include "content/level2_parts.h"
 #include "content/menu_kit.h"
@@ -30,21 +29,22 @@ GameObject& layer(Scene& s, const std::string& name) {
 void add_back(Scene& s) {
   ui::Button& back = kit::button(s.world, "Back", *s.canvas, kBackAt, {110, 110}, "level1/button_back.svg", "");
   back.object().add<GotoScene>();
-  level1_parts::shrink_away(back.object(), "Back");
+  shrink_away(back.object(), "Back");
   s.back = &back.object();
 }
 }  // namespace
 
 void build_layers(Scene& s) {
   s.canvas = &kit::canvas(s.world, "Canvas");
-  decor(s, "Background", *s.canvas, {0, 0}, level2_sprite("background.svg"));
+  decor(s.world, "Background", *s.canvas, {0, 0}, level2_sprite("background.svg"));
   // The title hangs on its own ribbon, in front of the bunting rather than among its flags.
-  decor(s, "TitlePlate", *s.canvas, kTitleAt + engine::Vec2{0, -14}, level1_sprite("win_banner.svg"), kTitlePlateScale);
-  words(s, "Level2Title", *s.canvas, kTitleAt, {1000, 90}, "Decorate your pouch", 56);
+  decor(s.world, "TitlePlate", *s.canvas, kTitleAt + engine::Vec2{0, -14}, level1_sprite("win_banner.svg"), kTitlePlateScale);
+  words(s.world, "Level2Title", *s.canvas, kTitleAt, {1000, 90}, "Decorate your pouch", 56);
   s.workbench = &element(s, "Workbench", *s.canvas, kPouchAt, {0, 0});
   s.workbench->add<Level2Working>();
   s.tools_layer = &layer(s, "Tools");
   s.displays = &layer(s, "Displays");
+  s.hints = &layer(s, "Hints");
   s.menu_layer = &layer(s, "Menu");
   add_back(s);
   s.show_layer = &layer(s, "Show");

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "content/level1_art.h"
-#include "content/level1_parts.h"
 #include "content/level2_art.h"
 #include "content/level2_parts.h"
 #include "content/step_buttons.h"
@@ -58,20 +57,20 @@ int slot_of(int tool) { return tool < kFirstDecorating ? tool : (tool - kFirstDe
 // not take it yet shakes it.
 GameObject& add_button(Scene& s, GameObject& column, int tool, const ButtonLook& look) {
   const float y = kTopButtonY - kButtonSpacing * static_cast<float>(slot_of(tool));
-  GameObject& button = art(s, look.name, column, {0, y}, level1_sprite("step_button.svg"), kButtonScale).object();
+  GameObject& button = art(s.world, look.name, column, {0, y}, level1_sprite("step_button.svg"), kButtonScale).object();
   button.add<ui::Button>().add_action("LeftMenuLevel2.ButtonClick", [c = s.controller->self<LeftMenuLevel2>(), tool] {
     c->ButtonClick(tool);
   });
   step_buttons::answer_when_not_due(s.world, button);
-  decor(s, "Marker", button, {0, 0}, level1_sprite("step_button_glow.svg"), kButtonScale).object().set_active(false);
+  decor(s.world, "Marker", button, {0, 0}, level1_sprite("step_button_glow.svg"), kButtonScale).object().set_active(false);
   GameObject& hint = element(s, "Hint", button, {0, 0}, {0, 0});
-  level1_parts::pulse(hint, 0.12f, 1.6f);
+  pulse(hint, 0.12f, 1.6f);
   hint.get<fx::Animator>()->set_enabled(false);
   step_buttons::glow_while_due(hint, kButtonScale);
-  decor(s, "Icon", hint, {0, 0}, look.icon, kIconScale);
+  decor(s.world, "Icon", hint, {0, 0}, look.icon, kIconScale);
   if (tool < kFirstDecorating) {
-    GameObject& tick = decor(s, "Tick", button, {40, -40}, level1_sprite("tick.svg"), 0.42f).object();
-    level1_parts::pop_in(tick, "Open", true);
+    GameObject& tick = decor(s.world, "Tick", button, {40, -40}, level1_sprite("tick.svg"), 0.42f).object();
+    pop_in(tick, "Open", true);
     tick.set_active(false);
     s.ticks[static_cast<std::size_t>(tool)] = &tick;
   }
@@ -81,7 +80,7 @@ GameObject& add_button(Scene& s, GameObject& column, int tool, const ButtonLook&
 // At the foot of the menu, faded and switched off until six decorating tools have
 // been used; then it swells three times and waits.
 GameObject& add_done_button(Scene& s, GameObject& column) {
-  ui::Image& image = art(s, "DoneButton", column, {0, -440}, level1_sprite("button_done.svg"), 0.66f);
+  ui::Image& image = art(s.world, "DoneButton", column, {0, -440}, level1_sprite("button_done.svg"), 0.66f);
   image.color = {1, 1, 1, 0.45f};
   auto& button = image.object().add<ui::Button>();
   image.object().add<PressFeel>();
@@ -97,11 +96,11 @@ GameObject& add_done_button(Scene& s, GameObject& column) {
 
 void build_left_menu(Scene& s) {
   GameObject& menu = element(s, "LeftMenu", *s.menu_layer, kMenuAt, {230, 1000});
-  level1_parts::slide_to(menu, "Open", kMenuAt, 0.45f, fx::Ease::out_back);
-  level1_parts::slide_to(menu, "Close", kMenuAway, 0.35f, fx::Ease::in_quad);
+  slide_to(menu, "Open", kMenuAt, 0.45f, fx::Ease::out_back);
+  slide_to(menu, "Close", kMenuAway, 0.35f, fx::Ease::in_quad);
   s.controller = &menu.add<LeftMenuLevel2>();
   s.left_menu = &menu;
-  GameObject& panel = decor(s, "Panel", menu, {0, 0}, level1_sprite("left_menu_panel.svg")).object();
+  GameObject& panel = decor(s.world, "Panel", menu, {0, 0}, level1_sprite("left_menu_panel.svg")).object();
   GameObject& column = element(s, "Buttons", panel, {0, 0}, {230, 1000});
   const std::array<ButtonLook, kTools> all = looks();
   for (int tool : kBuildOrder)

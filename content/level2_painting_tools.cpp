@@ -1,7 +1,6 @@
 #include <array>
 #include <string>
 
-#include "content/level1_parts.h"
 #include "content/level2_art.h"
 #include "content/level2_parts.h"
 #include "level2/ColorPaint.h"
@@ -20,7 +19,6 @@ namespace content::level2_parts {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-namespace l1 = level1_parts;
 
 namespace {
 // The colours of the paint bottles and spray cans, as tools/art/level2 draws them.
@@ -47,18 +45,21 @@ constexpr float kSprayRadius = 42;
 constexpr Vec2 kPaintAt{640, -10};
 constexpr Vec2 kGlitterAt{610, -90};
 constexpr Vec2 kSprayAt{600, -60};
+constexpr Vec2 kPaintBrushAt{-80, -110};  // in the paint bottle's holder
+// The painting hands drag a tool over the pouch, a little off its middle.
+constexpr Vec2 kStrokeEnd = kPouchAt + Vec2{-60, 30};
 
 // Each tool appears with its first choice and leaves on a tool switch.
 void appears_with_choice(GameObject& tool) {
-  l1::pop_in(tool, "Open", false);
-  l1::shrink_away(tool, "Close");
+  pop_in(tool, "Open", false);
+  shrink_away(tool, "Close");
   tool.set_local_scale({0, 0, 0});
   tool.set_active(false);
 }
 
 surfaces::PaintDecal& held_painter(Scene& s, GameObject& tool, float radius, const char* sound) {
-  draggable(s, tool);
-  l1::audio(tool, sound, true);
+  draggable(*s.canvas, tool, false);
+  audio(tool, sound, true);
   auto& decal = tool.add<surfaces::PaintDecal>();
   decal.radius = radius;
   tool.add<surfaces::ScreenHitPainter>();
@@ -98,8 +99,8 @@ void add_colour_buttons(Scene& s, ColorPaint& menu, int tool, const char* prefix
 // The paint page: a bottle in the chosen colour and a brush that paints it.
 void add_paint(Scene& s) {
   GameObject& holder = element(s, "PaintBottle", *s.tools_layer, kPaintAt, {0, 0});
-  ui::Image& bottle = decor(s, "Bottle", holder, {40, 110}, level2_sprite("bottle", 0), 0.9f);
-  GameObject& brush = art(s, "Paint", holder, {-80, -110}, level2_sprite("paint_brush.svg"), 0.9f).object();
+  ui::Image& bottle = decor(s.world, "Bottle", holder, {40, 110}, level2_sprite("bottle", 0), 0.9f);
+  GameObject& brush = art(s.world, "Paint", holder, kPaintBrushAt, level2_sprite("paint_brush.svg"), 0.9f).object();
   held_painter(s, brush, kBrushRadius, "brush.wav");
   // It handles like the glitter brush: it jumps under the finger and paints while held.
   brush.add<GlitterBrush>().canvas = s.canvas->find<ui::Canvas>();
@@ -114,11 +115,12 @@ void add_paint(Scene& s) {
   menu.PaintBottleDefault = bottle.self<ui::Image>();
   menu.Particles = drips.self<fx::ParticleSystem>();
   add_colour_buttons(s, menu, kPaint, "Colour", kPaintLockIds);
+  hint_tools(gesture_hint(s.world, "PaintHint", *s.hints, kPaintAt + kPaintBrushAt, kStrokeEnd), {&brush});
   s.controller->WorkingTools.push_back(holder.ref());
 }
 
 void add_glitter(Scene& s) {
-  ui::Image& brush = art(s, "GlitterBrush", *s.tools_layer, kGlitterAt, level2_sprite("glitter_brush.svg"), 0.9f);
+  ui::Image& brush = art(s.world, "GlitterBrush", *s.tools_layer, kGlitterAt, level2_sprite("glitter_brush.svg"), 0.9f);
   GameObject& tool = brush.object();
   held_painter(s, tool, kGlitterRadius, "brush.wav");
   tool.add<GlitterBrush>().canvas = s.canvas->find<ui::Canvas>();
@@ -135,6 +137,7 @@ void add_glitter(Scene& s) {
     menu.GlitterTexture.push_back(level2_sprite("glitter", i));
     menu.Buttons.push_back(button.ref());
   }
+  hint_tools(gesture_hint(s.world, "GlitterHint", *s.hints, kGlitterAt, kStrokeEnd), {&tool});
   s.controller->WorkingTools.push_back(tool.ref());
 }
 
@@ -158,7 +161,7 @@ fx::ParticleSystem& add_cloud(Scene& s, GameObject& can) {
 // The spray page: a can in the chosen colour that paints a mist while held.
 void add_spray(Scene& s) {
   GameObject& holder = element(s, "SprayCan", *s.tools_layer, kSprayAt, {0, 0});
-  ui::Image& can = art(s, "Spray", holder, {0, 0}, level2_sprite("spray_can", 0), 0.85f);
+  ui::Image& can = art(s.world, "Spray", holder, {0, 0}, level2_sprite("spray_can", 0), 0.85f);
   GameObject& tool = can.object();
   held_painter(s, tool, kSprayRadius, "spray.wav");
   fx::ParticleSystem& cloud = add_cloud(s, tool);
@@ -177,6 +180,7 @@ void add_spray(Scene& s) {
   menu.PaintBottleDefault = can.self<ui::Image>();
   menu.Particles = cloud.self<fx::ParticleSystem>();
   add_colour_buttons(s, menu, kSpray, "SprayColour", kSprayLockIds);
+  hint_tools(gesture_hint(s.world, "SprayHint", *s.hints, kSprayAt, kStrokeEnd), {&tool});
   s.controller->WorkingTools.push_back(holder.ref());
 }
 }  // namespace

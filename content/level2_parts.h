@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scene_kit.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -52,6 +53,7 @@ struct Scene {
   engine::GameObject* workbench = nullptr;  // the pouches; moves to the photo in the finishing show
   engine::GameObject* tools_layer = nullptr;
   engine::GameObject* displays = nullptr;
+  engine::GameObject* hints = nullptr;  // gesture hands, over the tools and displays
   engine::GameObject* menu_layer = nullptr;
   engine::GameObject* show_layer = nullptr;
   engine::GameObject* back = nullptr;
@@ -73,20 +75,23 @@ struct Scene {
 // --- element makers ----------------------------------------------------------
 engine::GameObject& element(Scene& s, const std::string& name, engine::GameObject& parent, engine::Vec2 at,
                             engine::Vec2 size);
-// A picture at `scale` times its native size; it takes the finger.
-ui::Image& art(Scene& s, const std::string& name, engine::GameObject& parent, engine::Vec2 at,
-               const ui::Sprite& sprite, float scale = 1);
-// The same, for looks only: the finger goes through it.
-ui::Image& decor(Scene& s, const std::string& name, engine::GameObject& parent, engine::Vec2 at,
-                 const ui::Sprite& sprite, float scale = 1);
-// White outlined words, as Level 1 writes them.
-void words(Scene& s, const std::string& name, engine::GameObject& parent, engine::Vec2 at, engine::Vec2 size,
-           const std::string& text, float font_size);
-// A sound the scene plays each time `o` is shown; silent when the sound setting is
-// off as the scene is built, since no tool mutes it.
-void sound_on_show(Scene& s, engine::GameObject& o, const std::string& file);
-// The drag behaviour every movable tool carries, kept on screen.
-void draggable(Scene& s, engine::GameObject& o);
+// The shared makers, used here as the level's own (see scene_kit.h).
+using scene_kit::art;
+using scene_kit::audio;
+using scene_kit::bob;
+using scene_kit::decor;
+using scene_kit::draggable;
+using scene_kit::gesture_hint;
+using scene_kit::hint_holder;
+using scene_kit::hint_hand;
+using scene_kit::hint_tools;
+using scene_kit::pop_in;
+using scene_kit::pulse;
+using scene_kit::shrink_away;
+using scene_kit::slide_to;
+using scene_kit::sound_on_show;
+using scene_kit::tween_on_show;
+using scene_kit::words;
 // A choice button of a bar page at slot `slot` of `count`: a round base, child 0 the
 // selection ring, child 1 the look (`look` at `look_scale`, pulsing while chosen);
 // with `lock_id` above 0 it carries a lock badge of that ID and is listed as lockable.

@@ -2,7 +2,6 @@
 
 #include "content/level1_art.h"
 #include "content/level1_outline.h"
-#include "content/level1_parts.h"
 #include "content/level2_art.h"
 #include "content/level2_parts.h"
 #include "game/MyDragScript.h"
@@ -30,6 +29,8 @@ constexpr int kDiamondLockIds = 460;
 // The option frame round a placed picture and its buttons at the frame's corners.
 constexpr float kCorner = 118;
 constexpr Vec2 kPictureArea{150, 150};  // what must overlap the placement area for OK
+// The placing hand drags the waiting picture a little way across the pouch.
+constexpr Vec2 kNudge{110, 70};
 
 void add_pattern_menu(Scene& s) {
   GameObject& page = *s.pages[kPatterns];
@@ -46,7 +47,7 @@ void add_pattern_menu(Scene& s) {
 }
 
 ui::Button& frame_button(Scene& s, GameObject& frame, const char* name, Vec2 at, const char* art_file) {
-  return art(s, name, frame, at, level2_sprite(art_file)).object().add<ui::Button>();
+  return art(s.world, name, frame, at, level2_sprite(art_file)).object().add<ui::Button>();
 }
 
 // The placed picture's template, kept hidden: child 0 the picture, child 1 the
@@ -55,10 +56,10 @@ ui::Button& frame_button(Scene& s, GameObject& frame, const char* name, Vec2 at,
 GameObject& add_template(Scene& s) {
   GameObject& placed = element(s, "PlacedPicture", *s.tools_layer, {0, 0}, kPictureArea);
   auto& options = placed.add<InstantiateOptions>();
-  draggable(s, placed);
+  draggable(*s.canvas, placed, false);
   placed.add<physics::BoxCollider>(kPictureArea);
-  art(s, "Picture", placed, {0, 0}, level1_sprite("sticker0.svg"));
-  GameObject& frame = decor(s, "Frame", placed, {0, 0}, level2_sprite("option_frame.svg")).object();
+  art(s.world, "Picture", placed, {0, 0}, level1_sprite("sticker0.svg"));
+  GameObject& frame = decor(s.world, "Frame", placed, {0, 0}, level2_sprite("option_frame.svg")).object();
   options.Border = frame.ref();
   auto ref = options.self<InstantiateOptions>();
   frame_button(s, frame, "Remove", {-kCorner, kCorner}, "button_remove.svg")
@@ -79,7 +80,7 @@ GameObject& add_template(Scene& s) {
 // area is the pouch's box. The glow is the point's own picture: its children are
 // the waiting pictures only, since a new one clears all but itself.
 GameObject& add_point(Scene& s) {
-  ui::Image& glow = decor(s, "InstantiatePoint", *s.tools_layer, kPouchAt, level2_sprite("place_zone.svg"));
+  ui::Image& glow = decor(s.world, "InstantiatePoint", *s.tools_layer, kPouchAt, level2_sprite("place_zone.svg"));
   GameObject& point = glow.object();
   point.add<physics::BoxCollider>(level1_outline::kPouchSize * 0.85f);
   point.set_active(false);
@@ -94,10 +95,12 @@ struct Kind {
   const char* button_prefix;
 };
 
-void add_placement(Scene& s, const Kind& kind, GameObject& templ, ui::Sprite (*picture)(int)) {
+void add_placement(Scene& s, const Kind& kind, GameObject& templ, ui::Sprite (*picture)(int), GameObject& hint) {
   GameObject& page = *s.pages[static_cast<std::size_t>(kind.tool)];
   auto& tool = page.add<InstantiateObject>();
-  tool.InstantiatePoint = add_point(s).ref();
+  GameObject& point = add_point(s);
+  hint_holder(hint, point);
+  tool.InstantiatePoint = point.ref();
   tool.InstantiateObj = templ.ref();
   tool.LeftMenu = s.left_menu->ref();
   tool.canvas = s.canvas->find<ui::Canvas>();
@@ -121,8 +124,9 @@ ui::Sprite diamond(int i) { return level2_sprite("diamond", i); }
 void build_pattern_and_placement_tools(Scene& s) {
   add_pattern_menu(s);
   GameObject& templ = add_template(s);
-  add_placement(s, {kStickers, kStickerCount, kFirstLockedSticker, kStickerLockIds, "Sticker"}, templ, sticker);
-  add_placement(s, {kDiamonds, kDiamondCount, kFirstLockedDiamond, kDiamondLockIds, "Diamond"}, templ, diamond);
+  GameObject& hint = gesture_hint(s.world, "PlaceHint", *s.hints, kPouchAt, kPouchAt + kNudge);
+  add_placement(s, {kStickers, kStickerCount, kFirstLockedSticker, kStickerLockIds, "Sticker"}, templ, sticker, hint);
+  add_placement(s, {kDiamonds, kDiamondCount, kFirstLockedDiamond, kDiamondLockIds, "Diamond"}, templ, diamond, hint);
 }
 
 }  // namespace content::level2_parts

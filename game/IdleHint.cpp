@@ -17,10 +17,20 @@ void IdleHint::on_frame() {
   if (hand->active_self() != show) hand->set_active(show);
 }
 
+namespace {
+bool can_be_dragged(const engine::GameObject& o) {
+  const auto* drag = o.get<MyDragScript>();
+  return drag && drag->is_live();
+}
+}  // namespace
+
 bool IdleHint::a_tool_is_out() const {
   for (const engine::ObjectRef& tool : Tools)
-    if (const engine::GameObject* o = tool.get())
-      if (const auto* drag = o->get<MyDragScript>(); drag && drag->is_live()) return true;
+    if (const engine::GameObject* o = tool.get(); o && can_be_dragged(*o)) return true;
+  for (const engine::ObjectRef& holder : Holders)
+    if (const engine::GameObject* o = holder.get())
+      for (const engine::GameObject* waiting : o->children())
+        if (can_be_dragged(*waiting)) return true;
   return false;
 }
 

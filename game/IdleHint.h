@@ -12,6 +12,8 @@
 class IdleHint : public engine::Component {
  public:
   std::vector<engine::ObjectRef> Tools;  // the hand shows while one of them can be dragged
+  // ... or while one of the pictures waiting in a holder can (a placed sticker).
+  std::vector<engine::ObjectRef> Holders;
   // A step in two gestures (the cutter to the start mark, then along the line):
   // the hand may show only while Mark is there, or only once it has gone.
   enum class MarkRule { none, while_there, once_gone };
