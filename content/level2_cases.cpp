@@ -104,8 +104,11 @@ void add_clean_look(Scene& s, Case& c, int pouch) {
   paint.set_resolution(kPaintWidth, kPaintHeight);
   paint.set_shape(outline::outline_shape(pouch, outline::kPouchSize));
   add_patterns(s, c, look, pouch);
-  decor(s.world, "Trim", look, {0, 0}, level1_sprite(numbered("pouch", pouch, "_trim.svg")), outline::kPouchScale);
-  decor(s.world, "Closure", look, {0, 0}, level1_sprite("closure", pouch), outline::kPouchScale);
+  GameObject& trim =
+      decor(s.world, "Trim", look, {0, 0}, level1_sprite(numbered("pouch", pouch, "_trim.svg")), outline::kPouchScale)
+          .object();
+  // The zip or clasp, as the pouch came with it, drawn with the stitching.
+  decor(s.world, "Closure", trim, {0, 0}, level1_sprite("closure", pouch), outline::kPouchScale);
   add_dirt(s, c, look, pouch);
   c.placed = &element(s, "Placed", look, {0, 0}, outline::kPouchSize);
   look.set_active(false);
