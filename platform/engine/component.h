@@ -4,8 +4,10 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/engine/handles.h"
 #include "platform/engine/math.h"
@@ -47,7 +49,8 @@ class Component {
   Component() = default;
   // A copy (made when a template object is copied) takes the settings, not the
   // identity or the lifecycle state.
-  Component(const Component& other) : enabled_(other.enabled_), cloner_(other.cloner_) {}
+  Component(const Component& other)
+      : enabled_(other.enabled_), has_frame_hook_(other.has_frame_hook_), cloner_(other.cloner_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -66,6 +69,9 @@ class Component {
   bool is_live() const { return live_; }
   bool is_started() const { return started_; }
   std::string type_name() const;
+  // Grows with every component attached to the world: sorting by it gives the
+  // creation order.
+  std::uint64_t creation_index() const { return creation_index_; }
 
   // Routines owned by this component (see routine.h).
   void start_routine(Routine routine, std::string name = {});
@@ -116,16 +122,25 @@ class Component {
   bool live_ = false;
   bool started_ = false;
   bool destroy_pending_ = false;
+  bool has_frame_hook_ = false;    // its type overrides on_frame
+  std::uint64_t creation_index_ = 0;
   std::size_t order_ = 0;          // place in the world's creation order
+  std::size_t frame_order_ = 0;    // place among the components with a frame hook
   std::size_t routine_count_ = 0;  // routines and delayed calls this component owns
   Cloner cloner_ = nullptr;
 };
+
+// Whether T (or a base between it and Component) overrides on_frame: only then
+// does the frame call it.
+template <class T>
+constexpr bool overrides_on_frame = !std::is_same_v<decltype(&T::on_frame), void (Component::*)()>;
 
 // A new component of type T that knows how to copy itself when its object is
 // copied; the world gives it its identity when it is attached.
 template <class T, class... Args>
 std::unique_ptr<T> make_component(Args&&... args) {
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  component->has_frame_hook_ = overrides_on_frame<T>;
   component->cloner_ = [](const Component& c) -> std::unique_ptr<Component> {
     return std::make_unique<T>(static_cast<const T&>(c));
   };

@@ -37,6 +37,23 @@ GameObject* GameObject::find_child(const std::string& name) const {
   return nullptr;
 }
 
+void GameObject::moved() { world_->note_moved(*this); }
+
+void GameObject::set_local_position(Vec3 p) {
+  transform_.position = p;
+  moved();
+}
+
+void GameObject::set_local_scale(Vec3 s) {
+  transform_.scale = s;
+  moved();
+}
+
+void GameObject::set_local_euler(Vec3 e) {
+  transform_.euler_degrees = e;
+  moved();
+}
+
 Mat4 GameObject::local_matrix() const {
   return Mat4::trs(transform_.position, transform_.euler_degrees, transform_.scale);
 }
@@ -51,13 +68,13 @@ Vec3 GameObject::world_position() const {
 
 void GameObject::set_world_position(Vec3 p) {
   if (!parent_) {
-    transform_.position = p;
+    set_local_position(p);
     return;
   }
   Vec3 local = parent_->world_matrix().inverse_affine().transform_point(p);
   // A parent flattened on z cannot carry a world z; the object keeps its own.
   if (parent_->world_matrix().m[2][2] == 0) local.z = transform_.position.z;
-  transform_.position = local;
+  set_local_position(local);
 }
 
 }  // namespace engine

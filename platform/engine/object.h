@@ -49,14 +49,14 @@ class GameObject {
   GameObject* find_child(const std::string& name) const;
 
   // Transform; world values follow the parent chain.
-  Transform& transform() { return transform_; }
+  // Changes go through the setters, so that the world hears of every move.
   const Transform& transform() const { return transform_; }
   Vec3 local_position() const { return transform_.position; }
-  void set_local_position(Vec3 p) { transform_.position = p; }
+  void set_local_position(Vec3 p);
   Vec3 local_scale() const { return transform_.scale; }
-  void set_local_scale(Vec3 s) { transform_.scale = s; }
+  void set_local_scale(Vec3 s);
   Vec3 local_euler() const { return transform_.euler_degrees; }
-  void set_local_euler(Vec3 e) { transform_.euler_degrees = e; }
+  void set_local_euler(Vec3 e);
   Mat4 local_matrix() const;
   Mat4 world_matrix() const;
   Vec3 world_position() const;
@@ -100,6 +100,7 @@ class GameObject {
  private:
   friend class World;
   void attach(std::unique_ptr<Component> component);
+  void moved();
   template <class T>
   void collect_in_subtree(std::vector<T*>& out, bool include_inactive) const {
     if (!include_inactive && !active_in_hierarchy_) return;
@@ -118,6 +119,7 @@ class GameObject {
   bool born_ = false;  // takes part in the lifecycle (false while its scene is being built)
   bool persistent_ = false;
   bool destroy_pending_ = false;
+  bool move_listed_ = false;  // on the world's list of moved objects
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<Component*> components_;

@@ -85,9 +85,9 @@ void World::run_pending_starts() {
 }
 
 void World::run_updates() {
-  const std::size_t count = all_components_.size();
+  const std::size_t count = frame_components_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = all_components_[i];
+    Component* c = frame_components_[i];
     if (c && c->live_ && c->started_) guarded(c, "frame", [&] { c->on_frame(); });
   }
 }
@@ -103,14 +103,21 @@ void World::end_of_frame() {
     for (const Ref<Component>& ref : components)
       if (Component* c = ref.get()) finish_destruction(*c);
   }
-  std::erase(all_components_, nullptr);
-  for (std::size_t i = 0; i < all_components_.size(); ++i) all_components_[i]->order_ = i;
+  if (holes_to_compact_) compact_component_lists();
 
   if (requested_scene_ >= 0) {
     const int next = std::exchange(requested_scene_, -1);
     unload_scene();
     build_scene(next);
   }
+}
+
+void World::compact_component_lists() {
+  holes_to_compact_ = false;
+  std::erase(all_components_, nullptr);
+  for (std::size_t i = 0; i < all_components_.size(); ++i) all_components_[i]->order_ = i;
+  std::erase(frame_components_, nullptr);
+  for (std::size_t i = 0; i < frame_components_.size(); ++i) frame_components_[i]->frame_order_ = i;
 }
 
 void World::report_exception(Component* component, const char* what, const char* message) {

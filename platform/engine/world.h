@@ -106,6 +106,14 @@ class World {
     return out;
   }
 
+  // --- moves ---------------------------------------------------------------
+  // From the first call on, every object whose world transform changes (its
+  // own, an ancestor's, a new parent) and every new object is listed once until
+  // the list is taken; the contact system takes it at each contacts step.
+  void track_moves() { tracking_moves_ = true; }
+  // Replaces `out` with the objects listed since the last take.
+  void take_moved(std::vector<ObjectRef>& out);
+
   // --- frame ---------------------------------------------------------------
   // One whole frame (steps 1 to 9); `real_dt` is the real time since the last frame.
   void step(double real_dt);
@@ -201,6 +209,9 @@ class World {
   void sleep_subtree(GameObject& object);
   void sleep_component(Component& component, bool stop_routines);
   void detach_from_parent(GameObject& object);
+  void note_moved(GameObject& object);
+  void enlist(Component& component);
+  void compact_component_lists();
   void run_pending_starts();
   void run_updates();
   void run_routines();
@@ -223,7 +234,12 @@ class World {
   SlotPool<GameObject> objects_;
   SlotPool<Component> components_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> all_components_;  // creation order; holes are compacted at frame end
+  std::vector<Component*> all_components_;    // creation order; holes are compacted at frame end
+  std::vector<Component*> frame_components_;  // those with a frame hook, creation order, holes alike
+  std::uint64_t next_creation_index_ = 1;
+  bool holes_to_compact_ = false;
+  bool tracking_moves_ = false;
+  std::vector<ObjectRef> moved_;
   std::vector<Ref<Component>> pending_starts_;
   std::vector<ObjectRef> pending_object_destroys_;
   std::vector<Ref<Component>> pending_component_destroys_;

@@ -32,6 +32,7 @@ void World::set_parent(GameObject& object, GameObject* parent) {
   detach_from_parent(object);
   object.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(&object);
+  note_moved(object);
   const bool was_active = object.active_in_hierarchy_;
   refresh_active_flags(object);
   if (!object.born_) return;
@@ -103,6 +104,23 @@ void World::sleep_subtree(GameObject& object) {
     if (GameObject* child = ref.get()) sleep_subtree(*child);
 }
 
+// --- moves --------------------------------------------------------------------
+
+// A listed object's whole subtree is listed, so a listed object ends the walk.
+void World::note_moved(GameObject& object) {
+  if (!tracking_moves_ || object.move_listed_) return;
+  object.move_listed_ = true;
+  moved_.push_back(object.ref());
+  for (GameObject* child : object.children_) note_moved(*child);
+}
+
+void World::take_moved(std::vector<ObjectRef>& out) {
+  out.swap(moved_);
+  moved_.clear();
+  for (const ObjectRef& ref : out)
+    if (GameObject* o = ref.get()) o->move_listed_ = false;
+}
+
 // --- destruction -----------------------------------------------------------------
 
 namespace {
@@ -158,6 +176,9 @@ void World::release_component(Component& c) {
       if (d->owner == c.id_) d->done = true;
   }
   if (c.order_ < all_components_.size() && all_components_[c.order_] == &c) all_components_[c.order_] = nullptr;
+  if (c.has_frame_hook_ && c.frame_order_ < frame_components_.size() && frame_components_[c.frame_order_] == &c)
+    frame_components_[c.frame_order_] = nullptr;
+  holes_to_compact_ = true;
   components_.release(c.id_);
 }
 

@@ -46,6 +46,7 @@ GameObject& World::create_object(std::string name, GameObject* parent) {
   o.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(&o);
   o.active_in_hierarchy_ = o.active_self_ && (!parent || parent->active_in_hierarchy_);
+  note_moved(o);
   if (build_depth_ > 0) {
     being_built_.push_back(&o);
   } else {
@@ -60,12 +61,22 @@ void World::attach_component(GameObject& object, std::unique_ptr<Component> comp
   component->world_id_ = id_;
   component->id_ = id;
   component->object_id_ = object.id_;
-  component->order_ = all_components_.size();
   Component& c = *component;
   components_.place(id, std::move(component));
   object.components_.push_back(&c);
-  all_components_.push_back(&c);
+  enlist(c);
   if (object.born_ && object.active_in_hierarchy_) wake_component(c);
+}
+
+// Puts a component at the end of the creation order, and among the components
+// the frame calls when it has a frame hook.
+void World::enlist(Component& c) {
+  c.creation_index_ = next_creation_index_++;
+  c.order_ = all_components_.size();
+  all_components_.push_back(&c);
+  if (!c.has_frame_hook_) return;
+  c.frame_order_ = frame_components_.size();
+  frame_components_.push_back(&c);
 }
 
 void World::build(const std::function<void()>& fill) {
@@ -123,6 +134,7 @@ GameObject& World::copy_subtree(const GameObject& source, GameObject* parent, Co
   o.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(&o);
   o.active_in_hierarchy_ = o.active_self_ && (!parent || parent->active_in_hierarchy_);
+  note_moved(o);
   being_built_.push_back(&o);
   for (const Component* c : source.components_) {
     std::unique_ptr<Component> clone = c->cloner_(*c);
@@ -131,11 +143,10 @@ GameObject& World::copy_subtree(const GameObject& source, GameObject* parent, Co
     clone->world_id_ = id_;
     clone->id_ = cid;
     clone->object_id_ = id;
-    clone->order_ = all_components_.size();
     Component& placed = *clone;
     components_.place(cid, std::move(clone));
     o.components_.push_back(&placed);
-    all_components_.push_back(&placed);
+    enlist(placed);
   }
   for (const GameObject* ch : source.children_) copy_subtree(*ch, &o, plan);
   return o;

@@ -5,6 +5,6 @@
 
 namespace fx {
 
-void Animated::on_created() { world().service<AnimationService>(); }
+void Animated::on_created() { world().service<AnimationService>().join(*this); }
 
 }  // namespace fx

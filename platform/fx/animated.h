@@ -11,8 +11,8 @@ class Animated : public engine::Component {
   // `dt` is this frame's game time in seconds.
   virtual void advance(double dt) = 0;
 
-  // Makes sure the world runs the animation service once anything animated exists.
-  void on_created() override;
+  // Joins the animation service (made on first use).
+  void on_created() final;
 };
 
 }  // namespace fx

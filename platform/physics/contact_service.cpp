@@ -23,19 +23,20 @@ void ContactService::add(Collider& collider) {
   entry.collider = collider.self<Collider>();
   entry.object = collider.object_ref();
   entry.registration = collider.registration_;
+  rebuilds_.push_back(entry.registration);
   entries_.push_back(std::move(entry));
   shapes_.emplace_back();
   entries_changed_ = true;
 }
 
-std::vector<ContactService::Entry>::iterator ContactService::entry_of(const Collider& collider) {
-  const auto it = std::lower_bound(entries_.begin(), entries_.end(), collider.registration_,
+std::vector<ContactService::Entry>::iterator ContactService::entry_of(std::uint64_t registration) {
+  const auto it = std::lower_bound(entries_.begin(), entries_.end(), registration,
                                    [](const Entry& e, std::uint64_t r) { return e.registration < r; });
-  return it != entries_.end() && it->registration == collider.registration_ ? it : entries_.end();
+  return it != entries_.end() && it->registration == registration ? it : entries_.end();
 }
 
 void ContactService::remove(Collider& collider) {
-  const auto it = entry_of(collider);
+  const auto it = entry_of(collider.registration_);
   collider.registration_ = 0;
   if (it == entries_.end()) return;
   // Only marked here: the list may be in use by the contacts step that called the hook.
@@ -44,13 +45,34 @@ void ContactService::remove(Collider& collider) {
 }
 
 void ContactService::reshape(Collider& collider) {
-  const auto it = entry_of(collider);
-  if (it != entries_.end()) it->reshaped = true;
+  const auto it = entry_of(collider.registration_);
+  if (it != entries_.end()) queue_rebuild(*it);
+}
+
+void ContactService::queue_rebuild(Entry& entry) {
+  if (entry.rebuild_due) return;
+  entry.rebuild_due = true;
+  rebuilds_.push_back(entry.registration);
+}
+
+// The colliders on every object the world saw move (a move lists the whole subtree).
+void ContactService::queue_moved() {
+  world_.take_moved(moved_);
+  for (const engine::ObjectRef& ref : moved_) {
+    const engine::GameObject* object = ref.get();
+    if (!object) continue;
+    for (engine::Component* c : object->components()) {
+      const auto* collider = dynamic_cast<const Collider*>(c);
+      if (!collider || collider->registration_ == 0) continue;
+      if (const auto it = entry_of(collider->registration_); it != entries_.end()) queue_rebuild(*it);
+    }
+  }
 }
 
 void ContactService::run(engine::Stage stage) {
   if (stage != engine::Stage::contacts) return;
   drop_gone_entries();
+  queue_moved();
   update_shapes();
   find_touches();
   sort_out_contacts();
@@ -86,17 +108,15 @@ void ContactService::drop_gone_entries() {
 }
 
 void ContactService::update_shapes() {
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    Entry& e = entries_[i];
-    const engine::GameObject* object = e.object.get();
-    const bool moved = object && e.placement.refresh(*object);
-    if (moved || e.reshaped) rebuild_shape(i);
-  }
+  for (const std::uint64_t registration : rebuilds_)
+    if (const auto it = entry_of(registration); it != entries_.end())
+      rebuild_shape(static_cast<std::size_t>(it - entries_.begin()));
+  rebuilds_.clear();
 }
 
 void ContactService::rebuild_shape(std::size_t at) {
   Entry& e = entries_[at];
-  e.reshaped = false;
+  e.rebuild_due = false;
   const Collider* collider = e.collider.get();
   const engine::GameObject* object = e.object.get();
   if (collider && object)
@@ -107,9 +127,8 @@ void ContactService::rebuild_shape(std::size_t at) {
 }
 
 void ContactService::find_touches() {
-  broad_phase_.find_pairs(candidates_);
   touches_.clear();
-  for (const IndexPair& pair : candidates_) {
+  for (const IndexPair& pair : broad_phase_.find_pairs()) {
     const Entry& a = entries_[pair.first];
     const Entry& b = entries_[pair.second];
     // Two colliders of one object are one body: they never touch each other.

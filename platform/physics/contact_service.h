@@ -2,6 +2,8 @@
 // enabled collider's outline through its object's current transform, finds the
 // pairs that overlap, and tells both objects' live components when a contact
 // begins, while it stays and when it ends. It also runs pointer-over on colliders.
+// Only the outlines of colliders that joined, changed or whose objects moved
+// (as the world lists them) are carried again.
 #pragma once
 
 #include <cstdint>
@@ -15,13 +17,12 @@
 #include "platform/physics/live_components.h"
 #include "platform/physics/shape.h"
 #include "platform/physics/sweep_and_prune.h"
-#include "platform/physics/transform_chain.h"
 
 namespace physics {
 
 class ContactService : public engine::Service {
  public:
-  explicit ContactService(engine::World& world) : world_(world) {}
+  explicit ContactService(engine::World& world) : world_(world) { world_.track_moves(); }
 
   void run(engine::Stage stage) override;
 
@@ -40,15 +41,14 @@ class ContactService : public engine::Service {
   // A collider in the system. `registration` grows with every joining, so the
   // entries stay in joining order and a collider that leaves and comes back is new.
   // Its outline is kept apart (in shapes_ and the broad phase, at the same place): most
-  // colliders stand still, and theirs is rebuilt only when the transform chain
-  // or the outline's settings change.
+  // colliders stand still, and theirs is rebuilt only when its object moves or
+  // the outline's settings change.
   struct Entry {
     engine::Ref<Collider> collider;
     engine::ObjectRef object;
     std::uint64_t registration = 0;
     bool gone = false;
-    bool reshaped = true;
-    TransformChain placement;
+    bool rebuild_due = true;  // listed in rebuilds_
   };
   // One contact, held by handles so that a side destroyed since costs nothing.
   struct Record {
@@ -64,9 +64,11 @@ class ContactService : public engine::Service {
   enum class Phase { begin, stay, end };
 
   void drop_gone_entries();
+  void queue_rebuild(Entry& entry);
+  void queue_moved();
   void update_shapes();
   void rebuild_shape(std::size_t at);
-  std::vector<Entry>::iterator entry_of(const Collider& collider);
+  std::vector<Entry>::iterator entry_of(std::uint64_t registration);
   void find_touches();
   void sort_out_contacts();
   engine::ObjectRef object_under_finger() const;
@@ -79,9 +81,10 @@ class ContactService : public engine::Service {
   bool entries_changed_ = false;
   std::vector<WorldShape> shapes_;  // by entry
   SweepAndPrune broad_phase_;       // boxes numbered by entry
+  std::vector<std::uint64_t> rebuilds_;  // registrations of the outlines to carry again
   // Working lists, kept between frames so that a steady frame does not allocate.
   std::vector<std::uint32_t> renumbered_;
-  std::vector<IndexPair> candidates_;
+  std::vector<engine::ObjectRef> moved_;
   std::vector<Touch> touches_;
   std::vector<Record> contacts_;  // ordered by (first, second)
   std::vector<Record> next_contacts_;

@@ -32,10 +32,8 @@ PairSet found(SweepAndPrune& sweep, const std::vector<Aabb>& boxes, std::vector<
     sweep.place(i, boxes[i]);
     placed[i] = boxes[i];
   }
-  std::vector<IndexPair> pairs;
-  sweep.find_pairs(pairs);
   PairSet out;
-  for (const IndexPair& p : pairs) {
+  for (const IndexPair& p : sweep.find_pairs()) {
     const auto key = std::minmax(p.first, p.second);
     EXPECT_TRUE(out.insert({key.first, key.second}).second) << "a pair is reported once";
   }
@@ -66,6 +64,27 @@ TEST_F(SweepAndPruneTest, FindsExactlyTheOverlappingPairsWhileBoxesMove) {
       const engine::Vec2 d{nudge(rng), nudge(rng)};
       b = {b.min + d, b.max + d};
     }
+  }
+}
+
+// Most boxes stand still, so each frame looks up only the few that move: among
+// them a long bar (every neighbour along the axis must still be found), movers
+// that overlap one another, and one that goes nowhere and comes back.
+TEST_F(SweepAndPruneTest, FindsExactlyTheOverlappingPairsWhenFewBoxesMove) {
+  std::vector<Aabb> boxes;
+  for (int i = 0; i < 400; ++i) boxes.push_back(box_at(static_cast<float>(i % 100) * 3, (i / 100) * 4.0f, 2, 2));
+  const std::uint32_t bar = 0, first_mover = 1, movers = 6;
+  SweepAndPrune sweep;
+  std::vector<Aabb> placed;
+  sweep.renumber({}, boxes.size());
+  EXPECT_EQ(found(sweep, boxes, placed), every_overlap(boxes));
+  std::uniform_real_distribution<float> jump(-20, 20);
+  for (int frame = 0; frame < 60; ++frame) {
+    boxes[bar] = box_at(jump(rng) + 100, 6 + jump(rng) * 0.1f, 150, 1);
+    for (std::uint32_t m = first_mover; m < first_mover + movers; ++m)
+      boxes[m] = box_at(150 + jump(rng) * 0.5f, 5 + jump(rng) * 0.2f, 3, 3);
+    if (frame % 10 == 3) boxes[first_mover] = Aabb::nowhere();
+    EXPECT_EQ(found(sweep, boxes, placed), every_overlap(boxes)) << "frame " << frame;
   }
 }
 
