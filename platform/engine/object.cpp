@@ -1,6 +1,7 @@
 #include "platform/engine/object.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/engine/checked.h"
 #include "platform/engine/world.h"
@@ -37,22 +38,20 @@ GameObject* GameObject::find_child(const std::string& name) const {
   return nullptr;
 }
 
-void GameObject::moved() { world_->note_moved(*this); }
-
-void GameObject::set_local_position(Vec3 p) {
-  transform_.position = p;
-  moved();
+// Byte-equal values give the same matrix, so writing a value the transform
+// already holds is no move. (Values equal only as numbers, 0 and -0, count as
+// a move; a NaN written again does not.)
+void GameObject::change(Vec3& part, Vec3 value) {
+  if (std::memcmp(&part, &value, sizeof(Vec3)) == 0) return;
+  part = value;
+  world_->note_moved(*this);
 }
 
-void GameObject::set_local_scale(Vec3 s) {
-  transform_.scale = s;
-  moved();
-}
+void GameObject::set_local_position(Vec3 p) { change(transform_.position, p); }
 
-void GameObject::set_local_euler(Vec3 e) {
-  transform_.euler_degrees = e;
-  moved();
-}
+void GameObject::set_local_scale(Vec3 s) { change(transform_.scale, s); }
+
+void GameObject::set_local_euler(Vec3 e) { change(transform_.euler_degrees, e); }
 
 Mat4 GameObject::local_matrix() const {
   return Mat4::trs(transform_.position, transform_.euler_degrees, transform_.scale);

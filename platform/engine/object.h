@@ -2,6 +2,7 @@
 // components. Objects are made, copied, moved and destroyed through the World.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ class GameObject {
   bool active_in_hierarchy() const { return active_in_hierarchy_; }
   void set_active(bool active);
   bool is_persistent() const { return persistent_; }
+  // Some part watches this object's moves (see World::watch_moves).
+  bool moves_watched() const { return move_watchers_ > 0; }
 
   // Tree.
   GameObject* parent() const { return parent_; }
@@ -100,7 +103,7 @@ class GameObject {
  private:
   friend class World;
   void attach(std::unique_ptr<Component> component);
-  void moved();
+  void change(Vec3& part, Vec3 value);
   template <class T>
   void collect_in_subtree(std::vector<T*>& out, bool include_inactive) const {
     if (!include_inactive && !active_in_hierarchy_) return;
@@ -119,7 +122,9 @@ class GameObject {
   bool born_ = false;  // takes part in the lifecycle (false while its scene is being built)
   bool persistent_ = false;
   bool destroy_pending_ = false;
-  bool move_listed_ = false;  // on the world's list of moved objects
+  bool move_listed_ = false;             // on the world's list of moved objects
+  std::uint32_t move_watchers_ = 0;      // parts watching this object's moves
+  std::uint32_t move_watchers_below_ = 0;  // the same, summed over the subtree
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<Component*> components_;

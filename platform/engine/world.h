@@ -107,10 +107,11 @@ class World {
   }
 
   // --- moves ---------------------------------------------------------------
-  // From the first call on, every object whose world transform changes (its
-  // own, an ancestor's, a new parent) and every new object is listed once until
-  // the list is taken; the contact system takes it at each contacts step.
-  void track_moves() { tracking_moves_ = true; }
+  // An object is watched while some part (the contact system) asks to hear of
+  // its moves. When the world transform of a watched object changes (its own,
+  // an ancestor's, a new parent), it is listed once until the list is taken;
+  // so are the objects on the way down to it, which are not watched themselves.
+  void watch_moves(GameObject& object, bool watch);
   // Replaces `out` with the objects listed since the last take.
   void take_moved(std::vector<ObjectRef>& out);
 
@@ -210,6 +211,7 @@ class World {
   void sleep_component(Component& component, bool stop_routines);
   void detach_from_parent(GameObject& object);
   void note_moved(GameObject& object);
+  void count_watchers_up(GameObject* from, std::int64_t change);
   void enlist(Component& component);
   void compact_component_lists();
   void run_pending_starts();
@@ -238,7 +240,6 @@ class World {
   std::vector<Component*> frame_components_;  // those with a frame hook, creation order, holes alike
   std::uint64_t next_creation_index_ = 1;
   bool holes_to_compact_ = false;
-  bool tracking_moves_ = false;
   std::vector<ObjectRef> moved_;
   std::vector<Ref<Component>> pending_starts_;
   std::vector<ObjectRef> pending_object_destroys_;

@@ -32,6 +32,7 @@ void World::set_parent(GameObject& object, GameObject* parent) {
   detach_from_parent(object);
   object.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(&object);
+  count_watchers_up(parent, object.move_watchers_below_);
   note_moved(object);
   const bool was_active = object.active_in_hierarchy_;
   refresh_active_flags(object);
@@ -43,6 +44,7 @@ void World::set_parent(GameObject& object, GameObject* parent) {
 void World::detach_from_parent(GameObject& object) {
   auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
   std::erase(siblings, &object);
+  count_watchers_up(object.parent_, -static_cast<std::int64_t>(object.move_watchers_below_));
   object.parent_ = nullptr;
 }
 
@@ -106,9 +108,22 @@ void World::sleep_subtree(GameObject& object) {
 
 // --- moves --------------------------------------------------------------------
 
-// A listed object's whole subtree is listed, so a listed object ends the walk.
+void World::watch_moves(GameObject& object, bool watch) {
+  const std::int64_t change = watch ? 1 : -1;
+  object.move_watchers_ = static_cast<std::uint32_t>(object.move_watchers_ + change);
+  count_watchers_up(&object, change);
+}
+
+void World::count_watchers_up(GameObject* from, std::int64_t change) {
+  for (GameObject* o = from; o; o = o->parent_)
+    o->move_watchers_below_ = static_cast<std::uint32_t>(o->move_watchers_below_ + change);
+}
+
+// The walk goes down only where something is watched. A listed object's watched
+// subtree is listed already, so a listed object ends the walk; one watched only
+// later joins its watcher's system, which places it afresh anyway.
 void World::note_moved(GameObject& object) {
-  if (!tracking_moves_ || object.move_listed_) return;
+  if (object.move_watchers_below_ == 0 || object.move_listed_) return;
   object.move_listed_ = true;
   moved_.push_back(object.ref());
   for (GameObject* child : object.children_) note_moved(*child);

@@ -46,7 +46,6 @@ GameObject& World::create_object(std::string name, GameObject* parent) {
   o.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(&o);
   o.active_in_hierarchy_ = o.active_self_ && (!parent || parent->active_in_hierarchy_);
-  note_moved(o);
   if (build_depth_ > 0) {
     being_built_.push_back(&o);
   } else {
@@ -134,7 +133,6 @@ GameObject& World::copy_subtree(const GameObject& source, GameObject* parent, Co
   o.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(&o);
   o.active_in_hierarchy_ = o.active_self_ && (!parent || parent->active_in_hierarchy_);
-  note_moved(o);
   being_built_.push_back(&o);
   for (const Component* c : source.components_) {
     std::unique_ptr<Component> clone = c->cloner_(*c);

@@ -10,6 +10,10 @@ namespace physics {
 
 namespace {
 
+std::uint64_t key_of(const engine::ObjectRef& object) {
+  return (std::uint64_t{object.id().index} << 32) | object.id().revision;
+}
+
 bool before(std::uint64_t first_a, std::uint64_t second_a, std::uint64_t first_b, std::uint64_t second_b) {
   return first_a < first_b || (first_a == first_b && second_a < second_b);
 }
@@ -24,6 +28,8 @@ void ContactService::add(Collider& collider) {
   entry.object = collider.object_ref();
   entry.registration = collider.registration_;
   rebuilds_.push_back(entry.registration);
+  by_object_.emplace(key_of(entry.object), entry.registration);
+  world_.watch_moves(collider.object(), true);
   entries_.push_back(std::move(entry));
   shapes_.emplace_back();
   entries_changed_ = true;
@@ -41,6 +47,13 @@ void ContactService::remove(Collider& collider) {
   if (it == entries_.end()) return;
   // Only marked here: the list may be in use by the contacts step that called the hook.
   it->gone = true;
+  const auto [from, to] = by_object_.equal_range(key_of(it->object));
+  for (auto at = from; at != to; ++at)
+    if (at->second == it->registration) {
+      by_object_.erase(at);
+      break;
+    }
+  world_.watch_moves(collider.object(), false);
   entries_changed_ = true;
 }
 
@@ -55,17 +68,15 @@ void ContactService::queue_rebuild(Entry& entry) {
   rebuilds_.push_back(entry.registration);
 }
 
-// The colliders on every object the world saw move (a move lists the whole subtree).
+// The colliders on every watched object the world saw move.
 void ContactService::queue_moved() {
   world_.take_moved(moved_);
   for (const engine::ObjectRef& ref : moved_) {
     const engine::GameObject* object = ref.get();
-    if (!object) continue;
-    for (engine::Component* c : object->components()) {
-      const auto* collider = dynamic_cast<const Collider*>(c);
-      if (!collider || collider->registration_ == 0) continue;
-      if (const auto it = entry_of(collider->registration_); it != entries_.end()) queue_rebuild(*it);
-    }
+    if (!object || !object->moves_watched()) continue;
+    const auto [from, to] = by_object_.equal_range(key_of(ref));
+    for (auto at = from; at != to; ++at)
+      if (const auto it = entry_of(at->second); it != entries_.end()) queue_rebuild(*it);
   }
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/handles.h"
@@ -22,7 +23,7 @@ namespace physics {
 
 class ContactService : public engine::Service {
  public:
-  explicit ContactService(engine::World& world) : world_(world) { world_.track_moves(); }
+  explicit ContactService(engine::World& world) : world_(world) {}
 
   void run(engine::Stage stage) override;
 
@@ -82,6 +83,8 @@ class ContactService : public engine::Service {
   std::vector<WorldShape> shapes_;  // by entry
   SweepAndPrune broad_phase_;       // boxes numbered by entry
   std::vector<std::uint64_t> rebuilds_;  // registrations of the outlines to carry again
+  // The registrations of the colliders in the system, by their object's handle key.
+  std::unordered_multimap<std::uint64_t, std::uint64_t> by_object_;
   // Working lists, kept between frames so that a steady frame does not allocate.
   std::vector<std::uint32_t> renumbered_;
   std::vector<engine::ObjectRef> moved_;
