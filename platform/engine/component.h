@@ -4,10 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/engine/handles.h"
 #include "platform/engine/math.h"
@@ -145,6 +147,33 @@ std::unique_ptr<T> make_component(Args&&... args) {
     return std::make_unique<T>(static_cast<const T&>(c));
   };
   return component;
+}
+
+// dynamic_cast<T*>, with the answer for each dynamic type remembered: whether a
+// type derives from T never changes, and a look in a small table costs far
+// less than the name comparisons a failing dynamic_cast makes. Types that meet
+// in the table's slot take turns. Each thread keeps its own table, since worlds
+// may run on several threads.
+template <class T, class Base>
+  requires std::is_same_v<std::remove_const_t<Base>, Component>
+T* component_cast(Base* c) {
+  if constexpr (!std::is_base_of_v<Component, std::remove_const_t<T>>) {
+    return dynamic_cast<T*>(c);
+  } else {
+    if (!c) return nullptr;
+    struct Answer {
+      const std::type_info* type = nullptr;
+      bool derives = false;
+    };
+    thread_local std::array<Answer, 64> answers;
+    const std::type_info* type = &typeid(*c);
+    const auto bits = reinterpret_cast<std::uintptr_t>(type);
+    Answer& answer = answers[((bits >> 4) ^ (bits >> 10)) % answers.size()];
+    if (answer.type == type) return answer.derives ? static_cast<T*>(c) : nullptr;
+    T* cast = dynamic_cast<T*>(c);
+    answer = {type, cast != nullptr};
+    return cast;
+  }
 }
 
 }  // namespace engine

@@ -70,7 +70,7 @@ class GameObject {
   template <class T>
   T* get() const {
     for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c)) return t;
+      if (auto* t = component_cast<T>(c)) return t;
     return nullptr;
   }
   template <class T>
@@ -82,7 +82,7 @@ class GameObject {
   std::vector<T*> get_all() const {
     std::vector<T*> out;
     for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+      if (auto* t = component_cast<T>(c)) out.push_back(t);
     return out;
   }
   // Components of type T on this object and below, in hierarchy order.
@@ -108,7 +108,7 @@ class GameObject {
   void collect_in_subtree(std::vector<T*>& out, bool include_inactive) const {
     if (!include_inactive && !active_in_hierarchy_) return;
     for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+      if (auto* t = component_cast<T>(c)) out.push_back(t);
     for (GameObject* ch : children_) ch->collect_in_subtree<T>(out, include_inactive);
   }
 

@@ -94,7 +94,7 @@ class World {
   T* find_first_live() const {
     for (Component* c : all_components_)
       if (c && c->live_)
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (auto* t = component_cast<T>(c)) return t;
     return nullptr;
   }
   template <class T>
@@ -102,7 +102,7 @@ class World {
     std::vector<T*> out;
     for (Component* c : all_components_)
       if (c && c->live_)
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = component_cast<T>(c)) out.push_back(t);
     return out;
   }
 

@@ -11,7 +11,7 @@ template <class Visit>
 void each_group_above(const engine::GameObject& object, Visit&& visit) {
   for (const engine::GameObject* o = &object; o; o = o->parent())
     for (const engine::Component* c : o->components())
-      if (const auto* group = dynamic_cast<const CanvasGroup*>(c); group && group->enabled())
+      if (const auto* group = engine::component_cast<const CanvasGroup>(c); group && group->enabled())
         if (!visit(*group)) return;
 }
 }  // namespace

@@ -13,7 +13,7 @@ const std::vector<Graphic*>& DrawList::collect(engine::World& world) {
   order.refresh();
   for (const engine::GameObject* object : order.layered())
     for (engine::Component* c : object->components())
-      if (auto* graphic = dynamic_cast<Graphic*>(c); graphic && graphic->is_live()) graphics_.push_back(graphic);
+      if (auto* graphic = engine::component_cast<Graphic>(c); graphic && graphic->is_live()) graphics_.push_back(graphic);
   return graphics_;
 }
 
