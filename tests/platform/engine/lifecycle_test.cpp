@@ -174,3 +174,63 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame hook declared by a base class: components of the derived type have
+// it too, and so do their copies.
+struct Counting : engine::Component {
+  int frames = 0;
+  void on_frame() override { ++frames; }
+};
+struct DerivedCounting : Counting {};
+
+TEST(FrameHookTest, HookDeclaredByABaseClassRunsForTheDerivedTypeAndItsCopies) {
+  Harness h;
+  GameObject& original = h.object("Original");
+  DerivedCounting& counted = original.add<DerivedCounting>();
+  GameObject& copy = h.world.instantiate(original, nullptr);
+  h.step(3);
+  EXPECT_EQ(counted.frames, 3);
+  EXPECT_EQ(copy.get<DerivedCounting>()->frames, 3);
+}
+
+}  // namespace
+
+TEST_F(LifecycleTest, BehaviourSwitchedOffAndOnMissesOnlyTheFramesBetween) {
+  GameObject& o = h.object("O");
+  Recorder& r = recorder(o, "r");
+  h.step();
+  journal.clear();
+  r.set_enabled(false);
+  h.step(2);
+  r.set_enabled(true);
+  h.step();
+  o.set_active(false);
+  h.step();
+  o.set_active(true);
+  h.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"r:disabled", "r:enabled", "r:frame", "r:disabled", "r:enabled",
+                                               "r:frame"}));
+}
+
+// A behaviour destroyed during the frame still has this frame's update (the
+// destruction happens at its end); the others keep their order after it, and one
+// added meanwhile joins at the end.
+TEST_F(LifecycleTest, DestroyedDuringTheFrameKeepsThatFrameAndTheOthersKeepTheirOrder) {
+  GameObject& o = h.object("O");
+  Recorder& a = recorder(o, "a");
+  Recorder& b = recorder(o, "b");
+  recorder(h.object("C"), "c");
+  h.step();
+  journal.clear();
+  a.on_hook = [&](Recorder&, const std::string& hook) {
+    if (hook != "frame" || h.world.time().frame != 2) return;
+    h.world.destroy(b);
+    recorder(h.object("D"), "d");
+  };
+  h.step(2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:frame", "d:created", "d:enabled", "b:frame", "c:frame",
+                                               "b:disabled", "b:destroyed", "d:started", "a:frame", "c:frame",
+                                               "d:frame"}));
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -110,6 +111,97 @@ const ReshapeCase kReshapes[] = {
 
 INSTANTIATE_TEST_SUITE_P(Reshapes, ContactReshapeTest, ::testing::ValuesIn(kReshapes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A collider whose own transform never changes, carried onto A (a unit box at the
+// origin) by a change somewhere above it. B starts at x = 10 as the child of
+// Parent (at x = 10) under Grand (at the origin).
+struct CarryCase {
+  const char* name;
+  std::function<void(testing_support::Harness& h, GameObject& grand, GameObject& parent, GameObject& b)> carry;
+};
+
+class ContactCarryTest : public ContactsTest, public ::testing::WithParamInterface<CarryCase> {};
+
+const CarryCase kCarries[] = {
+    {"GrandparentMoved", [](testing_support::Harness&, GameObject& grand, GameObject&, GameObject&) { grand.set_local_position({-10, 0, 0}); }},
+    {"ParentMoved", [](testing_support::Harness&, GameObject&, GameObject& parent, GameObject&) { parent.set_local_position({0, 0, 0}); }},
+    {"GrandparentScaledDown",
+     [](testing_support::Harness&, GameObject& grand, GameObject&, GameObject&) { grand.set_local_scale({0.01f, 0.01f, 1}); }},
+    {"GrandparentTurnedHalfway",
+     [](testing_support::Harness&, GameObject& grand, GameObject&, GameObject&) {
+       grand.set_local_position({10, 0, 0});
+       grand.set_local_euler({0, 0, 180});
+     }},
+    {"MovedUnderAnotherParent",
+     [](testing_support::Harness& h, GameObject&, GameObject&, GameObject& b) { b.set_parent(&h.object("Home")); }},
+    {"ParentMovedUnderAnotherGrandparent",
+     [](testing_support::Harness& h, GameObject&, GameObject& parent, GameObject&) {
+       GameObject& away = h.object("Away");
+       away.set_local_position({-10, 0, 0});
+       parent.set_parent(&away);
+     }},
+    {"ParentMovedTwiceAroundANewSibling",
+     [](testing_support::Harness& h, GameObject& grand, GameObject& parent, GameObject&) {
+       parent.set_local_position({11, 0, 0});
+       GameObject& sibling = h.object("Sibling", &grand);
+       sibling.set_local_position({30, 0, 0});
+       sibling.add<BoxCollider>(Vec2{1, 1});
+       parent.set_local_position({0, 0, 0});
+     }},
+    {"ParentPlacedInTheWorldAgain",
+     [](testing_support::Harness&, GameObject&, GameObject& parent, GameObject&) { parent.set_world_position({0, 0, 0}); }},
+};
+
+TEST_P(ContactCarryTest, ColliderCarriedByAChangeAboveItIsSeenAtTheNextStep) {
+  body("A", 0);
+  GameObject& grand = h.object("Grand");
+  GameObject& parent = h.object("Parent", &grand);
+  parent.set_local_position({10, 0, 0});
+  GameObject& b = h.object("B", &parent);
+  b.add<BoxCollider>(Vec2{1, 1});
+  listen(b, "b");
+  h.step(2);
+  ASSERT_EQ(take(), Lines{});
+  GetParam().carry(h, grand, parent, b);
+  h.step();
+  EXPECT_EQ(take(), (Lines{"3 a begin B", "3 b begin A"}));
+  GameObject* root = &b;
+  while (root->parent()) root = root->parent();
+  root->set_local_position(root->local_position() + engine::Vec3{50, 0, 0});
+  h.step();
+  EXPECT_EQ(take(), (Lines{"4 a end B", "4 b end A"})) << "and carried away again by its root";
+}
+
+INSTANTIATE_TEST_SUITE_P(Carries, ContactCarryTest, ::testing::ValuesIn(kCarries),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Many standing sensors and a few movers, one of them jumping: every landing on
+// a sensor is a first touch, however many stand still.
+TEST_F(ContactsTest, FewMoversAmongManyStandingSensorsEnterEachOnce) {
+  for (int i = 0; i < 300; ++i) {
+    GameObject& sensor = h.object("Sensor");
+    sensor.set_local_position({static_cast<float>(i), 0, 0});
+    sensor.add<BoxCollider>(Vec2{1, 1});
+  }
+  std::vector<ContactJournal*> movers;
+  for (int k = 0; k < 3; ++k) {
+    GameObject& mover = h.object("M" + std::to_string(k));
+    mover.set_local_position({-10, 5.0f * k, 0});
+    mover.add<BoxCollider>(Vec2{0.5f, 0.5f});
+    movers.push_back(&listen(mover, "m"));
+  }
+  h.step();
+  // Mover 0 runs along the row, mover 1 jumps two sensors a frame, mover 2 stays above.
+  for (int x = 0; x < 300; ++x) {
+    movers[0]->object().set_local_position({static_cast<float>(x), 0, 0});
+    movers[1]->object().set_local_position({static_cast<float>(2 * x % 300), 0.2f, 0});
+    h.step();
+  }
+  const Lines seen = take();
+  const auto begins = std::count_if(seen.begin(), seen.end(),
+                                    [](const std::string& line) { return line.find(" m begin Sensor") != std::string::npos; });
+  EXPECT_EQ(begins, 300 + 300) << "movers 0 and 1 land on a new sensor every frame, mover 2 on none";
+}
 
 TEST_F(ContactsTest, RedrawnPolygonIsSeenAtOnce) {
   GameObject& blade = h.object("Blade");
