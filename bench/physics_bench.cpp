@@ -1,6 +1,9 @@
-// Cost of pointer-over: the contacts step while the finger is down on a stack of
-// overlapping colliders, among a canvas full of other colliders.
+// Cost of the contacts step: pointer-over while the finger is down on a stack of
+// overlapping colliders among a canvas full of others, and a few movers among
+// many standing colliders.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "bench/alloc_counter.h"
 #include "platform/engine/object.h"
@@ -42,5 +45,27 @@ void pointer_over(benchmark::State& state) {
   benchmark::DoNotOptimize(contacts.hovered());
 }
 BENCHMARK(pointer_over)->Arg(0)->Arg(500);
+
+// `range(0)` standing unit boxes edge to edge in a row and `range(1)` half-unit
+// movers that each step one unit along it, so every step ends one contact and
+// begins another for each mover; the step should cost what moves, not what stands.
+void few_movers(benchmark::State& state) {
+  engine::World world;
+  engine::GameObject& row = world.create_object("Row");
+  const int standing = static_cast<int>(state.range(0));
+  for (int i = 0; i < standing; ++i) add_box(world, row, {static_cast<float>(i), 0}, 1);
+  std::vector<engine::GameObject*> movers;
+  for (int k = 0; k < state.range(1); ++k) movers.push_back(&add_box(world, row, {}, 0.5f));
+  physics::ContactService& contacts = world.service<physics::ContactService>();
+  int x = 0;
+  for (auto _ : state) {
+    x = (x + 1) % standing;
+    for (std::size_t k = 0; k < movers.size(); ++k)
+      movers[k]->set_local_position({static_cast<float>((x + 7 * static_cast<int>(k)) % standing), 0, 0});
+    contacts.run(engine::Stage::contacts);
+  }
+  state.counters["contacts"] = static_cast<double>(contacts.contact_count());
+}
+BENCHMARK(few_movers)->Args({200, 1})->Args({20000, 1})->Args({20000, 50});
 
 }  // namespace
