@@ -3,9 +3,9 @@
 // hooks; the input and contact systems deliver the event hooks.
 #pragma once
 
-#include <functional>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>

@@ -237,7 +237,7 @@ class World {
   SlotPool<Component> components_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> all_components_;    // creation order; holes are compacted at frame end
-  std::vector<Component*> frame_components_;  // those with a frame hook, creation order, holes alike
+  std::vector<Component*> frame_components_;  // those with a frame hook, in creation order, holes compacted alike
   std::uint64_t next_creation_index_ = 1;
   bool holes_to_compact_ = false;
   std::vector<ObjectRef> moved_;
