@@ -5,28 +5,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
+#include "bench/peers/content_folder.h"
 #include "content/gallery.h"
 #include "platform/desktop/sdl/art_library.h"
 #include "platform/desktop/sdl/font_library.h"
 #include "platform/desktop/sdl/offscreen_renderer.h"
 #include "platform/engine/world.h"
-
-namespace {
-// The source tree's content folder: the nearest folder above the working
-// directory or this program that holds the gallery's art (build folders live
-// inside the tree).
-std::filesystem::path content_folder() {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  for (fs::path start : {fs::current_path(), fs::read_symlink("/proc/self/exe", error).parent_path()})
-    for (fs::path p = start; !p.empty() && p != p.root_path(); p = p.parent_path())
-      if (fs::exists(p / "content" / "art" / "gallery")) return p / "content";
-  return "content";
-}
-}  // namespace
 
 int main() {
   constexpr int kFrames = 600;
@@ -37,7 +23,7 @@ int main() {
   world.screen().height = 720;
   world.scenes().add(content::kGalleryScene, content::build_gallery);
   world.load_scene_now(0);
-  desktop::ArtLibrary art((content_folder() / "art").string(), world.log());
+  desktop::ArtLibrary art((peers::content_folder() / "art").string(), world.log());
   desktop::FontLibrary fonts(world.log());
   desktop::OffscreenRenderer renderer(art, fonts);
 

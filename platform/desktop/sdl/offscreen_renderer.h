@@ -20,6 +20,9 @@ class OffscreenRenderer {
   SDL_Surface* render(engine::World& world);
   // Renders and writes a PNG; false, with an error line, when it cannot.
   bool save_png(engine::World& world, const std::string& path);
+  // The renderer the last frame was drawn with (null before the first), for
+  // benchmarks that hold a frame's drawing against plain copies.
+  SDL_Renderer* sdl_renderer() const { return renderer_.get(); }
 
  private:
   bool fit(engine::World& world);
