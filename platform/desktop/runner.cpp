@@ -44,7 +44,7 @@ std::optional<double> effective_fixed_step(const RunSettings& settings) {
   return std::nullopt;
 }
 
-double headless_frame_pace(const RunSettings& settings) {
+double frame_pace(const RunSettings& settings) {
   return std::min(effective_fixed_step(settings).value_or(RunSettings::kDefaultFixedStep), engine::Time::kMaxFrameTime);
 }
 
@@ -172,12 +172,11 @@ bool Runner::frame() {
   }
   take_due_screenshots();
   if (should_quit && should_quit()) return false;
-  if (parts_->window) {
-    parts_->window->present(world_);
-  } else if (!settings_.fast) {
-    // Headless at the real pace: a frame takes its step of wall time.
-    std::this_thread::sleep_until(parts_->last_frame + std::chrono::duration<double>(headless_frame_pace(settings_)));
-  }
+  if (parts_->window) parts_->window->present(world_);
+  // At the real pace a frame takes its step of wall time, in a window too, where
+  // a frame that looks like the last one is not drawn and so does not wait for the display.
+  if (!settings_.fast)
+    std::this_thread::sleep_until(parts_->last_frame + std::chrono::duration<double>(frame_pace(settings_)));
   if (settings_.quit_after && world_.time().game_time + engine::kTimeTolerance >= *settings_.quit_after) {
     if (player_ && !player_->finished()) exit_code_ = kExitPlayerUnfinished;
     return false;

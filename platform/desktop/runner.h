@@ -92,8 +92,9 @@ class Runner {
 
 // The step to use: --fixed-dt, else 1/60 with --fast, else none (the real clock).
 std::optional<double> effective_fixed_step(const RunSettings& settings);
-// The wall time a headless frame takes when not --fast: its step, as the world
-// caps it (engine::Time::kMaxFrameTime), or 1/60 s on the real clock.
-double headless_frame_pace(const RunSettings& settings);
+// The wall time a frame takes at least when not --fast, headless or in a window
+// (which may leave a frame undrawn): its step, as the world caps it
+// (engine::Time::kMaxFrameTime), or 1/60 s on the real clock.
+double frame_pace(const RunSettings& settings);
 
 }  // namespace desktop

@@ -15,15 +15,14 @@ constexpr const char* kCloseMark = "\xC3\x97";  // the multiplication sign, a cr
 SDL_FRect to_sdl(const ScreenRect& r) { return {r.x, r.y, r.width, r.height}; }
 }  // namespace
 
-AdScreenPainter::AdScreenPainter(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), texts_(renderer, fonts) {}
+AdScreenPainter::AdScreenPainter(SDL_Renderer* renderer, FontLibrary& fonts) : texts_(renderer, fonts) {}
 
-void AdScreenPainter::draw(engine::World& world) {
+void AdScreenPainter::record(engine::World& world, DrawList& list) {
   auto* sdks = world.find_service<sdk::AdSdks>();
   if (!sdks) return;
   const int width = world.screen().width;
   const int height = world.screen().height;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  list_ = &list;
   for (const sdk::BannerState& banner : sdks->visible_banners())
     if (banner.has_ad) draw_banner(banner, width, height);
   if (const std::optional<sdk::ShownAdView> view = sdks->shown_ad()) {
@@ -32,13 +31,12 @@ void AdScreenPainter::draw(engine::World& world) {
     else
       draw_full_screen_ad(*view, width, height);
   }
+  list_ = nullptr;
   texts_.end_frame();
 }
 
 void AdScreenPainter::fill(const ScreenRect& rect, Rgba8 colour) {
-  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-  const SDL_FRect r = to_sdl(rect);
-  SDL_RenderFillRectF(renderer_, &r);
+  list_->fill(to_sdl(rect), SDL_Color{colour.r, colour.g, colour.b, colour.a});
 }
 
 void AdScreenPainter::frame(const ScreenRect& rect, Rgba8 colour, float thickness) {
@@ -57,9 +55,7 @@ void AdScreenPainter::write(const std::string& text, const ScreenRect& rect, flo
   const auto h = static_cast<float>(glyphs.height);
   const float x = align == ui::TextAlign::left ? rect.x : rect.x + (rect.width - w) / 2;
   const SDL_FRect area{x, rect.y + (rect.height - h) / 2, w, h};
-  SDL_SetTextureColorMod(glyphs.texture, colour.r, colour.g, colour.b);
-  SDL_SetTextureAlphaMod(glyphs.texture, colour.a);
-  SDL_RenderCopyF(renderer_, glyphs.texture, nullptr, &area);
+  list_->copy(glyphs.texture, area, SDL_Color{colour.r, colour.g, colour.b, colour.a});
 }
 
 void AdScreenPainter::draw_banner(const sdk::BannerState& banner, int width, int height) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/desktop/ad_screen_layout.h"
+#include "platform/desktop/sdl/draw_list.h"
 #include "platform/desktop/sdl/font_library.h"
 #include "platform/desktop/sdl/text_cache.h"
 #include "platform/engine/world.h"
@@ -17,8 +18,11 @@ class AdScreenPainter {
  public:
   AdScreenPainter(SDL_Renderer* renderer, FontLibrary& fonts);
 
-  // Draws into the renderer's current viewport, which stands for the world's screen.
-  void draw(engine::World& world);
+  // Adds what the ad networks show to `list`, for the renderer's current
+  // viewport, which stands for the world's screen.
+  void record(engine::World& world, DrawList& list);
+  // How many texts have been rendered into textures so far.
+  std::uint64_t pixel_changes() const { return texts_.made(); }
 
  private:
   void draw_banner(const sdk::BannerState& banner, int width, int height);
@@ -30,8 +34,8 @@ class AdScreenPainter {
   void write(const std::string& text, const ScreenRect& rect, float pixels, Rgba8 colour, bool bold,
              ui::TextAlign align = ui::TextAlign::center);
 
-  SDL_Renderer* renderer_;
   TextCache texts_;
+  DrawList* list_ = nullptr;  // while recording
 };
 
 }  // namespace desktop

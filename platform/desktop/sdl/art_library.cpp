@@ -79,14 +79,20 @@ const ArtLibrary::Source* ArtLibrary::source(const std::string& asset) {
   return &sources_.emplace(asset, std::move(*read)).first->second;
 }
 
-int ArtLibrary::raster_width(const std::string& asset, float width, float height) {
-  const Source* s = source(asset);
-  if (!s || !s->vector || s->natural_width <= 0 || s->natural_height <= 0) return 0;
+int ArtLibrary::raster_cover(const Source& s, float width, float height) {
+  if (s.natural_width <= 0 || s.natural_height <= 0) return 0;
   // The raster keeps the file's proportions, so it must be wide enough for
   // whichever of the drawn width and height needs more pixels.
-  const float scale = std::max(std::abs(width) / static_cast<float>(s->natural_width),
-                               std::abs(height) / static_cast<float>(s->natural_height));
-  return size_bucket(static_cast<int>(std::ceil(scale * static_cast<float>(s->natural_width))));
+  const float scale = std::max(std::abs(width) / static_cast<float>(s.natural_width),
+                               std::abs(height) / static_cast<float>(s.natural_height));
+  return static_cast<int>(std::ceil(scale * static_cast<float>(s.natural_width)));
+}
+
+int ArtLibrary::raster_width(const std::string& asset, float width, float height) {
+  const Source* s = source(asset);
+  if (!s || !s->vector) return 0;
+  const int cover = raster_cover(*s, width, height);
+  return cover > 0 ? size_bucket(cover) : 0;
 }
 
 SurfacePtr ArtLibrary::load(const std::string& asset, int raster_width) {
@@ -95,6 +101,23 @@ SurfacePtr ArtLibrary::load(const std::string& asset, int raster_width) {
   SurfacePtr pixels = decode(s->bytes, s->vector, s->vector ? raster_width : 0);
   if (!pixels) report(asset, SDL_GetError());
   return pixels;
+}
+
+SurfacePtr ArtLibrary::load_exact(const std::string& asset, int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  const Source* s = source(asset);
+  if (!s) return nullptr;
+  // Rasterised wide enough to cover both sides, so the stretch below only ever shrinks a side.
+  const int raster = s->vector ? raster_cover(*s, width, height) : 0;
+  SurfacePtr rgba = as_rgba(decode(s->bytes, s->vector, raster).get());
+  if (!rgba) {
+    report(asset, SDL_GetError());
+    return nullptr;
+  }
+  if (rgba->w == width && rgba->h == height) return rgba;
+  SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!exact || SDL_SoftStretchLinear(rgba.get(), nullptr, exact.get(), nullptr) != 0) return nullptr;
+  return exact;
 }
 
 std::shared_ptr<ui::PixelBuffer> ArtLibrary::pixels(const std::string& asset) {

@@ -1,7 +1,9 @@
 // The art files under content/art (SVG and PNG) as pixels. An SVG is rasterised
 // at the size it is drawn, rounded up to a size bucket so that a little scaling
-// does not rasterise it again; a PNG is decoded once at its own size. A missing
-// or broken file is reported once, and callers draw a placeholder instead.
+// does not rasterise it again, or at exactly the pixels a picture covers, for
+// pictures copied unscaled; a PNG is decoded at its own size, and stretched for
+// the exact sizes. A missing or broken file is reported once, and callers draw a
+// placeholder instead.
 #pragma once
 
 #include <map>
@@ -33,6 +35,9 @@ class ArtLibrary {
   // The pixels of `asset` at `raster_width` (0: its own size); null, reported
   // once per file, when the file is missing or broken.
   SurfacePtr load(const std::string& asset, int raster_width);
+  // The pixels of `asset` (RGBA) covering exactly width x height, stretched to
+  // fill them where its proportions differ; null as for load().
+  SurfacePtr load_exact(const std::string& asset, int width, int height);
   bool is_broken(const std::string& asset) const { return broken_.count(asset) > 0; }
   // The pixels of `asset` at its own size, for code that reads pictures (the
   // shapes and paint textures of surfaces); null when it cannot be read.
@@ -46,6 +51,8 @@ class ArtLibrary {
     int natural_height = 0;
   };
   const Source* source(const std::string& asset);
+  // The raster width at which `s` covers width x height pixels.
+  static int raster_cover(const Source& s, float width, float height);
   std::optional<Source> read_source(const std::string& asset, std::string& error) const;
   void report(const std::string& asset, const std::string& error);
 

@@ -42,11 +42,9 @@ std::unique_ptr<GameWindow> GameWindow::open(int width, int height, bool vsync, 
 GameWindow::GameWindow(WindowPtr window, RendererPtr renderer, ArtLibrary& art, FontLibrary& fonts)
     : window_(std::move(window)),
       renderer_(std::move(renderer)),
-      painter_(std::make_unique<ScenePainter>(renderer_.get(), art, fonts)),
-      ad_screen_(std::make_unique<AdScreenPainter>(renderer_.get(), fonts)) {}
+      painter_(std::make_unique<FramePainter>(renderer_.get(), art, fonts)) {}
 
 GameWindow::~GameWindow() {
-  ad_screen_.reset();
   painter_.reset();
   renderer_.reset();
   window_.reset();
@@ -101,6 +99,7 @@ WindowEvents GameWindow::poll(engine::World& world) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fit(world);
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) shown_.reset();
         if (e.window.event == SDL_WINDOWEVENT_LEAVE) world.input().set_hover(std::nullopt);
         break;
       // Touch also arrives as synthetic mouse events; those are skipped so a touch is one finger.
@@ -147,15 +146,17 @@ WindowEvents GameWindow::poll(engine::World& world) {
 }
 
 void GameWindow::present(engine::World& world) {
+  const bool changed = painter_->record(world);
+  if (!changed && shown_ == viewport_) return;
   SDL_Renderer* r = renderer_.get();
   SDL_RenderSetViewport(r, nullptr);
   SDL_SetRenderDrawColor(r, kBars.r, kBars.g, kBars.b, kBars.a);
   SDL_RenderClear(r);
   const SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
   SDL_RenderSetViewport(r, &area);
-  painter_->draw(world);
-  ad_screen_->draw(world);
+  painter_->play();
   SDL_RenderPresent(r);
+  shown_ = viewport_;
 }
 
 }  // namespace desktop

@@ -1,16 +1,17 @@
 // The desktop window: an SDL window and accelerated renderer (software when no
 // accelerated one can be had), letterboxed at 16:9. Mouse and touch become the
 // finger; F11 toggles fullscreen; Esc and closing the window are reported to the
-// run loop, which decides what they mean.
+// run loop, which decides what they mean. A frame that looks like the one on
+// screen is not drawn again, unless the window was resized or uncovered.
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/desktop/ad_screen_input.h"
 #include "platform/desktop/front_end.h"
 #include "platform/desktop/letterbox.h"
-#include "platform/desktop/sdl/ad_screen_painter.h"
-#include "platform/desktop/sdl/scene_painter.h"
+#include "platform/desktop/sdl/frame_painter.h"
 #include "platform/desktop/sdl/sdl_handles.h"
 
 namespace desktop {
@@ -37,10 +38,10 @@ class GameWindow : public Window {
 
   WindowPtr window_;
   RendererPtr renderer_;
-  std::unique_ptr<ScenePainter> painter_;  // its textures go before the renderer
-  std::unique_ptr<AdScreenPainter> ad_screen_;  // so do these
+  std::unique_ptr<FramePainter> painter_;  // its textures go before the renderer
   AdScreenInput ad_input_;
   Viewport viewport_;
+  std::optional<Viewport> shown_;  // where the frame on screen was drawn; none when it must be drawn again
   bool mouse_down_ = false;
   bool touch_down_ = false;
   SDL_FingerID touch_finger_ = 0;

@@ -16,7 +16,6 @@ bool OffscreenRenderer::fit(engine::World& world) {
   const int w = std::max(1, world.screen().width);
   const int h = std::max(1, world.screen().height);
   if (surface_ && surface_->w == w && surface_->h == h) return true;
-  ad_screen_.reset();
   painter_.reset();
   renderer_.reset();
   // ARGB8888 is the software renderer's own format: copies onto it take its fastest blending.
@@ -27,8 +26,7 @@ bool OffscreenRenderer::fit(engine::World& world) {
     surface_.reset();
     return false;
   }
-  painter_ = std::make_unique<ScenePainter>(renderer_.get(), art_, fonts_);
-  ad_screen_ = std::make_unique<AdScreenPainter>(renderer_.get(), fonts_);
+  painter_ = std::make_unique<FramePainter>(renderer_.get(), art_, fonts_);
   return true;
 }
 
@@ -36,8 +34,8 @@ SDL_Surface* OffscreenRenderer::render(engine::World& world) {
   if (!fit(world)) return nullptr;
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
-  painter_->draw(world);
-  ad_screen_->draw(world);
+  painter_->record(world);
+  painter_->play();
   SDL_RenderPresent(renderer_.get());
   return surface_.get();
 }

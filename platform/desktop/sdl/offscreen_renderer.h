@@ -6,8 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/desktop/sdl/ad_screen_painter.h"
-#include "platform/desktop/sdl/scene_painter.h"
+#include "platform/desktop/sdl/frame_painter.h"
 #include "platform/desktop/sdl/sdl_handles.h"
 
 namespace desktop {
@@ -31,8 +30,7 @@ class OffscreenRenderer {
   FontLibrary& fonts_;
   SurfacePtr surface_;
   RendererPtr renderer_;
-  std::unique_ptr<ScenePainter> painter_;
-  std::unique_ptr<AdScreenPainter> ad_screen_;
+  std::unique_ptr<FramePainter> painter_;
 };
 
 }  // namespace desktop

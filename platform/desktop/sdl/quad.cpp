@@ -85,6 +85,10 @@ std::optional<SDL_FRect> upright_area(const Quad& quad) {
   return SDL_FRect{tl.x, tl.y, tr.x - tl.x, bl.y - tl.y};
 }
 
+SDL_Rect whole_pixels(const SDL_FRect& area) {
+  return {static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w), static_cast<int>(area.h)};
+}
+
 SDL_Color to_sdl(const engine::Color& color, float alpha_factor) {
   const engine::Color c = color.clamped();
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };

@@ -33,6 +33,8 @@ struct UvRect {
 
 // The quad as a screen rectangle when it is upright: not turned, skewed or mirrored.
 std::optional<SDL_FRect> upright_area(const Quad& quad);
+// The whole pixels a copy onto `area` covers: the renderer cuts its corner and size toward zero.
+SDL_Rect whole_pixels(const SDL_FRect& area);
 
 SDL_Color to_sdl(const engine::Color& color, float alpha_factor = 1);
 

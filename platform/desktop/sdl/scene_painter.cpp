@@ -48,6 +48,15 @@ PictureView view_of(const SDL_Surface& s) {
   return {static_cast<const std::uint8_t*>(s.pixels), s.w, s.h, s.pitch};
 }
 PictureView view_of(const ui::PixelBuffer& p) { return {p.rgba.data(), p.width, p.height, p.width * 4}; }
+
+// The whole pixels of an upright quad, the size a texture copied unscaled onto it has; none for any other quad.
+std::optional<SDL_Rect> exact_size(const Quad& quad) {
+  const std::optional<SDL_FRect> area = upright_area(quad);
+  if (!area) return std::nullopt;
+  const SDL_Rect pixels = whole_pixels(*area);
+  if (pixels.w <= 0 || pixels.h <= 0) return std::nullopt;
+  return pixels;
+}
 }  // namespace
 
 std::optional<Quad> screen_quad(const engine::GameObject& object) {
@@ -63,14 +72,19 @@ std::optional<Quad> screen_quad(const engine::GameObject& object) {
 ScenePainter::ScenePainter(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts)
     : renderer_(renderer), art_(art), textures_(renderer, art), texts_(renderer, fonts) {}
 
-void ScenePainter::draw(engine::World& world) {
+void ScenePainter::record(engine::World& world, DrawList& list) {
   screen_ = &world.screen();
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  list_ = &list;
   for (auto& [key, layer] : layers_) layer.drawn = false;
   for (engine::Component* c : draw_sequence(world)) draw_component(*c);
+  list_ = nullptr;
   forget_undrawn_layers();
   texts_.end_frame();
-  textures_.drop_unused();
+  textures_.end_frame();
+}
+
+std::uint64_t ScenePainter::pixel_changes() const {
+  return textures_.pixel_changes() + texts_.made() + composed_;
 }
 
 void ScenePainter::draw_component(engine::Component& component) {
@@ -81,40 +95,52 @@ void ScenePainter::draw_component(engine::Component& component) {
   if (auto* particles = dynamic_cast<fx::ParticleSystem*>(&component)) return draw_particles(*particles);
 }
 
-void ScenePainter::triangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {
-  if (vertices.empty()) return;
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+void ScenePainter::triangles(SDL_Texture* texture, std::vector<SDL_Vertex> vertices) {
+  list_->triangles(texture, std::move(vertices));
+}
+
+void ScenePainter::copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color color) {
+  // An opaque picture drawn at full strength covers what lies beneath: no blending needed.
+  list_->copy(texture, area, color, !(textures_.opaque(texture) && color.a == 255));
 }
 
 bool ScenePainter::blit_upright(SDL_Texture* texture, const Quad& quad, SDL_Color color) {
   const std::optional<SDL_FRect> area = upright_area(quad);
   if (!area) return false;
   if (!texture) {
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    return SDL_RenderFillRectF(renderer_, &*area) == 0;
+    list_->fill(*area, color);
+    return true;
   }
-  // Textures are shared between elements: the tint is set for this copy and put back.
-  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture, color.a);
-  const bool drawn = SDL_RenderCopyF(renderer_, texture, nullptr, &*area) == 0;
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  return drawn;
+  // A texture made for the very pixels the copy covers is copied onto them unscaled.
+  const SDL_Rect pixels = whole_pixels(*area);
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  const bool exact = w == pixels.w && h == pixels.h;
+  copy(texture,
+       exact ? SDL_FRect{static_cast<float>(pixels.x), static_cast<float>(pixels.y), static_cast<float>(w),
+                         static_cast<float>(h)}
+             : *area,
+       color);
+  return true;
+}
+
+float ScenePainter::aspect_of(const ui::Image& image, const Quad& quad) {
+  const Vec2 native = image.sprite.native_size;
+  if (native.x > 0 && native.y > 0) return native.x / native.y;
+  if (image.sprite.asset.empty()) return 0;
+  return texture_aspect(textures_.art(image.sprite.asset, quad.width(), quad.height()));
 }
 
 void ScenePainter::draw_image(const ui::Image& image) {
-  std::optional<Quad> quad = screen_quad(image.object());
+  const std::optional<Quad> quad = screen_quad(image.object());
   if (!quad) return;
-  SDL_Texture* texture = picture(image, ui::Texture{image.sprite.asset, nullptr}, *quad);
-  if (image.preserve_aspect) {
-    const Vec2 native = image.sprite.native_size;
-    *quad = fitted(*quad, native.x > 0 && native.y > 0 ? native.x / native.y : texture_aspect(texture));
-  }
+  const Quad shown = image.preserve_aspect ? fitted(*quad, aspect_of(image, *quad)) : *quad;
+  SDL_Texture* texture = picture(image, ui::Texture{image.sprite.asset, nullptr}, shown);
   const SDL_Color color = to_sdl(image.color, alpha_of(image));
-  if (image.type == ui::ImageType::simple && blit_upright(texture, *quad, color)) return;
-  triangles(texture, image.type == ui::ImageType::filled
-                         ? fill_triangles(*quad, color, image.fill_method, image.fill_amount)
-                         : quad_triangles(*quad, color));
+  const bool simple = image.type == ui::ImageType::simple;
+  if (simple && blit_upright(texture, shown, color)) return;
+  triangles(texture, simple ? quad_triangles(shown, color)
+                            : fill_triangles(shown, color, image.fill_method, image.fill_amount));
 }
 
 void ScenePainter::draw_raw_image(const ui::RawImage& image) {
@@ -130,14 +156,24 @@ SDL_Texture* ScenePainter::picture(const ui::Graphic& graphic, const ui::Texture
   // not the surface is taking strokes right now.
   const auto* scratch = graphic.object().get<surfaces::ScratchSurface>();
   if (scratch) return masked(graphic, *scratch, source, quad);
-  return source.empty() ? nullptr : textures_.texture(source, quad.width(), quad.height());
+  if (source.empty()) return nullptr;
+  if (const std::optional<SDL_Rect> px = exact_size(quad)) {
+    SDL_Texture* exact = source.pixels ? textures_.exact_pixels(source.pixels, px->w, px->h)
+                                       : textures_.exact_art(source.asset, px->w, px->h);
+    if (exact) return exact;
+  }
+  return textures_.texture(source, quad.width(), quad.height());
 }
 
 SDL_Texture* ScenePainter::masked(const ui::Graphic& graphic, const surfaces::ScratchSurface& scratch,
                                   const ui::Texture& source, const Quad& quad) {
   const std::shared_ptr<ui::PixelBuffer>& mask = scratch.mask().pixels;
+  const std::optional<SDL_Rect> px = exact_size(quad);
   // A plain coloured cover is the mask itself, tinted by the element's colour.
-  if (source.empty() || !mask) return mask ? textures_.pixels(mask) : nullptr;
+  if (source.empty() || !mask) {
+    SDL_Texture* exact = mask && px ? textures_.exact_pixels(mask, px->w, px->h) : nullptr;
+    return exact ? exact : mask ? textures_.pixels(mask) : nullptr;
+  }
   MaskedLayer& layer = layers_[{graphic.id().index, graphic.id().revision}];
   layer.drawn = true;
   std::optional<PictureView> view;
@@ -145,15 +181,7 @@ SDL_Texture* ScenePainter::masked(const ui::Graphic& graphic, const surfaces::Sc
     view = view_of(*source.pixels);
     layer.picture.reset();
   } else {
-    const int raster = art_.raster_width(source.asset, quad.width(), quad.height());
-    if (art_.is_broken(source.asset)) return textures_.placeholder();
-    if (!layer.picture || layer.asset != source.asset || layer.raster != raster) {
-      layer.picture = as_rgba(art_.load(source.asset, raster).get());
-      layer.asset = source.asset;
-      layer.raster = raster;
-      layer.texture.reset();
-    }
-    if (!layer.picture) return textures_.placeholder();
+    if (!load_cover(layer, source.asset, quad, px)) return textures_.placeholder();
     view = view_of(*layer.picture);
   }
   const std::uint64_t picture_revision = source.pixels ? source.pixels->revision : 0;
@@ -163,23 +191,34 @@ SDL_Texture* ScenePainter::masked(const ui::Graphic& graphic, const surfaces::Sc
     layer.mask = mask.get();
     layer.mask_revision = mask->revision;
     layer.picture_revision = picture_revision;
+    ++composed_;
     if (!compose(layer, *view, *mask)) return textures_.placeholder();
   }
   return layer.texture.get();
 }
 
+bool ScenePainter::load_cover(MaskedLayer& layer, const std::string& asset, const Quad& quad,
+                              const std::optional<SDL_Rect>& exact) {
+  // At the pixels it covers once its size holds from one frame to the next; until then at a size bucket.
+  const std::pair<int, int> asked = exact ? std::pair{exact->w, exact->h} : std::pair{0, 0};
+  const bool steady = exact && layer.asked == asked;
+  layer.asked = asked;
+  const int raster = art_.raster_width(asset, quad.width(), quad.height());
+  if (art_.is_broken(asset)) return false;
+  const std::pair<int, int> size = steady ? asked : std::pair{raster, 0};
+  if (!layer.picture || layer.asset != asset || layer.size != size) {
+    layer.picture = steady ? art_.load_exact(asset, asked.first, asked.second) : as_rgba(art_.load(asset, raster).get());
+    layer.asset = asset;
+    layer.size = size;
+    layer.texture.reset();
+  }
+  return layer.picture != nullptr;
+}
+
 bool ScenePainter::compose(MaskedLayer& layer, const PictureView& view, const ui::PixelBuffer& mask) {
   if (view.width <= 0 || view.height <= 0) return false;
-  int w = 0, h = 0;
-  if (layer.texture) SDL_QueryTexture(layer.texture.get(), nullptr, nullptr, &w, &h);
-  if (!layer.texture || w != view.width || h != view.height) {
-    layer.texture.reset(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, view.width, view.height));
-    if (!layer.texture) return false;
-    set_drawing_modes(layer.texture.get());
-  }
   const std::vector<std::uint8_t> pixels = masked_pixels(view, mask);
-  return SDL_UpdateTexture(layer.texture.get(), nullptr, pixels.data(), view.width * 4) == 0;
+  return upload_rgba(renderer_, layer.texture, pixels.data(), view.width, view.height, view.width * 4);
 }
 
 void ScenePainter::forget_undrawn_layers() {

@@ -2,6 +2,8 @@
 // fills), raw images, texts, painted layers, scratch-off masks and particles, in
 // draw order, following each element's rotation, scale and mirroring. One
 // painter serves one renderer (a window's, or a software one for screenshots).
+// Upright pictures are copied unscaled from art rasterised at their size, and
+// opaque ones without blending; the frame is recorded as a draw list first.
 #pragma once
 
 #include <map>
@@ -12,6 +14,7 @@
 
 #include "platform/desktop/masked_picture.h"
 #include "platform/desktop/sdl/art_library.h"
+#include "platform/desktop/sdl/draw_list.h"
 #include "platform/desktop/sdl/font_library.h"
 #include "platform/desktop/sdl/quad.h"
 #include "platform/desktop/sdl/text_cache.h"
@@ -38,16 +41,20 @@ class ScenePainter {
  public:
   ScenePainter(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts);
 
-  // Draws into the renderer's current viewport, which stands for the world's screen.
-  void draw(engine::World& world);
+  // Adds the world's drawing to `list`, for the renderer's current viewport,
+  // which stands for the world's screen; textures are made and uploaded as needed.
+  void record(engine::World& world, DrawList& list);
+  // Counts every change of the pixels of a texture this painter draws with.
+  std::uint64_t pixel_changes() const;
 
  private:
   // A scratch-off cover: the element's picture with the mask applied, composed
   // again only when the mask or the picture changes.
   struct MaskedLayer {
     std::string asset;
-    int raster = 0;
-    SurfacePtr picture;  // the element's picture in RGBA, kept while the asset and raster stay
+    std::pair<int, int> size;       // of the picture: {raster width, 0} at a size bucket, or exact pixels
+    std::pair<int, int> asked;      // the exact pixels it covered in the frame before
+    SurfacePtr picture;  // the element's picture in RGBA, kept while the asset and size stay
     const void* mask = nullptr;
     std::uint64_t mask_revision = 0;
     std::uint64_t picture_revision = 0;
@@ -58,18 +65,25 @@ class ScenePainter {
 
   void draw_component(engine::Component& component);
   void draw_image(const ui::Image& image);
+  // The proportions the image keeps when it preserves its aspect.
+  float aspect_of(const ui::Image& image, const Quad& quad);
   void draw_raw_image(const ui::RawImage& image);
   void draw_text(const ui::Text& text);
   void draw_paint(const surfaces::PaintSurface& surface);
   void draw_particles(const fx::ParticleSystem& particles);
-  // The texture of the element's picture, through its scratch mask when it has one.
+  // The texture of the element's picture, through its scratch mask when it has
+  // one; at the quad's whole pixels when upright and its size holds.
   SDL_Texture* picture(const ui::Graphic& graphic, const ui::Texture& source, const Quad& quad);
   SDL_Texture* masked(const ui::Graphic& graphic, const surfaces::ScratchSurface& scratch, const ui::Texture& source,
                       const Quad& quad);
+  // The layer's picture from art; false when the art cannot be read.
+  bool load_cover(MaskedLayer& layer, const std::string& asset, const Quad& quad, const std::optional<SDL_Rect>& exact);
   bool compose(MaskedLayer& layer, const PictureView& view, const ui::PixelBuffer& mask);
-  void triangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
-  // Draws an unturned, unmirrored quad as a plain copy (much cheaper in software); false for any other.
+  void triangles(SDL_Texture* texture, std::vector<SDL_Vertex> vertices);
+  // Draws an unturned, unmirrored quad as a plain copy (much cheaper in software),
+  // unscaled when the texture has the quad's whole pixels; false for any other quad.
   bool blit_upright(SDL_Texture* texture, const Quad& quad, SDL_Color color);
+  void copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color color);
   void forget_undrawn_layers();
 
   SDL_Renderer* renderer_;
@@ -77,7 +91,9 @@ class ScenePainter {
   TextureCache textures_;
   TextCache texts_;
   std::map<LayerKey, MaskedLayer> layers_;
+  std::uint64_t composed_ = 0;  // scratch-off covers composed
   const engine::Screen* screen_ = nullptr;
+  DrawList* list_ = nullptr;  // while recording
 };
 
 // The element's rectangle on screen, or nothing when it has no rect transform.

@@ -36,6 +36,7 @@ RenderedText TextCache::render(const std::string& text, const TextStyle& style) 
         if (entry.texture) set_drawing_modes(entry.texture.get());
       }
     }
+    ++made_;
     it = entries_.emplace(std::move(key), std::move(entry)).first;
   }
   it->second.last_used = frame_;

@@ -12,9 +12,10 @@ constexpr Uint32 kMagenta = 0xFFFF00FFu;  // ARGB
 constexpr Uint32 kGrey = 0xFF808080u;
 constexpr int kDotSize = 32;
 
-TexturePtr texture_from(SDL_Renderer* renderer, SDL_Surface* surface) {
-  TexturePtr t(SDL_CreateTextureFromSurface(renderer, surface));
-  if (t) set_drawing_modes(t.get());
+// A static texture of ARGB pixels (tightly packed), for the textures drawn here.
+TexturePtr argb_texture(SDL_Renderer* renderer, const std::vector<Uint32>& pixels, int size) {
+  TexturePtr t(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size));
+  if (t) SDL_UpdateTexture(t.get(), nullptr, pixels.data(), size * 4);
   return t;
 }
 }  // namespace
@@ -24,17 +25,66 @@ void set_drawing_modes(SDL_Texture* texture) {
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 }
 
+Uint32 native_format(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0)
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+      if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i])) return info.texture_formats[i];
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
+bool is_opaque(SDL_Surface* surface) {
+  if (!surface || !surface->format->Amask) return surface != nullptr;
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!argb) return false;
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    if (!std::all_of(row, row + argb->w, [](Uint32 p) { return (p >> 24) == 0xFFu; })) return false;
+  }
+  return true;
+}
+
+bool upload_rgba(SDL_Renderer* renderer, TexturePtr& texture, const std::uint8_t* rgba, int width, int height,
+                 int pitch) {
+  const Uint32 format = native_format(renderer);
+  int w = 0, h = 0;
+  if (texture) SDL_QueryTexture(texture.get(), nullptr, nullptr, &w, &h);
+  if (!texture || w != width || h != height) {
+    texture.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height));
+    if (!texture) return false;
+    set_drawing_modes(texture.get());
+  }
+  void* pixels = nullptr;
+  int texture_pitch = 0;
+  if (SDL_LockTexture(texture.get(), nullptr, &pixels, &texture_pitch) != 0) return false;
+  const int converted = SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format, pixels,
+                                          texture_pitch);
+  SDL_UnlockTexture(texture.get());
+  return converted == 0;
+}
+
 TextureCache::TextureCache(SDL_Renderer* renderer, ArtLibrary& art) : renderer_(renderer), library_(art) {}
+
+TexturePtr TextureCache::make_texture(SDL_Surface* surface) {
+  SurfacePtr native(SDL_ConvertSurfaceFormat(surface, native_format(renderer_), 0));
+  TexturePtr t(native ? SDL_CreateTextureFromSurface(renderer_, native.get()) : nullptr);
+  if (!t) return t;
+  set_drawing_modes(t.get());
+  if (is_opaque(native.get())) opaque_.insert(t.get());
+  ++pixel_changes_;
+  return t;
+}
+
+void TextureCache::forget(SDL_Texture* texture) { opaque_.erase(texture); }
 
 SDL_Texture* TextureCache::placeholder() {
   if (placeholder_) return placeholder_.get();
   std::vector<Uint32> cells(kCheckerCells * kCheckerCells);
   for (int y = 0; y < kCheckerCells; ++y)
     for (int x = 0; x < kCheckerCells; ++x) cells[y * kCheckerCells + x] = (x + y) % 2 ? kGrey : kMagenta;
-  placeholder_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       kCheckerCells, kCheckerCells));
+  placeholder_ = argb_texture(renderer_, cells, kCheckerCells);
   if (!placeholder_) return nullptr;
-  SDL_UpdateTexture(placeholder_.get(), nullptr, cells.data(), kCheckerCells * 4);
+  ++pixel_changes_;
   // Hard cell edges, so the checker reads as "missing art" at any size.
   SDL_SetTextureScaleMode(placeholder_.get(), SDL_ScaleModeNearest);
   SDL_SetTextureBlendMode(placeholder_.get(), SDL_BLENDMODE_BLEND);
@@ -53,9 +103,9 @@ SDL_Texture* TextureCache::dot() {
       pixels[y * kDotSize + x] = (static_cast<Uint32>(alpha * 255) << 24) | 0x00FFFFFFu;
     }
   }
-  dot_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kDotSize, kDotSize));
+  dot_ = argb_texture(renderer_, pixels, kDotSize);
   if (!dot_) return nullptr;
-  SDL_UpdateTexture(dot_.get(), nullptr, pixels.data(), kDotSize * 4);
+  ++pixel_changes_;
   set_drawing_modes(dot_.get());
   return dot_.get();
 }
@@ -68,22 +118,25 @@ SDL_Texture* TextureCache::art(const std::string& asset, float width, float heig
   if (it != art_.end()) return it->second.get();
   SurfacePtr surface = library_.load(asset, raster);
   if (!surface) return placeholder();
-  TexturePtr made = texture_from(renderer_, surface.get());
+  TexturePtr made = make_texture(surface.get());
   if (!made) return placeholder();
   return art_.emplace(key, std::move(made)).first->second.get();
 }
 
-void TextureCache::upload(Uploaded& entry, const ui::PixelBuffer& buffer) {
-  if (!entry.texture || entry.width != buffer.width || entry.height != buffer.height) {
-    entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                          buffer.width, buffer.height));
-    if (!entry.texture) return;
-    set_drawing_modes(entry.texture.get());
-    entry.width = buffer.width;
-    entry.height = buffer.height;
+SDL_Texture* TextureCache::exact_art(const std::string& asset, int width, int height) {
+  if (width <= 0 || height <= 0 || library_.is_broken(asset)) return nullptr;
+  ExactKey key{asset, width, height};
+  if (auto it = exact_.find(key); it != exact_.end()) {
+    it->second.last_used = frame_;
+    return it->second.texture.get();
   }
-  SDL_UpdateTexture(entry.texture.get(), nullptr, buffer.rgba.data(), buffer.width * 4);
-  entry.revision = buffer.revision;
+  const bool steady = asked_last_frame_.count(key) > 0;
+  asked_this_frame_.insert(key);
+  if (!steady) return nullptr;
+  SurfacePtr surface = library_.load_exact(asset, width, height);
+  TexturePtr made = surface ? make_texture(surface.get()) : nullptr;
+  if (!made) return nullptr;
+  return exact_.emplace(std::move(key), Exact{std::move(made), frame_}).first->second.texture.get();
 }
 
 SDL_Texture* TextureCache::pixels(const std::shared_ptr<ui::PixelBuffer>& buffer) {
@@ -94,7 +147,47 @@ SDL_Texture* TextureCache::pixels(const std::shared_ptr<ui::PixelBuffer>& buffer
   const bool same_buffer = entry.buffer.lock() == buffer;
   if (!same_buffer || !entry.texture || entry.revision != buffer->revision) {
     entry.buffer = buffer;
-    upload(entry, *buffer);
+    entry.revision = buffer->revision;
+    ++pixel_changes_;
+    if (!upload_rgba(renderer_, entry.texture, buffer->rgba.data(), buffer->width, buffer->height, buffer->width * 4))
+      entry.texture.reset();
+  }
+  return entry.texture.get();
+}
+
+bool TextureCache::stretch(Stretched& entry, const ui::PixelBuffer& buffer, int width, int height) {
+  // The buffer's bytes are only read: the surface over them is a source of the stretch.
+  SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(buffer.rgba.data()), buffer.width,
+                                                       buffer.height, 32, buffer.width * 4, SDL_PIXELFORMAT_RGBA32));
+  SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!source || !stretched || SDL_SoftStretchLinear(source.get(), nullptr, stretched.get(), nullptr) != 0) return false;
+  ++pixel_changes_;
+  entry.width = width;
+  entry.height = height;
+  return upload_rgba(renderer_, entry.texture, static_cast<const std::uint8_t*>(stretched->pixels), width, height,
+                     stretched->pitch);
+}
+
+SDL_Texture* TextureCache::exact_pixels(const std::shared_ptr<ui::PixelBuffer>& buffer, int width, int height) {
+  if (!buffer || buffer->width <= 0 || buffer->height <= 0 || width <= 0 || height <= 0) return nullptr;
+  if (buffer->rgba.size() < static_cast<std::size_t>(buffer->width) * buffer->height * 4) return nullptr;
+  if (buffer->width == width && buffer->height == height) return pixels(buffer);
+  Stretched& entry = stretched_[buffer.get()];
+  if (entry.buffer.lock() != buffer) {
+    entry = Stretched{};
+    entry.buffer = buffer;
+  }
+  const std::pair<int, int> size{width, height};
+  const bool steady = entry.asked == size && entry.asked_in + 1 >= frame_;
+  entry.asked = size;
+  entry.asked_in = frame_;
+  const bool current = entry.texture && entry.width == width && entry.height == height && entry.revision == buffer->revision;
+  if (current) return entry.texture.get();
+  if (!steady) return nullptr;
+  entry.revision = buffer->revision;
+  if (!stretch(entry, *buffer, width, height)) {
+    entry.texture.reset();
+    return nullptr;
   }
   return entry.texture.get();
 }
@@ -105,8 +198,17 @@ SDL_Texture* TextureCache::texture(const ui::Texture& texture, float width, floa
   return nullptr;
 }
 
-void TextureCache::drop_unused() {
+void TextureCache::end_frame() {
   std::erase_if(uploaded_, [](const auto& entry) { return entry.second.buffer.expired(); });
+  std::erase_if(stretched_, [](const auto& entry) { return entry.second.buffer.expired(); });
+  ++frame_;
+  std::erase_if(exact_, [this](auto& entry) {
+    if (frame_ - entry.second.last_used <= kKeepFrames) return false;
+    forget(entry.second.texture.get());
+    return true;
+  });
+  asked_last_frame_ = std::move(asked_this_frame_);
+  asked_this_frame_.clear();
 }
 
 }  // namespace desktop

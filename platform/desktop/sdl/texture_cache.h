@@ -1,11 +1,17 @@
-// The textures one SDL renderer draws with: art files at their size buckets,
-// pixel buffers made at run time (uploaded again when their revision changes),
-// and the checker placeholder for art that cannot be read.
+// The textures one SDL renderer draws with, all in the renderer's own pixel
+// format (copies onto its target then take the fastest blending): art files at
+// their size buckets, art at the exact pixels of an unscaled copy, pixel buffers
+// made at run time (uploaded again when their revision changes), and the checker
+// placeholder for art that cannot be read. Art without a transparent pixel is
+// known to be opaque, so it can be copied without blending.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/desktop/sdl/art_library.h"
@@ -16,40 +22,87 @@ namespace desktop {
 
 // Blended and smoothly scaled, whatever the global render hints say.
 void set_drawing_modes(SDL_Texture* texture);
+// The format the renderer draws fastest from: its first texture format with alpha.
+Uint32 native_format(SDL_Renderer* renderer);
+// Whether every pixel of the surface is fully opaque.
+bool is_opaque(SDL_Surface* surface);
+// A streaming texture in the renderer's format holding `rgba` (4 bytes a pixel,
+// R first); an existing texture of that size is filled again. False when it cannot be.
+bool upload_rgba(SDL_Renderer* renderer, TexturePtr& texture, const std::uint8_t* rgba, int width, int height,
+                 int pitch);
 
 class TextureCache {
  public:
+  // Exact-size art not drawn for this many frames is let go.
+  static constexpr std::uint64_t kKeepFrames = 120;
+
   TextureCache(SDL_Renderer* renderer, ArtLibrary& art);
 
   // The texture of an art file drawn at about width x height pixels; the placeholder when it cannot be read.
   SDL_Texture* art(const std::string& asset, float width, float height);
+  // The texture of an art file at exactly width x height pixels, for a copy
+  // without scaling. A size is rasterised once it is asked for in two drawn
+  // frames running, so art whose size changes every frame (a zoom) is not
+  // rasterised every frame: until then, and for art that cannot be read, null.
+  SDL_Texture* exact_art(const std::string& asset, int width, int height);
   // The texture of a run-time pixel buffer, current with its revision.
   SDL_Texture* pixels(const std::shared_ptr<ui::PixelBuffer>& buffer);
+  // The pixel buffer stretched smoothly to exactly width x height, current with
+  // its revision; like exact_art(), null until the size has held for two frames.
+  SDL_Texture* exact_pixels(const std::shared_ptr<ui::PixelBuffer>& buffer, int width, int height);
   // Either of the above, whichever the texture names; null when it names nothing.
   SDL_Texture* texture(const ui::Texture& texture, float width, float height);
   SDL_Texture* placeholder();
   // A soft white dot, for particles without a sprite.
   SDL_Texture* dot();
-  // Forgets textures of pixel buffers that no longer exist.
-  void drop_unused();
-  std::size_t art_texture_count() const { return art_.size(); }
+  // Whether the texture is art with no transparent pixel.
+  bool opaque(SDL_Texture* texture) const { return opaque_.count(texture) > 0; }
+  // Marks the end of a drawn frame: forgets textures of pixel buffers that no
+  // longer exist and exact-size art no longer drawn.
+  void end_frame();
+  // Counts every change of a texture's pixels (made, uploaded again), so a frame
+  // that drew the same textures the same way can tell whether it looks the same.
+  std::uint64_t pixel_changes() const { return pixel_changes_; }
+  std::size_t art_texture_count() const { return art_.size() + exact_.size(); }
 
  private:
   struct Uploaded {
     std::weak_ptr<ui::PixelBuffer> buffer;
     std::uint64_t revision = 0;
-    int width = 0;
-    int height = 0;
     TexturePtr texture;
   };
-  void upload(Uploaded& entry, const ui::PixelBuffer& buffer);
+  struct Exact {
+    TexturePtr texture;
+    std::uint64_t last_used = 0;
+  };
+  struct Stretched {
+    std::weak_ptr<ui::PixelBuffer> buffer;
+    std::uint64_t revision = 0;
+    int width = 0;  // of the texture, when there is one
+    int height = 0;
+    TexturePtr texture;
+    std::pair<int, int> asked{};  // the size asked for in the frame it was last asked for
+    std::uint64_t asked_in = 0;
+  };
+  using ExactKey = std::tuple<std::string, int, int>;
+  // A texture of the surface in the renderer's format, noted when opaque.
+  TexturePtr make_texture(SDL_Surface* surface);
+  bool stretch(Stretched& entry, const ui::PixelBuffer& buffer, int width, int height);
+  void forget(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
   ArtLibrary& library_;
   std::map<std::pair<std::string, int>, TexturePtr> art_;
+  std::map<ExactKey, Exact> exact_;
+  std::set<ExactKey> asked_last_frame_;
+  std::set<ExactKey> asked_this_frame_;
   std::map<const ui::PixelBuffer*, Uploaded> uploaded_;
+  std::map<const ui::PixelBuffer*, Stretched> stretched_;
+  std::set<SDL_Texture*> opaque_;
   TexturePtr placeholder_;
   TexturePtr dot_;
+  std::uint64_t frame_ = 0;
+  std::uint64_t pixel_changes_ = 0;
 };
 
 }  // namespace desktop

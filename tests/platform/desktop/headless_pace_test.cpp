@@ -22,7 +22,7 @@ TEST_P(HeadlessPaceTest, IsTheStepTheWorldAdvances) {
   desktop::RunSettings settings;
   settings.headless = true;
   settings.fixed_dt = GetParam().fixed_dt;
-  EXPECT_DOUBLE_EQ(desktop::headless_frame_pace(settings), GetParam().pace);
+  EXPECT_DOUBLE_EQ(desktop::frame_pace(settings), GetParam().pace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, HeadlessPaceTest,

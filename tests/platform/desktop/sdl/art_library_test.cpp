@@ -46,6 +46,19 @@ TEST_F(ArtLibraryTest, SvgIsRasterisedWideEnoughForTheDrawnSize) {
   EXPECT_GE(pixels->h, 300);
 }
 
+TEST_F(ArtLibraryTest, ExactLoadCoversExactlyTheAskedPixels) {
+  folder.write("wide.svg", desktop_testing::solid_svg("#00ff00", 200, 100));
+  for (const auto& [w, h] : {std::pair{300, 300}, std::pair{301, 150}, std::pair{90, 7}}) {
+    desktop::SurfacePtr pixels = art.load_exact("wide.svg", w, h);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->w, w);
+    EXPECT_EQ(pixels->h, h);
+    const desktop_testing::Rgba corner = desktop_testing::pixel_of(pixels.get(), w - 1, h - 1);
+    EXPECT_TRUE(desktop_testing::near(corner, {0, 255, 0, 255})) << desktop_testing::describe(corner);
+  }
+  EXPECT_FALSE(art.load_exact("wide.svg", 0, 10));
+}
+
 TEST_F(ArtLibraryTest, PngIsDecodedAtItsOwnSize) {
   desktop::SurfacePtr made(SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32));
   SDL_FillRect(made.get(), nullptr, SDL_MapRGBA(made->format, 10, 20, 30, 255));

@@ -163,11 +163,14 @@ TEST_F(ScenePainterTest, RawImageShowsRunTimePixelsAndFollowsTheirRevision) {
   pixels->rgba = {255, 0, 0, 255, 0, 0, 255, 255};  // red, blue
   ui::RawImage& raw = element("Raw", {0, 0}, {200, 100}).add<ui::RawImage>();
   raw.texture.pixels = pixels;
-  SDL_Surface* s = draw();
-  EXPECT_TRUE(near(at(s, {-80, 0}), kRed));
-  EXPECT_TRUE(near(at(s, {80, 0}), kBlue));
+  // The first frame draws the buffer scaled; once its size holds, stretched to its rectangle's pixels.
+  for (int frame = 0; frame < 3; ++frame) {
+    SDL_Surface* s = draw();
+    EXPECT_TRUE(near(at(s, {-80, 0}), kRed)) << "frame " << frame;
+    EXPECT_TRUE(near(at(s, {80, 0}), kBlue)) << "frame " << frame;
+  }
   pixels->rgba = {0, 255, 0, 255, 0, 255, 0, 255};
-  s = draw();
+  SDL_Surface* s = draw();
   EXPECT_TRUE(near(at(s, {-80, 0}), kRed)) << "unchanged revision: no upload";
   ++pixels->revision;
   s = draw();

@@ -1,0 +1,105 @@
+#include "platform/desktop/sdl/frame_painter.h"
+
+#include <functional>
+
+#include "platform/sdk/ad_sdks.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/text.h"
+#include "tests/platform/desktop/desktop_fixture.h"
+
+namespace {
+
+using desktop_testing::DrawFixture;
+
+// A frame painter of its own on a software renderer of the fixture's screen size.
+class FramePainterTest : public DrawFixture {
+ protected:
+  FramePainterTest() {
+    folder.write("blue.svg", desktop_testing::solid_svg("#0000ff"));
+    folder.write("red.svg", desktop_testing::solid_svg("#ff0000"));
+    picture = &element("Picture", {0, 0}, {200, 100}).add<ui::Image>();
+    picture->sprite = {"blue.svg", {100, 100}};
+    auto pixels = std::make_shared<ui::PixelBuffer>(2, 2);
+    pixels->rgba.assign(16, 255);
+    raw = &element("Raw", {300, 0}, {50, 50}).add<ui::RawImage>();
+    raw->texture.pixels = pixels;
+    words = &element("Words", {0, 300}, {600, 100}).add<ui::Text>();
+    words->text = "Pouch";
+    words->font_size = 60;
+  }
+  // One fixed step of the world, then its frame recorded: whether it may look different from the last.
+  bool frame() {
+    h.step();
+    return painter.record(h.world);
+  }
+
+  desktop::SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888)};
+  desktop::RendererPtr software{SDL_CreateSoftwareRenderer(target.get())};
+  desktop::FramePainter painter{software.get(), art, fonts};
+  ui::Image* picture = nullptr;
+  ui::RawImage* raw = nullptr;
+  ui::Text* words = nullptr;
+};
+
+TEST_F(FramePainterTest, AFrameLikeTheLastIsUnchanged) {
+  EXPECT_TRUE(frame()) << "the first frame is always drawn";
+  EXPECT_TRUE(frame()) << "the picture is rasterised at its size once that holds";
+  EXPECT_FALSE(frame());
+  EXPECT_FALSE(frame());
+}
+
+// What a frame shows: the picture, the run-time pixels and the words.
+struct Shown {
+  ui::Image& picture;
+  ui::RawImage& raw;
+  ui::Text& words;
+};
+
+struct ChangeCase {
+  const char* name;
+  std::function<void(Shown&)> change;
+};
+
+class FrameChangeTest : public FramePainterTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(FrameChangeTest, ChangesTheFrame) {
+  frame();
+  frame();
+  ASSERT_FALSE(frame());
+  Shown shown{*picture, *raw, *words};
+  GetParam().change(shown);
+  EXPECT_TRUE(frame());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, FrameChangeTest,
+    ::testing::Values(
+        ChangeCase{"Tint", [](Shown& t) { t.picture.color = {1, 0.5f, 0.5f, 1}; }},
+        ChangeCase{"Picture", [](Shown& t) { t.picture.sprite.asset = "red.svg"; }},
+        ChangeCase{"Size", [](Shown& t) { t.picture.object().get<ui::RectTransform>()->size = {220, 100}; }},
+        ChangeCase{"Place", [](Shown& t) { t.picture.object().get<ui::RectTransform>()->set_anchored_position({0, 10}); }},
+        ChangeCase{"Hidden", [](Shown& t) { t.picture.object().set_active(false); }},
+        ChangeCase{"Words", [](Shown& t) { t.words.text = "Patch"; }},
+        ChangeCase{"WordColour", [](Shown& t) { t.words.color = {1, 0, 0, 1}; }},
+        // The same texture, the same place: only its pixels are new.
+        ChangeCase{"RunTimePixels", [](Shown& t) { ++t.raw.texture.pixels->revision; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FramePainterTest, AnAdShownOverTheGameChangesTheFrame) {
+  auto& sdks = h.world.service<sdk::AdSdks>();
+  sdk::AdsProfile profile = sdk::profile_named("fill");
+  for (auto& [format, plan] : profile.admob) plan.load_seconds = 0.1;
+  sdks.configure(profile, "");
+  sdks.set_player_closes_ads(true);
+  frame();
+  frame();
+  ASSERT_FALSE(frame());
+  sdks.admob().load_interstitial("int", {}, [&sdks](const sdk::LoadResult<sdk::InterstitialAd>& r) {
+    sdks.admob().run_in_next_frame([r] { r.ad->show(); });
+  });
+  h.run_for(0.2);
+  ASSERT_TRUE(sdks.game_frozen());
+  EXPECT_TRUE(frame());
+}
+
+}  // namespace

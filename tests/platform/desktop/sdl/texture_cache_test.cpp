@@ -1,0 +1,170 @@
+#include "platform/desktop/sdl/texture_cache.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <string>
+
+#include "tests/platform/desktop/desktop_fixture.h"
+
+namespace {
+
+using desktop_testing::DrawFixture;
+using desktop_testing::near;
+using desktop_testing::Rgba;
+
+// An SVG whose left half is `colour` and whose right half is see-through.
+std::string half_svg(const std::string& colour) {
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
+         "<rect width=\"50\" height=\"100\" fill=\"" +
+         colour + "\"/></svg>";
+}
+
+class TextureCacheTest : public DrawFixture {
+ protected:
+  TextureCacheTest() {
+    folder.write("blue.svg", desktop_testing::solid_svg("#0000ff"));
+    folder.write("half.svg", half_svg("#0000ff"));
+  }
+  // A PNG of 2 x 2 opaque grey pixels, the last one with `last_alpha`.
+  void write_png(const std::string& name, Uint8 last_alpha) {
+    desktop::SurfacePtr made(SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(made.get(), nullptr, SDL_MapRGBA(made->format, 90, 90, 90, 255));
+    const SDL_Rect last{1, 1, 1, 1};
+    SDL_FillRect(made.get(), &last, SDL_MapRGBA(made->format, 90, 90, 90, last_alpha));
+    ASSERT_EQ(IMG_SavePNG(made.get(), folder.file(name).c_str()), 0);
+  }
+
+  desktop::SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)};
+  desktop::RendererPtr software{SDL_CreateSoftwareRenderer(target.get())};
+  desktop::TextureCache cache{software.get(), art};
+};
+
+TEST_F(TextureCacheTest, ExactArtIsRasterisedOnceItsSizeHolds) {
+  EXPECT_EQ(cache.exact_art("blue.svg", 200, 100), nullptr) << "a size seen once may be a zoom passing through";
+  cache.end_frame();
+  SDL_Texture* held = cache.exact_art("blue.svg", 200, 100);
+  ASSERT_NE(held, nullptr);
+  int w = 0, h = 0;
+  SDL_QueryTexture(held, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 200);
+  EXPECT_EQ(h, 100);
+  cache.end_frame();
+  EXPECT_EQ(cache.exact_art("blue.svg", 200, 100), held);
+  EXPECT_EQ(cache.exact_art("blue.svg", 201, 100), nullptr) << "a new size starts again";
+  cache.end_frame();
+  SDL_Texture* wider = cache.exact_art("blue.svg", 201, 100);
+  EXPECT_NE(wider, nullptr);
+  EXPECT_NE(wider, held);
+}
+
+TEST_F(TextureCacheTest, ASizeThatChangesEveryFrameIsNeverRasterised) {
+  for (int width = 100; width < 130; ++width) {
+    EXPECT_EQ(cache.exact_art("blue.svg", width, 100), nullptr);
+    cache.end_frame();
+  }
+  EXPECT_EQ(cache.art_texture_count(), 0u);
+}
+
+TEST_F(TextureCacheTest, ExactArtNoLongerDrawnIsLetGo) {
+  cache.exact_art("blue.svg", 200, 100);
+  cache.end_frame();
+  ASSERT_NE(cache.exact_art("blue.svg", 200, 100), nullptr);
+  for (std::uint64_t i = 0; i <= desktop::TextureCache::kKeepFrames + 1; ++i) cache.end_frame();
+  EXPECT_EQ(cache.art_texture_count(), 0u);
+}
+
+struct OpacityCase {
+  const char* name;
+  const char* file;
+  std::string svg;     // the file's content for an SVG
+  Uint8 png_alpha;     // for a PNG: the alpha of its last pixel
+  bool opaque;
+};
+
+class OpacityTest : public TextureCacheTest, public ::testing::WithParamInterface<OpacityCase> {};
+
+TEST_P(OpacityTest, OnlyArtWithoutATransparentPixelIsOpaque) {
+  const OpacityCase& c = GetParam();
+  if (c.svg.empty())
+    write_png(c.file, c.png_alpha);
+  else
+    folder.write(c.file, c.svg);
+  cache.exact_art(c.file, 120, 120);
+  cache.end_frame();
+  EXPECT_EQ(cache.opaque(cache.exact_art(c.file, 120, 120)), c.opaque);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, OpacityTest,
+                         ::testing::Values(OpacityCase{"SolidSvg", "pic.svg", desktop_testing::solid_svg("#00ff00"), 0, true},
+                                           OpacityCase{"HalfEmptySvg", "pic.svg", half_svg("#00ff00"), 0, false},
+                                           OpacityCase{"OpaquePng", "pic.png", "", 255, true},
+                                           OpacityCase{"PngWithOneTranslucentPixel", "pic.png", "", 254, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextureCacheTest, PlaceholderAndDotAreNotOpaque) {
+  EXPECT_FALSE(cache.opaque(cache.placeholder()));
+  EXPECT_FALSE(cache.opaque(cache.dot()));
+}
+
+// Drawn pictures: the first frame copies the size bucket scaled, the later ones
+// the picture rasterised at its pixels; both must look the same.
+class ExactDrawTest : public TextureCacheTest, public ::testing::WithParamInterface<int> {
+ protected:
+  SDL_Surface* draw_frames() {
+    SDL_Surface* s = nullptr;
+    for (int i = 0; i < GetParam(); ++i) s = draw();
+    return s;
+  }
+};
+
+TEST_F(TextureCacheTest, PictureAtItsPixelsCoversExactlyItsRectangle) {
+  ui::Image& image = element("Pic", {0, 0}, {200, 100}).add<ui::Image>();
+  image.sprite = {"blue.svg", {100, 100}};
+  draw();
+  SDL_Surface* s = draw();
+  // Screen pixels 860..1059 across and 490..589 down.
+  EXPECT_TRUE(near(desktop_testing::pixel_of(s, 860, 490), {0, 0, 255, 255}));
+  EXPECT_TRUE(near(desktop_testing::pixel_of(s, 1059, 589), {0, 0, 255, 255}));
+  EXPECT_TRUE(near(desktop_testing::pixel_of(s, 859, 540), {0, 0, 0, 255}));
+  EXPECT_TRUE(near(desktop_testing::pixel_of(s, 1060, 540), {0, 0, 0, 255}));
+  EXPECT_TRUE(near(desktop_testing::pixel_of(s, 960, 489), {0, 0, 0, 255}));
+  EXPECT_TRUE(near(desktop_testing::pixel_of(s, 960, 590), {0, 0, 0, 255}));
+}
+
+TEST_P(ExactDrawTest, OpaquePictureFadedStillLetsTheBackgroundThrough) {
+  solid("Back", {0, 0}, {400, 400}, {1, 0, 0, 1});
+  ui::Image& image = element("Pic", {0, 0}, {200, 100}).add<ui::Image>();
+  image.sprite = {"blue.svg", {100, 100}};
+  image.color = {1, 1, 1, 0.5f};
+  SDL_Surface* s = draw_frames();
+  EXPECT_TRUE(near(at(s, {0, 0}), {128, 0, 128, 255}, 8)) << desktop_testing::describe(at(s, {0, 0}));
+}
+
+TEST_P(ExactDrawTest, TransparentPartOfAPictureShowsWhatLiesBeneath) {
+  solid("Back", {0, 0}, {400, 400}, {1, 0, 0, 1});
+  ui::Image& image = element("Pic", {0, 0}, {200, 200}).add<ui::Image>();
+  image.sprite = {"half.svg", {100, 100}};
+  SDL_Surface* s = draw_frames();
+  EXPECT_TRUE(near(at(s, {-50, 0}), {0, 0, 255, 255}));
+  EXPECT_TRUE(near(at(s, {50, 0}), {255, 0, 0, 255}));
+}
+
+TEST_P(ExactDrawTest, TintOfASharedPictureIsItsOwn) {
+  folder.write("white.svg", desktop_testing::solid_svg("#ffffff"));
+  ui::Image& green = element("Green", {-200, 0}, {100, 100}).add<ui::Image>();
+  green.sprite = {"white.svg", {100, 100}};
+  green.color = {0, 1, 0, 1};
+  ui::Image& plain = element("Plain", {200, 0}, {100, 100}).add<ui::Image>();
+  plain.sprite = {"white.svg", {100, 100}};
+  SDL_Surface* s = draw_frames();
+  EXPECT_TRUE(near(at(s, {-200, 0}), {0, 255, 0, 255}));
+  EXPECT_TRUE(near(at(s, {200, 0}), {255, 255, 255, 255}));
+  green.color = {1, 0, 0, 1};
+  s = draw();
+  EXPECT_TRUE(near(at(s, {-200, 0}), {255, 0, 0, 255})) << "a new tint is drawn at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ExactDrawTest, ::testing::Values(1, 3),
+                         [](const auto& info) { return info.param == 1 ? "FirstFrame" : "LaterFrames"; });
+
+}  // namespace
