@@ -21,8 +21,6 @@ class AdScreenPainter {
   // Adds what the ad networks show to `list`, for the renderer's current
   // viewport, which stands for the world's screen.
   void record(engine::World& world, DrawList& list);
-  // How many texts have been rendered into textures so far.
-  std::uint64_t pixel_changes() const { return texts_.made(); }
 
  private:
   void draw_banner(const sdk::BannerState& banner, int width, int height);

@@ -1,6 +1,7 @@
 #include "platform/desktop/sdl/draw_list.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace desktop {
 
@@ -11,31 +12,59 @@ bool same(const SDL_FPoint& a, const SDL_FPoint& b) { return a.x == b.x && a.y =
 bool same(const SDL_Vertex& a, const SDL_Vertex& b) {
   return same(a.position, b.position) && same(a.color, b.color) && same(a.tex_coord, b.tex_coord);
 }
+
+std::uintptr_t stamp_of(SDL_Texture* texture) {
+  return texture ? reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture)) : 0;
+}
 }  // namespace
 
-void DrawList::copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color color, bool blend) {
-  calls_.push_back({Kind::copy, texture, area, color, blend, {}});
+void stamp_pixels(SDL_Texture* texture) {
+  // Stamps count up for every renderer alike, so a texture made where another was freed never takes its stamp.
+  static std::atomic<std::uintptr_t> last{0};
+  SDL_SetTextureUserData(texture, reinterpret_cast<void*>(++last));
 }
 
-void DrawList::fill(const SDL_FRect& area, SDL_Color color) { calls_.push_back({Kind::fill, nullptr, area, color, true, {}}); }
+void DrawList::copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color color, bool blend) {
+  if (blend && color.a == 0) return;  // wholly see-through: nothing to draw
+  calls_.push_back({Kind::copy, texture, stamp_of(texture), area, color, blend, {}});
+}
+
+void DrawList::fill(const SDL_FRect& area, SDL_Color color) {
+  if (color.a == 0) return;
+  calls_.push_back({Kind::fill, nullptr, 0, area, color, true, {}});
+}
 
 void DrawList::triangles(SDL_Texture* texture, std::vector<SDL_Vertex> vertices) {
-  if (vertices.empty()) return;
-  calls_.push_back({Kind::triangles, texture, {}, {}, true, std::move(vertices)});
+  const bool see_through = std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 0; });
+  if (vertices.empty() || see_through) return;
+  calls_.push_back({Kind::triangles, texture, stamp_of(texture), {}, {}, true, std::move(vertices)});
 }
 
 bool DrawList::Call::operator==(const Call& other) const {
-  return kind == other.kind && texture == other.texture && same(area, other.area) && same(color, other.color) &&
-         blend == other.blend &&
+  return kind == other.kind && texture == other.texture && stamp == other.stamp && same(area, other.area) &&
+         same(color, other.color) && blend == other.blend &&
          std::equal(vertices.begin(), vertices.end(), other.vertices.begin(), other.vertices.end(),
                     [](const SDL_Vertex& a, const SDL_Vertex& b) { return same(a, b); });
 }
 
 bool DrawList::operator==(const DrawList& other) const { return calls_ == other.calls_; }
 
-void DrawList::play(SDL_Renderer* renderer) const {
+std::size_t DrawList::common_start(const DrawList& other) const {
+  const std::size_t shorter = std::min(calls_.size(), other.calls_.size());
+  return static_cast<std::size_t>(
+      std::mismatch(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(shorter), other.calls_.begin()).first -
+      calls_.begin());
+}
+
+DrawList DrawList::first(std::size_t count) const {
+  DrawList out;
+  out.calls_.assign(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(std::min(count, calls_.size())));
+  return out;
+}
+
+void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to) const {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  for (const Call& call : calls_) play(renderer, call);
+  for (std::size_t i = from; i < std::min(to, calls_.size()); ++i) play(renderer, calls_[i]);
 }
 
 void DrawList::play(SDL_Renderer* renderer, const Call& call) const {

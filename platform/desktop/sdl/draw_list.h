@@ -1,18 +1,25 @@
 // A frame's drawing as a list of commands (copies of textures, plain fills and
-// textured triangles), recorded first and then played into the renderer. Two
-// frames whose lists are equal and whose textures kept their pixels look the
-// same, so a window need not draw the second one again.
+// textured triangles), recorded first and then played into the renderer. Each
+// texture carries a stamp that is new whenever its pixels are (stamp_pixels), and
+// a command keeps the stamp it drew: two commands that are equal draw the same,
+// so a window need not draw a frame like the last one again, and a run of
+// commands that stays from frame to frame can be drawn once and kept.
 #pragma once
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace desktop {
 
+// Marks the texture's pixels as new (made, or filled again): every texture that is drawn must have been stamped.
+void stamp_pixels(SDL_Texture* texture);
+
 class DrawList {
  public:
-  // The texture over `area`, tinted by `color` (its alpha too); blended unless `blend` is false.
+  // The texture over `area`, tinted by `color` (its alpha too); blended unless
+  // `blend` is false. Commands that would draw wholly see-through are left out.
   void copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color color, bool blend = true);
   void fill(const SDL_FRect& area, SDL_Color color);
   // Textured (or, with a null texture, plain) triangles, three vertices each.
@@ -21,8 +28,12 @@ class DrawList {
   void clear() { calls_.clear(); }
   bool empty() const { return calls_.empty(); }
   std::size_t size() const { return calls_.size(); }
-  // Draws every command in order into the renderer's current viewport.
-  void play(SDL_Renderer* renderer) const;
+  // Draws the commands from `from` up to `to` (all by default), in order, into the renderer's current viewport.
+  void play(SDL_Renderer* renderer, std::size_t from = 0, std::size_t to = SIZE_MAX) const;
+  // How many commands from the start the two lists have in common.
+  std::size_t common_start(const DrawList& other) const;
+  // The first `count` commands.
+  DrawList first(std::size_t count) const;
   bool operator==(const DrawList& other) const;
 
  private:
@@ -30,6 +41,7 @@ class DrawList {
   struct Call {
     Kind kind = Kind::fill;
     SDL_Texture* texture = nullptr;
+    std::uintptr_t stamp = 0;  // the texture's, when recorded
     SDL_FRect area{};
     SDL_Color color{};
     bool blend = true;

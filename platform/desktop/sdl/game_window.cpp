@@ -154,7 +154,7 @@ void GameWindow::present(engine::World& world) {
   SDL_RenderClear(r);
   const SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
   SDL_RenderSetViewport(r, &area);
-  painter_->play();
+  painter_->play(world.screen());
   SDL_RenderPresent(r);
   shown_ = viewport_;
 }

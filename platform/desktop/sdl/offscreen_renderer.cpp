@@ -35,7 +35,7 @@ SDL_Surface* OffscreenRenderer::render(engine::World& world) {
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
   painter_->record(world);
-  painter_->play();
+  painter_->play(world.screen());
   SDL_RenderPresent(renderer_.get());
   return surface_.get();
 }

@@ -83,9 +83,6 @@ void ScenePainter::record(engine::World& world, DrawList& list) {
   textures_.end_frame();
 }
 
-std::uint64_t ScenePainter::pixel_changes() const {
-  return textures_.pixel_changes() + texts_.made() + composed_;
-}
 
 void ScenePainter::draw_component(engine::Component& component) {
   if (auto* image = dynamic_cast<ui::Image*>(&component)) return draw_image(*image);
@@ -191,7 +188,6 @@ SDL_Texture* ScenePainter::masked(const ui::Graphic& graphic, const surfaces::Sc
     layer.mask = mask.get();
     layer.mask_revision = mask->revision;
     layer.picture_revision = picture_revision;
-    ++composed_;
     if (!compose(layer, *view, *mask)) return textures_.placeholder();
   }
   return layer.texture.get();

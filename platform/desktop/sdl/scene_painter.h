@@ -44,8 +44,6 @@ class ScenePainter {
   // Adds the world's drawing to `list`, for the renderer's current viewport,
   // which stands for the world's screen; textures are made and uploaded as needed.
   void record(engine::World& world, DrawList& list);
-  // Counts every change of the pixels of a texture this painter draws with.
-  std::uint64_t pixel_changes() const;
 
  private:
   // A scratch-off cover: the element's picture with the mask applied, composed
@@ -91,7 +89,6 @@ class ScenePainter {
   TextureCache textures_;
   TextCache texts_;
   std::map<LayerKey, MaskedLayer> layers_;
-  std::uint64_t composed_ = 0;  // scratch-off covers composed
   const engine::Screen* screen_ = nullptr;
   DrawList* list_ = nullptr;  // while recording
 };

@@ -33,10 +33,12 @@ RenderedText TextCache::render(const std::string& text, const TextStyle& style) 
         entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
         entry.width = surface->w;
         entry.height = surface->h;
-        if (entry.texture) set_drawing_modes(entry.texture.get());
+        if (entry.texture) {
+          set_drawing_modes(entry.texture.get());
+          stamp_pixels(entry.texture.get());
+        }
       }
     }
-    ++made_;
     it = entries_.emplace(std::move(key), std::move(entry)).first;
   }
   it->second.last_used = frame_;

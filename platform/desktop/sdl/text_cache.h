@@ -40,8 +40,6 @@ class TextCache {
   // Marks the end of a drawn frame and lets go of texts no longer drawn.
   void end_frame();
   std::size_t size() const { return entries_.size(); }
-  // How many texts have been rendered into textures so far.
-  std::uint64_t made() const { return made_; }
 
  private:
   struct Entry {
@@ -56,7 +54,6 @@ class TextCache {
   FontLibrary& fonts_;
   std::map<Key, Entry> entries_;
   std::uint64_t frame_ = 0;
-  std::uint64_t made_ = 0;
 };
 
 }  // namespace desktop

@@ -15,7 +15,9 @@ constexpr int kDotSize = 32;
 // A static texture of ARGB pixels (tightly packed), for the textures drawn here.
 TexturePtr argb_texture(SDL_Renderer* renderer, const std::vector<Uint32>& pixels, int size) {
   TexturePtr t(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size));
-  if (t) SDL_UpdateTexture(t.get(), nullptr, pixels.data(), size * 4);
+  if (!t) return t;
+  SDL_UpdateTexture(t.get(), nullptr, pixels.data(), size * 4);
+  stamp_pixels(t.get());
   return t;
 }
 }  // namespace
@@ -60,6 +62,7 @@ bool upload_rgba(SDL_Renderer* renderer, TexturePtr& texture, const std::uint8_t
   const int converted = SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format, pixels,
                                           texture_pitch);
   SDL_UnlockTexture(texture.get());
+  stamp_pixels(texture.get());
   return converted == 0;
 }
 
@@ -71,7 +74,7 @@ TexturePtr TextureCache::make_texture(SDL_Surface* surface) {
   if (!t) return t;
   set_drawing_modes(t.get());
   if (is_opaque(native.get())) opaque_.insert(t.get());
-  ++pixel_changes_;
+  stamp_pixels(t.get());
   return t;
 }
 
@@ -84,7 +87,6 @@ SDL_Texture* TextureCache::placeholder() {
     for (int x = 0; x < kCheckerCells; ++x) cells[y * kCheckerCells + x] = (x + y) % 2 ? kGrey : kMagenta;
   placeholder_ = argb_texture(renderer_, cells, kCheckerCells);
   if (!placeholder_) return nullptr;
-  ++pixel_changes_;
   // Hard cell edges, so the checker reads as "missing art" at any size.
   SDL_SetTextureScaleMode(placeholder_.get(), SDL_ScaleModeNearest);
   SDL_SetTextureBlendMode(placeholder_.get(), SDL_BLENDMODE_BLEND);
@@ -105,7 +107,6 @@ SDL_Texture* TextureCache::dot() {
   }
   dot_ = argb_texture(renderer_, pixels, kDotSize);
   if (!dot_) return nullptr;
-  ++pixel_changes_;
   set_drawing_modes(dot_.get());
   return dot_.get();
 }
@@ -148,7 +149,6 @@ SDL_Texture* TextureCache::pixels(const std::shared_ptr<ui::PixelBuffer>& buffer
   if (!same_buffer || !entry.texture || entry.revision != buffer->revision) {
     entry.buffer = buffer;
     entry.revision = buffer->revision;
-    ++pixel_changes_;
     if (!upload_rgba(renderer_, entry.texture, buffer->rgba.data(), buffer->width, buffer->height, buffer->width * 4))
       entry.texture.reset();
   }
@@ -161,7 +161,6 @@ bool TextureCache::stretch(Stretched& entry, const ui::PixelBuffer& buffer, int 
                                                        buffer.height, 32, buffer.width * 4, SDL_PIXELFORMAT_RGBA32));
   SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
   if (!source || !stretched || SDL_SoftStretchLinear(source.get(), nullptr, stretched.get(), nullptr) != 0) return false;
-  ++pixel_changes_;
   entry.width = width;
   entry.height = height;
   return upload_rgba(renderer_, entry.texture, static_cast<const std::uint8_t*>(stretched->pixels), width, height,

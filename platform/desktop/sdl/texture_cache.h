@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/desktop/sdl/art_library.h"
+#include "platform/desktop/sdl/draw_list.h"
 #include "platform/desktop/sdl/sdl_handles.h"
 #include "platform/ui/sprite.h"
 
@@ -27,7 +28,7 @@ Uint32 native_format(SDL_Renderer* renderer);
 // Whether every pixel of the surface is fully opaque.
 bool is_opaque(SDL_Surface* surface);
 // A streaming texture in the renderer's format holding `rgba` (4 bytes a pixel,
-// R first); an existing texture of that size is filled again. False when it cannot be.
+// R first); an existing texture of that size is filled again (and stamped). False when it cannot be.
 bool upload_rgba(SDL_Renderer* renderer, TexturePtr& texture, const std::uint8_t* rgba, int width, int height,
                  int pitch);
 
@@ -60,9 +61,6 @@ class TextureCache {
   // Marks the end of a drawn frame: forgets textures of pixel buffers that no
   // longer exist and exact-size art no longer drawn.
   void end_frame();
-  // Counts every change of a texture's pixels (made, uploaded again), so a frame
-  // that drew the same textures the same way can tell whether it looks the same.
-  std::uint64_t pixel_changes() const { return pixel_changes_; }
   std::size_t art_texture_count() const { return art_.size() + exact_.size(); }
 
  private:
@@ -102,7 +100,6 @@ class TextureCache {
   TexturePtr placeholder_;
   TexturePtr dot_;
   std::uint64_t frame_ = 0;
-  std::uint64_t pixel_changes_ = 0;
 };
 
 }  // namespace desktop
