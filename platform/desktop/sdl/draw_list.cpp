@@ -49,17 +49,29 @@ bool DrawList::Call::operator==(const Call& other) const {
 
 bool DrawList::operator==(const DrawList& other) const { return calls_ == other.calls_; }
 
-std::size_t DrawList::common_start(const DrawList& other) const {
-  const std::size_t shorter = std::min(calls_.size(), other.calls_.size());
-  return static_cast<std::size_t>(
-      std::mismatch(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(shorter), other.calls_.begin()).first -
-      calls_.begin());
+void DrawList::add_area(const Call& call, Damage& damage) {
+  if (call.kind != Kind::triangles) return damage.add(call.area);
+  // Triangle by triangle, so scattered particles damage only where they are.
+  for (std::size_t i = 0; i + 3 <= call.vertices.size(); i += 3) {
+    float x0 = call.vertices[i].position.x, x1 = x0, y0 = call.vertices[i].position.y, y1 = y0;
+    for (std::size_t k = i + 1; k < i + 3; ++k) {
+      x0 = std::min(x0, call.vertices[k].position.x);
+      x1 = std::max(x1, call.vertices[k].position.x);
+      y0 = std::min(y0, call.vertices[k].position.y);
+      y1 = std::max(y1, call.vertices[k].position.y);
+    }
+    damage.add(SDL_FRect{x0, y0, x1 - x0, y1 - y0});
+  }
 }
 
-DrawList DrawList::first(std::size_t count) const {
-  DrawList out;
-  out.calls_.assign(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(std::min(count, calls_.size())));
-  return out;
+void DrawList::add_differences(const DrawList& before, Damage& damage) const {
+  for (std::size_t i = 0; i < std::max(calls_.size(), before.calls_.size()); ++i) {
+    const Call* now = i < calls_.size() ? &calls_[i] : nullptr;
+    const Call* then = i < before.calls_.size() ? &before.calls_[i] : nullptr;
+    if (now && then && *now == *then) continue;
+    if (now) add_area(*now, damage);
+    if (then) add_area(*then, damage);
+  }
 }
 
 void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to) const {

@@ -2,14 +2,16 @@
 // textured triangles), recorded first and then played into the renderer. Each
 // texture carries a stamp that is new whenever its pixels are (stamp_pixels), and
 // a command keeps the stamp it drew: two commands that are equal draw the same,
-// so a window need not draw a frame like the last one again, and a run of
-// commands that stays from frame to frame can be drawn once and kept.
+// so a window need not draw a frame like the last one again, and a frame need
+// only be drawn again where its commands differ from the last one's.
 #pragma once
 
 #include <SDL2/SDL.h>
 
 #include <cstdint>
 #include <vector>
+
+#include "platform/desktop/sdl/damage.h"
 
 namespace desktop {
 
@@ -30,10 +32,9 @@ class DrawList {
   std::size_t size() const { return calls_.size(); }
   // Draws the commands from `from` up to `to` (all by default), in order, into the renderer's current viewport.
   void play(SDL_Renderer* renderer, std::size_t from = 0, std::size_t to = SIZE_MAX) const;
-  // How many commands from the start the two lists have in common.
-  std::size_t common_start(const DrawList& other) const;
-  // The first `count` commands.
-  DrawList first(std::size_t count) const;
+  // Adds to `damage` where this frame may look different from `before`: the
+  // areas of the commands that differ, command by command, in both frames.
+  void add_differences(const DrawList& before, Damage& damage) const;
   bool operator==(const DrawList& other) const;
 
  private:
@@ -49,6 +50,7 @@ class DrawList {
     bool operator==(const Call& other) const;
   };
   void play(SDL_Renderer* renderer, const Call& call) const;
+  static void add_area(const Call& call, Damage& damage);
 
   std::vector<Call> calls_;
 };

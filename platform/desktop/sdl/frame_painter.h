@@ -1,12 +1,13 @@
 // A whole frame of the game for one renderer: the world's UI, then what the ad
 // networks show over it, recorded as a draw list and then played. Each recorded
-// frame is held against the one before: a window can leave a frame that looks
-// like the last one undrawn, and the commands a frame starts with that stayed the
-// same from the frame before (backgrounds, the table, whatever does not move) are
-// drawn once into a kept layer, which later frames copy whole before drawing the rest.
+// frame is held against the one before, so a window can leave a frame that looks
+// like the last one undrawn. Frames are drawn onto a kept canvas of the screen's
+// size, and only where their commands differ from those of the frame on it (the
+// rest stays as it was), then the canvas is copied out whole.
 #pragma once
 
 #include "platform/desktop/sdl/ad_screen_painter.h"
+#include "platform/desktop/sdl/damage.h"
 #include "platform/desktop/sdl/draw_list.h"
 #include "platform/desktop/sdl/scene_painter.h"
 #include "platform/desktop/sdl/sdl_handles.h"
@@ -15,9 +16,6 @@ namespace desktop {
 
 class FramePainter {
  public:
-  // Fewer commands than this are drawn again each frame rather than kept.
-  static constexpr std::size_t kLeastKept = 3;
-
   FramePainter(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts);
 
   // Records the world's frame now; true when it may look different from the
@@ -25,12 +23,13 @@ class FramePainter {
   bool record(engine::World& world);
   // Draws the frame recorded last into the renderer's current viewport, of the world's screen size.
   void play(const engine::Screen& screen);
-  // How many of the commands of the frame played last came from the kept layer.
-  std::size_t kept_commands() const { return kept_.size(); }
+  // The rectangles drawn again on the canvas by the last play.
+  const Damage& last_damage() const { return damage_; }
 
  private:
-  // Whether the kept layer holds the first commands of the frame, made again from the stable ones if need be.
-  bool keep_layer(const engine::Screen& screen);
+  // The canvas at the screen's size, or null when the renderer cannot draw into textures.
+  bool fit_canvas(const engine::Screen& screen);
+  void repaint(const SDL_Rect& rect);
 
   SDL_Renderer* renderer_;
   ScenePainter scene_;
@@ -38,8 +37,10 @@ class FramePainter {
   DrawList frame_;
   DrawList previous_;
   bool recorded_ = false;
-  DrawList kept_;        // the commands the layer holds
-  TexturePtr layer_;     // of the screen's size, opaque
+  TexturePtr canvas_;
+  DrawList on_canvas_;       // the commands of the frame the canvas shows
+  bool canvas_drawn_ = false;
+  Damage damage_;
 };
 
 }  // namespace desktop

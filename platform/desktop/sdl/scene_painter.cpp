@@ -197,13 +197,14 @@ bool ScenePainter::load_cover(MaskedLayer& layer, const std::string& asset, cons
                               const std::optional<SDL_Rect>& exact) {
   // At the pixels it covers once its size holds from one frame to the next; until then at a size bucket.
   const std::pair<int, int> asked = exact ? std::pair{exact->w, exact->h} : std::pair{0, 0};
-  const bool steady = exact && layer.asked == asked;
+  layer.held = exact && layer.asked == asked ? layer.held + 1 : 1;
   layer.asked = asked;
   const int raster = art_.raster_width(asset, quad.width(), quad.height());
   if (art_.is_broken(asset)) return false;
-  const std::pair<int, int> size = steady ? asked : std::pair{raster, 0};
+  const bool at_its_pixels = exact && (layer.size == asked || textures_.take_exact_budget(layer.held, exact->w, exact->h));
+  const std::pair<int, int> size = at_its_pixels ? asked : std::pair{raster, 0};
   if (!layer.picture || layer.asset != asset || layer.size != size) {
-    layer.picture = steady ? art_.load_exact(asset, asked.first, asked.second) : as_rgba(art_.load(asset, raster).get());
+    layer.picture = at_its_pixels ? art_.load_exact(asset, asked.first, asked.second) : as_rgba(art_.load(asset, raster).get());
     layer.asset = asset;
     layer.size = size;
     layer.texture.reset();

@@ -52,6 +52,7 @@ class ScenePainter {
     std::string asset;
     std::pair<int, int> size;       // of the picture: {raster width, 0} at a size bucket, or exact pixels
     std::pair<int, int> asked;      // the exact pixels it covered in the frame before
+    int held = 0;                   // frames running it covered them
     SurfacePtr picture;  // the element's picture in RGBA, kept while the asset and size stay
     const void* mask = nullptr;
     std::uint64_t mask_revision = 0;

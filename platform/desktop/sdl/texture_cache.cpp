@@ -131,9 +131,12 @@ SDL_Texture* TextureCache::exact_art(const std::string& asset, int width, int he
     it->second.last_used = frame_;
     return it->second.texture.get();
   }
-  const bool steady = asked_last_frame_.count(key) > 0;
-  asked_this_frame_.insert(key);
-  if (!steady) return nullptr;
+  auto [held, fresh] = held_this_frame_.try_emplace(key, 1);
+  if (fresh) {
+    const auto last = held_last_frame_.find(key);
+    if (last != held_last_frame_.end()) held->second = last->second + 1;
+  }
+  if (!take_exact_budget(held->second, width, height)) return nullptr;
   SurfacePtr surface = library_.load_exact(asset, width, height);
   TexturePtr made = surface ? make_texture(surface.get()) : nullptr;
   if (!made) return nullptr;
@@ -177,12 +180,16 @@ SDL_Texture* TextureCache::exact_pixels(const std::shared_ptr<ui::PixelBuffer>& 
     entry.buffer = buffer;
   }
   const std::pair<int, int> size{width, height};
-  const bool steady = entry.asked == size && entry.asked_in + 1 >= frame_;
+  const bool first_ask_this_frame = entry.held == 0 || entry.asked_in != frame_;
+  if (first_ask_this_frame)
+    entry.held = entry.asked == size && entry.asked_in + 1 == frame_ ? entry.held + 1 : 1;
+  else if (entry.asked != size)
+    entry.held = 1;  // drawn at two sizes in one frame: neither holds
   entry.asked = size;
   entry.asked_in = frame_;
   const bool current = entry.texture && entry.width == width && entry.height == height && entry.revision == buffer->revision;
   if (current) return entry.texture.get();
-  if (!steady) return nullptr;
+  if (!take_exact_budget(entry.held, width, height)) return nullptr;
   entry.revision = buffer->revision;
   if (!stretch(entry, *buffer, width, height)) {
     entry.texture.reset();
@@ -206,8 +213,16 @@ void TextureCache::end_frame() {
     forget(entry.second.texture.get());
     return true;
   });
-  asked_last_frame_ = std::move(asked_this_frame_);
-  asked_this_frame_.clear();
+  held_last_frame_ = std::move(held_this_frame_);
+  held_this_frame_.clear();
+  budget_left_ = kExactPixelsPerFrame;
+}
+
+bool TextureCache::take_exact_budget(int held, int width, int height) {
+  const long long pixels = static_cast<long long>(width) * height;
+  if (held < kSteadyFrames || pixels > budget_left_) return false;
+  budget_left_ -= pixels;
+  return true;
 }
 
 }  // namespace desktop

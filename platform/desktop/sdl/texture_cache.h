@@ -36,20 +36,25 @@ class TextureCache {
  public:
   // Exact-size art not drawn for this many frames is let go.
   static constexpr std::uint64_t kKeepFrames = 120;
+  // A size is asked for in this many drawn frames running before anything is rasterised at it.
+  static constexpr int kSteadyFrames = 3;
+  // At most this many pixels are rasterised or stretched to exact sizes in one
+  // frame, so a screenful of new pictures does not stall one frame; the rest wait.
+  static constexpr long long kExactPixelsPerFrame = 1920LL * 1080 / 4;
 
   TextureCache(SDL_Renderer* renderer, ArtLibrary& art);
 
   // The texture of an art file drawn at about width x height pixels; the placeholder when it cannot be read.
   SDL_Texture* art(const std::string& asset, float width, float height);
   // The texture of an art file at exactly width x height pixels, for a copy
-  // without scaling. A size is rasterised once it is asked for in two drawn
-  // frames running, so art whose size changes every frame (a zoom) is not
+  // without scaling. A size is rasterised once it has held for kSteadyFrames
+  // drawn frames, so art whose size changes as it moves (a zoom) is not
   // rasterised every frame: until then, and for art that cannot be read, null.
   SDL_Texture* exact_art(const std::string& asset, int width, int height);
   // The texture of a run-time pixel buffer, current with its revision.
   SDL_Texture* pixels(const std::shared_ptr<ui::PixelBuffer>& buffer);
   // The pixel buffer stretched smoothly to exactly width x height, current with
-  // its revision; like exact_art(), null until the size has held for two frames.
+  // its revision; like exact_art(), null until the size has held.
   SDL_Texture* exact_pixels(const std::shared_ptr<ui::PixelBuffer>& buffer, int width, int height);
   // Either of the above, whichever the texture names; null when it names nothing.
   SDL_Texture* texture(const ui::Texture& texture, float width, float height);
@@ -62,6 +67,9 @@ class TextureCache {
   // longer exist and exact-size art no longer drawn.
   void end_frame();
   std::size_t art_texture_count() const { return art_.size() + exact_.size(); }
+  // Whether a picture of width x height whose size has held for `held` frames
+  // may be made at that size now, taking it from this frame's pixels if so.
+  bool take_exact_budget(int held, int width, int height);
 
  private:
   struct Uploaded {
@@ -81,6 +89,7 @@ class TextureCache {
     TexturePtr texture;
     std::pair<int, int> asked{};  // the size asked for in the frame it was last asked for
     std::uint64_t asked_in = 0;
+    int held = 0;                 // frames running it was asked for at that size
   };
   using ExactKey = std::tuple<std::string, int, int>;
   // A texture of the surface in the renderer's format, noted when opaque.
@@ -92,8 +101,9 @@ class TextureCache {
   ArtLibrary& library_;
   std::map<std::pair<std::string, int>, TexturePtr> art_;
   std::map<ExactKey, Exact> exact_;
-  std::set<ExactKey> asked_last_frame_;
-  std::set<ExactKey> asked_this_frame_;
+  std::map<ExactKey, int> held_last_frame_;  // frames running each size had been asked for
+  std::map<ExactKey, int> held_this_frame_;
+  long long budget_left_ = kExactPixelsPerFrame;
   std::map<const ui::PixelBuffer*, Uploaded> uploaded_;
   std::map<const ui::PixelBuffer*, Stretched> stretched_;
   std::set<SDL_Texture*> opaque_;

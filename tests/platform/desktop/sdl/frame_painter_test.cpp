@@ -32,6 +32,10 @@ class FramePainterTest : public DrawFixture {
     h.step();
     return painter.record(h.world);
   }
+  // Frames until the picture is drawn from art rasterised at its size.
+  void settle() {
+    for (int i = 0; i < desktop::TextureCache::kSteadyFrames; ++i) frame();
+  }
 
   desktop::SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888)};
   desktop::RendererPtr software{SDL_CreateSoftwareRenderer(target.get())};
@@ -43,7 +47,7 @@ class FramePainterTest : public DrawFixture {
 
 TEST_F(FramePainterTest, AFrameLikeTheLastIsUnchanged) {
   EXPECT_TRUE(frame()) << "the first frame is always drawn";
-  EXPECT_TRUE(frame()) << "the picture is rasterised at its size once that holds";
+  settle();
   EXPECT_FALSE(frame());
   EXPECT_FALSE(frame());
 }
@@ -63,8 +67,7 @@ struct ChangeCase {
 class FrameChangeTest : public FramePainterTest, public ::testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(FrameChangeTest, ChangesTheFrame) {
-  frame();
-  frame();
+  settle();
   ASSERT_FALSE(frame());
   Shown shown{*picture, *raw, *words};
   GetParam().change(shown);
@@ -91,8 +94,7 @@ TEST_F(FramePainterTest, AnAdShownOverTheGameChangesTheFrame) {
   for (auto& [format, plan] : profile.admob) plan.load_seconds = 0.1;
   sdks.configure(profile, "");
   sdks.set_player_closes_ads(true);
-  frame();
-  frame();
+  settle();
   ASSERT_FALSE(frame());
   sdks.admob().load_interstitial("int", {}, [&sdks](const sdk::LoadResult<sdk::InterstitialAd>& r) {
     sdks.admob().run_in_next_frame([r] { r.ad->show(); });

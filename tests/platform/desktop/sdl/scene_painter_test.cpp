@@ -164,7 +164,7 @@ TEST_F(ScenePainterTest, RawImageShowsRunTimePixelsAndFollowsTheirRevision) {
   ui::RawImage& raw = element("Raw", {0, 0}, {200, 100}).add<ui::RawImage>();
   raw.texture.pixels = pixels;
   // The first frame draws the buffer scaled; once its size holds, stretched to its rectangle's pixels.
-  for (int frame = 0; frame < 3; ++frame) {
+  for (int frame = 0; frame < desktop::TextureCache::kSteadyFrames; ++frame) {
     SDL_Surface* s = draw();
     EXPECT_TRUE(near(at(s, {-80, 0}), kRed)) << "frame " << frame;
     EXPECT_TRUE(near(at(s, {80, 0}), kBlue)) << "frame " << frame;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/platform/desktop/desktop_fixture.h"
 
@@ -34,14 +35,25 @@ class TextureCacheTest : public DrawFixture {
     ASSERT_EQ(IMG_SavePNG(made.get(), folder.file(name).c_str()), 0);
   }
 
+  // Asks for the art at width x height in frames running until its size holds; the texture then.
+  SDL_Texture* settle(const std::string& file, int width, int height) {
+    for (int frame = 1; frame < desktop::TextureCache::kSteadyFrames; ++frame) {
+      cache.exact_art(file, width, height);
+      cache.end_frame();
+    }
+    return cache.exact_art(file, width, height);
+  }
+
   desktop::SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)};
   desktop::RendererPtr software{SDL_CreateSoftwareRenderer(target.get())};
   desktop::TextureCache cache{software.get(), art};
 };
 
 TEST_F(TextureCacheTest, ExactArtIsRasterisedOnceItsSizeHolds) {
-  EXPECT_EQ(cache.exact_art("blue.svg", 200, 100), nullptr) << "a size seen once may be a zoom passing through";
-  cache.end_frame();
+  for (int frame = 1; frame < desktop::TextureCache::kSteadyFrames; ++frame) {
+    EXPECT_EQ(cache.exact_art("blue.svg", 200, 100), nullptr) << "a size seen once may be a zoom passing through";
+    cache.end_frame();
+  }
   SDL_Texture* held = cache.exact_art("blue.svg", 200, 100);
   ASSERT_NE(held, nullptr);
   int w = 0, h = 0;
@@ -51,8 +63,7 @@ TEST_F(TextureCacheTest, ExactArtIsRasterisedOnceItsSizeHolds) {
   cache.end_frame();
   EXPECT_EQ(cache.exact_art("blue.svg", 200, 100), held);
   EXPECT_EQ(cache.exact_art("blue.svg", 201, 100), nullptr) << "a new size starts again";
-  cache.end_frame();
-  SDL_Texture* wider = cache.exact_art("blue.svg", 201, 100);
+  SDL_Texture* wider = settle("blue.svg", 201, 100);
   EXPECT_NE(wider, nullptr);
   EXPECT_NE(wider, held);
 }
@@ -65,10 +76,28 @@ TEST_F(TextureCacheTest, ASizeThatChangesEveryFrameIsNeverRasterised) {
   EXPECT_EQ(cache.art_texture_count(), 0u);
 }
 
+TEST_F(TextureCacheTest, ManyNewPicturesAreRasterisedOverSeveralFrames) {
+  // Each a quarter of the frame's allowance: four a frame.
+  constexpr int kSide = 360;
+  ASSERT_EQ(static_cast<long long>(kSide) * kSide * 4, desktop::TextureCache::kExactPixelsPerFrame);
+  std::vector<std::string> files;
+  for (int i = 0; i < 8; ++i) {
+    files.push_back("pic" + std::to_string(i) + ".svg");
+    folder.write(files.back(), desktop_testing::solid_svg("#0000ff"));
+  }
+  auto made_now = [&] {
+    int made = 0;
+    for (const std::string& file : files) made += cache.exact_art(file, kSide, kSide) != nullptr;
+    cache.end_frame();
+    return made;
+  };
+  for (int frame = 1; frame < desktop::TextureCache::kSteadyFrames; ++frame) EXPECT_EQ(made_now(), 0);
+  EXPECT_EQ(made_now(), 4);
+  EXPECT_EQ(made_now(), 8);
+}
+
 TEST_F(TextureCacheTest, ExactArtNoLongerDrawnIsLetGo) {
-  cache.exact_art("blue.svg", 200, 100);
-  cache.end_frame();
-  ASSERT_NE(cache.exact_art("blue.svg", 200, 100), nullptr);
+  ASSERT_NE(settle("blue.svg", 200, 100), nullptr);
   for (std::uint64_t i = 0; i <= desktop::TextureCache::kKeepFrames + 1; ++i) cache.end_frame();
   EXPECT_EQ(cache.art_texture_count(), 0u);
 }
@@ -89,9 +118,7 @@ TEST_P(OpacityTest, OnlyArtWithoutATransparentPixelIsOpaque) {
     write_png(c.file, c.png_alpha);
   else
     folder.write(c.file, c.svg);
-  cache.exact_art(c.file, 120, 120);
-  cache.end_frame();
-  EXPECT_EQ(cache.opaque(cache.exact_art(c.file, 120, 120)), c.opaque);
+  EXPECT_EQ(cache.opaque(settle(c.file, 120, 120)), c.opaque);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, OpacityTest,
@@ -120,7 +147,7 @@ class ExactDrawTest : public TextureCacheTest, public ::testing::WithParamInterf
 TEST_F(TextureCacheTest, PictureAtItsPixelsCoversExactlyItsRectangle) {
   ui::Image& image = element("Pic", {0, 0}, {200, 100}).add<ui::Image>();
   image.sprite = {"blue.svg", {100, 100}};
-  draw();
+  for (int frame = 1; frame < desktop::TextureCache::kSteadyFrames; ++frame) draw();
   SDL_Surface* s = draw();
   // Screen pixels 860..1059 across and 490..589 down.
   EXPECT_TRUE(near(desktop_testing::pixel_of(s, 860, 490), {0, 0, 255, 255}));
@@ -164,7 +191,7 @@ TEST_P(ExactDrawTest, TintOfASharedPictureIsItsOwn) {
   EXPECT_TRUE(near(at(s, {-200, 0}), {255, 0, 0, 255})) << "a new tint is drawn at once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, ExactDrawTest, ::testing::Values(1, 3),
+INSTANTIATE_TEST_SUITE_P(Frames, ExactDrawTest, ::testing::Values(1, desktop::TextureCache::kSteadyFrames + 1),
                          [](const auto& info) { return info.param == 1 ? "FirstFrame" : "LaterFrames"; });
 
 }  // namespace
