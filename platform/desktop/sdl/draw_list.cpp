@@ -49,6 +49,19 @@ bool DrawList::Call::operator==(const Call& other) const {
 
 bool DrawList::operator==(const DrawList& other) const { return calls_ == other.calls_; }
 
+std::size_t DrawList::common_start(const DrawList& other) const {
+  const std::size_t shorter = std::min(calls_.size(), other.calls_.size());
+  return static_cast<std::size_t>(
+      std::mismatch(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(shorter), other.calls_.begin()).first -
+      calls_.begin());
+}
+
+DrawList DrawList::first(std::size_t count) const {
+  DrawList out;
+  out.calls_.assign(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(std::min(count, calls_.size())));
+  return out;
+}
+
 void DrawList::add_area(const Call& call, Damage& damage) {
   if (call.kind != Kind::triangles) return damage.add(call.area);
   // Triangle by triangle, so scattered particles damage only where they are.

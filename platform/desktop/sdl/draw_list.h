@@ -32,6 +32,10 @@ class DrawList {
   std::size_t size() const { return calls_.size(); }
   // Draws the commands from `from` up to `to` (all by default), in order, into the renderer's current viewport.
   void play(SDL_Renderer* renderer, std::size_t from = 0, std::size_t to = SIZE_MAX) const;
+  // How many commands from the start the two lists have in common.
+  std::size_t common_start(const DrawList& other) const;
+  // The first `count` commands.
+  DrawList first(std::size_t count) const;
   // Adds to `damage` where this frame may look different from `before`: the
   // areas of the commands that differ, command by command, in both frames.
   void add_differences(const DrawList& before, Damage& damage) const;

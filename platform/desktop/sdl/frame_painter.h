@@ -1,10 +1,18 @@
 // A whole frame of the game for one renderer: the world's UI, then what the ad
 // networks show over it, recorded as a draw list and then played. Each recorded
 // frame is held against the one before, so a window can leave a frame that looks
-// like the last one undrawn. Frames are drawn onto a kept canvas of the screen's
-// size, and only where their commands differ from those of the frame on it (the
-// rest stays as it was), then the canvas is copied out whole.
+// like the last one undrawn.
+//
+// Software drawing costs by the pixel, so a frame is drawn again only where its
+// commands differ from those of the frame already drawn (the rest stays as it
+// was): onto the target itself when it keeps its pixels from frame to frame (a
+// surface off screen), else onto a kept canvas copied out whole. The commands a
+// frame starts with that stayed the same through the last half second (the
+// backgrounds, the table, whatever does not move) are kept drawn in a layer, so
+// a damaged part is the layer's pixels and only the commands after it.
 #pragma once
+
+#include <functional>
 
 #include "platform/desktop/sdl/ad_screen_painter.h"
 #include "platform/desktop/sdl/damage.h"
@@ -16,31 +24,47 @@ namespace desktop {
 
 class FramePainter {
  public:
-  FramePainter(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts);
+  // Fewer unchanged commands than this are not worth a layer.
+  static constexpr std::size_t kLeastKept = 3;
+  // The layer is made again, with the commands unchanged all that time, after this many frames.
+  static constexpr int kLayerFrames = 30;
+
+  FramePainter(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts, bool target_keeps_pixels);
 
   // Records the world's frame now; true when it may look different from the
   // frame recorded before (always for the first).
   bool record(engine::World& world);
   // Draws the frame recorded last into the renderer's current viewport, of the world's screen size.
   void play(const engine::Screen& screen);
-  // The rectangles drawn again on the canvas by the last play.
+  // The rectangles drawn again by the last play.
   const Damage& last_damage() const { return damage_; }
+  // How many of the frame's first commands the layer holds.
+  std::size_t kept_commands() const { return kept_.size(); }
 
  private:
-  // The canvas at the screen's size, or null when the renderer cannot draw into textures.
-  bool fit_canvas(const engine::Screen& screen);
+  static bool fits(const TexturePtr& texture, const engine::Screen& screen);
+  // A texture of the screen's size to draw into; false when the renderer cannot have one.
+  bool fit(TexturePtr& texture, const engine::Screen& screen);
+  // Runs `draw` with `target` as the renderer's target, then puts the target and viewport back.
+  void draw_into(SDL_Texture* target, const std::function<void()>& draw);
+  void update_layer(const engine::Screen& screen);
   void repaint(const SDL_Rect& rect);
 
   SDL_Renderer* renderer_;
   ScenePainter scene_;
   AdScreenPainter ads_;
+  bool target_keeps_pixels_;
   DrawList frame_;
   DrawList previous_;
   bool recorded_ = false;
-  TexturePtr canvas_;
-  DrawList on_canvas_;       // the commands of the frame the canvas shows
-  bool canvas_drawn_ = false;
+  TexturePtr canvas_;        // when the target does not keep its pixels
+  DrawList drawn_;           // the commands of the frame on the target (or canvas)
+  bool target_drawn_ = false;
   Damage damage_;
+  TexturePtr layer_;
+  DrawList kept_;            // the commands the layer holds
+  std::size_t unchanged_ = 0;  // the fewest first commands that stayed unchanged over the frames counted
+  int counted_ = 0;
 };
 
 }  // namespace desktop

@@ -42,7 +42,8 @@ std::unique_ptr<GameWindow> GameWindow::open(int width, int height, bool vsync, 
 GameWindow::GameWindow(WindowPtr window, RendererPtr renderer, ArtLibrary& art, FontLibrary& fonts)
     : window_(std::move(window)),
       renderer_(std::move(renderer)),
-      painter_(std::make_unique<FramePainter>(renderer_.get(), art, fonts)) {}
+      // A window's back buffer is not kept once presented: frames are drawn onto a canvas of the painter's.
+      painter_(std::make_unique<FramePainter>(renderer_.get(), art, fonts, false)) {}
 
 GameWindow::~GameWindow() {
   painter_.reset();

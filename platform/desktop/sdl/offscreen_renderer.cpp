@@ -26,14 +26,13 @@ bool OffscreenRenderer::fit(engine::World& world) {
     surface_.reset();
     return false;
   }
-  painter_ = std::make_unique<FramePainter>(renderer_.get(), art_, fonts_);
+  // The surface keeps its pixels from one frame to the next: each frame is drawn only where it changed.
+  painter_ = std::make_unique<FramePainter>(renderer_.get(), art_, fonts_, true);
   return true;
 }
 
 SDL_Surface* OffscreenRenderer::render(engine::World& world) {
   if (!fit(world)) return nullptr;
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
   painter_->record(world);
   painter_->play(world.screen());
   SDL_RenderPresent(renderer_.get());

@@ -220,8 +220,9 @@ void TextureCache::end_frame() {
 
 bool TextureCache::take_exact_budget(int held, int width, int height) {
   const long long pixels = static_cast<long long>(width) * height;
-  if (held < kSteadyFrames || pixels > budget_left_) return false;
-  budget_left_ -= pixels;
+  const bool alone = budget_left_ == kExactPixelsPerFrame;
+  if (held < kSteadyFrames || (pixels > budget_left_ && !alone)) return false;
+  budget_left_ -= std::min(pixels, budget_left_);
   return true;
 }
 

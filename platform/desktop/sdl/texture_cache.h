@@ -39,8 +39,9 @@ class TextureCache {
   // A size is asked for in this many drawn frames running before anything is rasterised at it.
   static constexpr int kSteadyFrames = 3;
   // At most this many pixels are rasterised or stretched to exact sizes in one
-  // frame, so a screenful of new pictures does not stall one frame; the rest wait.
-  static constexpr long long kExactPixelsPerFrame = 1920LL * 1080 / 4;
+  // frame, so a screenful of new pictures does not stall one frame; the rest
+  // wait. A larger picture takes a frame of its own.
+  static constexpr long long kExactPixelsPerFrame = 1920LL * 1080 / 8;
 
   TextureCache(SDL_Renderer* renderer, ArtLibrary& art);
 

@@ -39,7 +39,7 @@ class FramePainterTest : public DrawFixture {
 
   desktop::SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888)};
   desktop::RendererPtr software{SDL_CreateSoftwareRenderer(target.get())};
-  desktop::FramePainter painter{software.get(), art, fonts};
+  desktop::FramePainter painter{software.get(), art, fonts, true};
   ui::Image* picture = nullptr;
   ui::RawImage* raw = nullptr;
   ui::Text* words = nullptr;

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -77,9 +78,9 @@ TEST_F(TextureCacheTest, ASizeThatChangesEveryFrameIsNeverRasterised) {
 }
 
 TEST_F(TextureCacheTest, ManyNewPicturesAreRasterisedOverSeveralFrames) {
-  // Each a quarter of the frame's allowance: four a frame.
-  constexpr int kSide = 360;
-  ASSERT_EQ(static_cast<long long>(kSide) * kSide * 4, desktop::TextureCache::kExactPixelsPerFrame);
+  // Four fit in a frame's allowance, five do not.
+  const int kSide = static_cast<int>(std::sqrt(desktop::TextureCache::kExactPixelsPerFrame / 4.0));
+  ASSERT_GT(5LL * kSide * kSide, desktop::TextureCache::kExactPixelsPerFrame);
   std::vector<std::string> files;
   for (int i = 0; i < 8; ++i) {
     files.push_back("pic" + std::to_string(i) + ".svg");
@@ -94,6 +95,20 @@ TEST_F(TextureCacheTest, ManyNewPicturesAreRasterisedOverSeveralFrames) {
   for (int frame = 1; frame < desktop::TextureCache::kSteadyFrames; ++frame) EXPECT_EQ(made_now(), 0);
   EXPECT_EQ(made_now(), 4);
   EXPECT_EQ(made_now(), 8);
+}
+
+TEST_F(TextureCacheTest, APictureLargerThanAFramesAllowanceTakesAFrameOfItsOwn) {
+  const int side = static_cast<int>(std::sqrt(static_cast<double>(desktop::TextureCache::kExactPixelsPerFrame))) + 10;
+  folder.write("small.svg", desktop_testing::solid_svg("#00ff00"));
+  for (int frame = 1; frame < desktop::TextureCache::kSteadyFrames; ++frame) {
+    cache.exact_art("small.svg", 50, 50);
+    cache.exact_art("blue.svg", side, side);
+    cache.end_frame();
+  }
+  EXPECT_NE(cache.exact_art("small.svg", 50, 50), nullptr);
+  EXPECT_EQ(cache.exact_art("blue.svg", side, side), nullptr) << "the allowance is taken";
+  cache.end_frame();
+  EXPECT_NE(cache.exact_art("blue.svg", side, side), nullptr);
 }
 
 TEST_F(TextureCacheTest, ExactArtNoLongerDrawnIsLetGo) {
