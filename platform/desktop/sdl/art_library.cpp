@@ -35,8 +35,10 @@ int size_bucket(int pixels) {
   return std::min(bucket, kMaxBucket);
 }
 
-SurfacePtr as_rgba(SDL_Surface* surface) {
-  return SurfacePtr(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+SurfacePtr as_rgba(const SDL_Surface* surface) {
+  // Only read: converting makes a surface of its own.
+  return SurfacePtr(surface ? SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_RGBA32, 0)
+                            : nullptr);
 }
 
 ArtLibrary::ArtLibrary(std::string root, engine::Log& log) : root_(std::move(root)), log_(log) {}
@@ -95,33 +97,36 @@ int ArtLibrary::raster_width(const std::string& asset, float width, float height
   return cover > 0 ? size_bucket(cover) : 0;
 }
 
-SurfacePtr ArtLibrary::load(const std::string& asset, int raster_width) {
+const SDL_Surface* ArtLibrary::load(const std::string& asset, int raster_width) {
   const Source* s = source(asset);
   if (!s) return nullptr;
-  SurfacePtr pixels = decode(s->bytes, s->vector, s->vector ? raster_width : 0);
-  if (!pixels) report(asset, SDL_GetError());
-  return pixels;
+  const auto key = std::make_pair(asset, s->vector ? raster_width : 0);
+  if (auto it = decoded_.find(key); it != decoded_.end()) return it->second.get();
+  SurfacePtr pixels = as_rgba(decode(s->bytes, s->vector, key.second).get());
+  if (!pixels) {
+    report(asset, SDL_GetError());
+    return nullptr;
+  }
+  return decoded_.emplace(key, std::move(pixels)).first->second.get();
 }
 
 SurfacePtr ArtLibrary::load_exact(const std::string& asset, int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
   const Source* s = source(asset);
   if (!s) return nullptr;
-  // Rasterised wide enough to cover both sides, so the stretch below only ever shrinks a side.
-  const int raster = s->vector ? raster_cover(*s, width, height) : 0;
-  SurfacePtr rgba = as_rgba(decode(s->bytes, s->vector, raster).get());
-  if (!rgba) {
-    report(asset, SDL_GetError());
-    return nullptr;
-  }
-  if (rgba->w == width && rgba->h == height) return rgba;
+  // The bucket the picture is drawn from when scaled, so the two look the same.
+  const SDL_Surface* bucket =
+      load(asset, s->vector ? raster_width(asset, static_cast<float>(width), static_cast<float>(height)) : 0);
+  if (!bucket) return nullptr;
   SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!exact || SDL_SoftStretchLinear(rgba.get(), nullptr, exact.get(), nullptr) != 0) return nullptr;
+  // Only read: the bucket's pixels are the stretch's source.
+  if (!exact || SDL_SoftStretchLinear(const_cast<SDL_Surface*>(bucket), nullptr, exact.get(), nullptr) != 0)
+    return nullptr;
   return exact;
 }
 
 std::shared_ptr<ui::PixelBuffer> ArtLibrary::pixels(const std::string& asset) {
-  SurfacePtr rgba = as_rgba(load(asset, 0).get());
+  const SDL_Surface* rgba = load(asset, 0);
   if (!rgba) return nullptr;
   auto out = std::make_shared<ui::PixelBuffer>(rgba->w, rgba->h);
   const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);

@@ -1,9 +1,9 @@
 // The art files under content/art (SVG and PNG) as pixels. An SVG is rasterised
 // at the size it is drawn, rounded up to a size bucket so that a little scaling
-// does not rasterise it again, or at exactly the pixels a picture covers, for
-// pictures copied unscaled; a PNG is decoded at its own size, and stretched for
-// the exact sizes. A missing or broken file is reported once, and callers draw a
-// placeholder instead.
+// does not rasterise it again; a PNG is decoded at its own size. Each is decoded
+// once and kept (every renderer and every screenshot draws from the same
+// pixels), and stretched smoothly for pictures copied unscaled at exact sizes. A
+// missing or broken file is reported once, and callers draw a placeholder instead.
 #pragma once
 
 #include <map>
@@ -22,7 +22,7 @@ namespace desktop {
 // The smallest size bucket of at least `pixels` (buckets grow by a quarter octave, up to kMaxBucket).
 int size_bucket(int pixels);
 // The surface in RGBA byte order (R, G, B, A in memory), whatever its format was.
-SurfacePtr as_rgba(SDL_Surface* surface);
+SurfacePtr as_rgba(const SDL_Surface* surface);
 inline constexpr int kMaxBucket = 4096;
 
 class ArtLibrary {
@@ -32,11 +32,11 @@ class ArtLibrary {
   // The width to rasterise `asset` at for drawing it at about width x height
   // pixels (a bucket), or 0 for a file drawn at its own size (PNG) or one that cannot be read.
   int raster_width(const std::string& asset, float width, float height);
-  // The pixels of `asset` at `raster_width` (0: its own size); null, reported
-  // once per file, when the file is missing or broken.
-  SurfacePtr load(const std::string& asset, int raster_width);
-  // The pixels of `asset` (RGBA) covering exactly width x height, stretched to
-  // fill them where its proportions differ; null as for load().
+  // The pixels of `asset` (RGBA) at `raster_width` (0: its own size), kept by
+  // the library; null, reported once per file, when the file is missing or broken.
+  const SDL_Surface* load(const std::string& asset, int raster_width);
+  // The pixels of `asset` (RGBA) covering exactly width x height: its size
+  // bucket's pixels stretched smoothly over them; null as for load().
   SurfacePtr load_exact(const std::string& asset, int width, int height);
   bool is_broken(const std::string& asset) const { return broken_.count(asset) > 0; }
   // The pixels of `asset` at its own size, for code that reads pictures (the
@@ -59,6 +59,7 @@ class ArtLibrary {
   std::string root_;
   engine::Log& log_;
   std::map<std::string, Source> sources_;
+  std::map<std::pair<std::string, int>, SurfacePtr> decoded_;
   std::set<std::string> broken_;
 };
 

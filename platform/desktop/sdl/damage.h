@@ -12,7 +12,7 @@ namespace desktop {
 
 class Damage {
  public:
-  static constexpr std::size_t kMostRects = 12;
+  static constexpr std::size_t kMostRects = 32;
 
   // Adds the pixels `area` touches, widened by a pixel for smooth scaling at its edges.
   void add(const SDL_FRect& area);

@@ -92,6 +92,27 @@ void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to) co
   for (std::size_t i = from; i < std::min(to, calls_.size()); ++i) play(renderer, calls_[i]);
 }
 
+bool DrawList::touches(const Call& call, const SDL_Rect& rect) {
+  const SDL_FRect r{static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w),
+                    static_cast<float>(rect.h)};
+  if (call.kind != Kind::triangles) return SDL_HasIntersectionF(&call.area, &r);
+  const auto [left, right] = std::minmax_element(call.vertices.begin(), call.vertices.end(),
+                                                 [](const SDL_Vertex& a, const SDL_Vertex& b) { return a.position.x < b.position.x; });
+  const auto [top, bottom] = std::minmax_element(call.vertices.begin(), call.vertices.end(),
+                                                 [](const SDL_Vertex& a, const SDL_Vertex& b) { return a.position.y < b.position.y; });
+  // Widened by a pixel, as the rasteriser may touch the pixel an edge runs through.
+  const SDL_FRect bounds{left->position.x - 1, top->position.y - 1, right->position.x - left->position.x + 2,
+                         bottom->position.y - top->position.y + 2};
+  return SDL_HasIntersectionF(&bounds, &r);
+}
+
+void DrawList::play_within(SDL_Renderer* renderer, const SDL_Rect& clip, std::size_t from) const {
+  SDL_RenderSetClipRect(renderer, &clip);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  for (std::size_t i = from; i < calls_.size(); ++i)
+    if (touches(calls_[i], clip)) play(renderer, calls_[i]);
+}
+
 void DrawList::play(SDL_Renderer* renderer, const Call& call) const {
   switch (call.kind) {
     case Kind::fill:

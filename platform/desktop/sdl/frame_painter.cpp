@@ -43,11 +43,16 @@ void FramePainter::draw_into(SDL_Texture* target, const std::function<void()>& d
 
 void FramePainter::update_layer(const engine::Screen& screen) {
   // A layer is good only while the frame starts with its commands.
-  if (!kept_.empty() && frame_.common_start(kept_) < kept_.size()) kept_.clear();
+  // One dropped soon after it was made waits twice as long before the next is made afresh.
+  if (!kept_.empty() && frame_.common_start(kept_) < kept_.size()) {
+    kept_.clear();
+    wait_ = std::min(wait_ * 2, kLongestWait);
+  }
   const std::size_t stable = frame_.common_start(previous_);
   unchanged_ = counted_ == 0 ? stable : std::min(unchanged_, stable);
-  if (++counted_ < kLayerFrames) return;
+  if (++counted_ < (kept_.empty() ? wait_ : kLayerFrames)) return;
   counted_ = 0;
+  if (!kept_.empty()) wait_ = std::max(kLayerFrames, wait_ / 2);
   if (unchanged_ < kLeastKept || unchanged_ <= kept_.size()) return;
   if (!fits(layer_, screen)) kept_.clear();
   if (!fit(layer_, screen)) return;
@@ -73,7 +78,7 @@ void FramePainter::repaint(const SDL_Rect& rect) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderFillRect(renderer_, &rect);
   }
-  frame_.play(renderer_, kept_.size());
+  frame_.play_within(renderer_, rect, kept_.size());
 }
 
 void FramePainter::play(const engine::Screen& screen) {

@@ -26,8 +26,10 @@ class FramePainter {
  public:
   // Fewer unchanged commands than this are not worth a layer.
   static constexpr std::size_t kLeastKept = 3;
-  // The layer is made again, with the commands unchanged all that time, after this many frames.
+  // The layer grows by the commands unchanged all that time after this many frames.
   static constexpr int kLayerFrames = 30;
+  // A layer made afresh costs a whole frame: after layers were dropped, up to this many frames pass before the next.
+  static constexpr int kLongestWait = kLayerFrames * 16;
 
   FramePainter(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts, bool target_keeps_pixels);
 
@@ -65,6 +67,7 @@ class FramePainter {
   DrawList kept_;            // the commands the layer holds
   std::size_t unchanged_ = 0;  // the fewest first commands that stayed unchanged over the frames counted
   int counted_ = 0;
+  int wait_ = kLayerFrames;  // frames before a layer is made afresh
 };
 
 }  // namespace desktop

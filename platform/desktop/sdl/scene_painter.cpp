@@ -204,7 +204,7 @@ bool ScenePainter::load_cover(MaskedLayer& layer, const std::string& asset, cons
   const bool at_its_pixels = exact && (layer.size == asked || textures_.take_exact_budget(layer.held, exact->w, exact->h));
   const std::pair<int, int> size = at_its_pixels ? asked : std::pair{raster, 0};
   if (!layer.picture || layer.asset != asset || layer.size != size) {
-    layer.picture = at_its_pixels ? art_.load_exact(asset, asked.first, asked.second) : as_rgba(art_.load(asset, raster).get());
+    layer.picture = at_its_pixels ? art_.load_exact(asset, asked.first, asked.second) : as_rgba(art_.load(asset, raster));
     layer.asset = asset;
     layer.size = size;
     layer.texture.reset();

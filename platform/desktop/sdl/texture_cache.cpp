@@ -68,8 +68,9 @@ bool upload_rgba(SDL_Renderer* renderer, TexturePtr& texture, const std::uint8_t
 
 TextureCache::TextureCache(SDL_Renderer* renderer, ArtLibrary& art) : renderer_(renderer), library_(art) {}
 
-TexturePtr TextureCache::make_texture(SDL_Surface* surface) {
-  SurfacePtr native(SDL_ConvertSurfaceFormat(surface, native_format(renderer_), 0));
+TexturePtr TextureCache::make_texture(const SDL_Surface* surface) {
+  // Only read: converting makes a surface of its own.
+  SurfacePtr native(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), native_format(renderer_), 0));
   TexturePtr t(native ? SDL_CreateTextureFromSurface(renderer_, native.get()) : nullptr);
   if (!t) return t;
   set_drawing_modes(t.get());
@@ -117,9 +118,9 @@ SDL_Texture* TextureCache::art(const std::string& asset, float width, float heig
   const auto key = std::make_pair(asset, raster);
   auto it = art_.find(key);
   if (it != art_.end()) return it->second.get();
-  SurfacePtr surface = library_.load(asset, raster);
+  const SDL_Surface* surface = library_.load(asset, raster);
   if (!surface) return placeholder();
-  TexturePtr made = make_texture(surface.get());
+  TexturePtr made = make_texture(surface);
   if (!made) return placeholder();
   return art_.emplace(key, std::move(made)).first->second.get();
 }

@@ -94,7 +94,7 @@ class TextureCache {
   };
   using ExactKey = std::tuple<std::string, int, int>;
   // A texture of the surface in the renderer's format, noted when opaque.
-  TexturePtr make_texture(SDL_Surface* surface);
+  TexturePtr make_texture(const SDL_Surface* surface);
   bool stretch(Stretched& entry, const ui::PixelBuffer& buffer, int width, int height);
   void forget(SDL_Texture* texture);
 

@@ -40,7 +40,7 @@ TEST_F(ArtLibraryTest, SvgIsRasterisedWideEnoughForTheDrawnSize) {
   // Drawn 300 x 300: the height needs 300 pixels, so the width needs 600.
   const int width = art.raster_width("wide.svg", 300, 300);
   EXPECT_GE(width, 600);
-  desktop::SurfacePtr pixels = art.load("wide.svg", width);
+  const SDL_Surface* pixels = art.load("wide.svg", width);
   ASSERT_TRUE(pixels);
   EXPECT_EQ(pixels->w, width);
   EXPECT_GE(pixels->h, 300);
