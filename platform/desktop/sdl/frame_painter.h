@@ -38,10 +38,6 @@ class FramePainter {
   bool record(engine::World& world);
   // Draws the frame recorded last into the renderer's current viewport, of the world's screen size.
   void play(const engine::Screen& screen);
-  // The rectangles drawn again by the last play.
-  const Damage& last_damage() const { return damage_; }
-  // How many of the frame's first commands the layer holds.
-  std::size_t kept_commands() const { return kept_.size(); }
 
  private:
   static bool fits(const TexturePtr& texture, const engine::Screen& screen);

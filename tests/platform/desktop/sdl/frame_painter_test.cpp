@@ -1,6 +1,7 @@
 #include "platform/desktop/sdl/frame_painter.h"
 
 #include <functional>
+#include <string>
 
 #include "platform/sdk/ad_sdks.h"
 #include "platform/ui/raw_image.h"
@@ -102,6 +103,53 @@ TEST_F(FramePainterTest, AnAdShownOverTheGameChangesTheFrame) {
   h.run_for(0.2);
   ASSERT_TRUE(sdks.game_frozen());
   EXPECT_TRUE(frame());
+}
+
+}  // namespace
+
+namespace {
+
+// The same world drawn frame after frame by one renderer (each frame drawn only
+// where it changed, over the kept layer) and whole by a fresh renderer.
+class DamageTest : public DrawFixture {
+ protected:
+  DamageTest() {
+    solid("Ground", {0, 0}, ui::Canvas::kReference, {0.2f, 0.4f, 0.6f, 1});
+    for (int i = 0; i < 4; ++i) solid("Still" + std::to_string(i), {-600.0f + 300 * i, 300}, {200, 120}, {1, 1, 0, 0.5f});
+    mover = &solid("Mover", {0, 0}, {120, 120}, {1, 0, 0, 1});
+    cover = &solid("Cover", {0, -100}, {600, 80}, {0, 1, 0, 0.5f});
+    words = &element("Words", {0, -300}, {600, 100}).add<ui::Text>();
+    words->text = "Pouch";
+    words->font_size = 60;
+  }
+  // Pixels that differ between the kept renderer's frame and a whole one; both drawn now.
+  int differences() {
+    SDL_Surface* kept = renderer.render(h.world);
+    desktop::OffscreenRenderer fresh(art, fonts);
+    SDL_Surface* whole = fresh.render(h.world);
+    int differing = 0;
+    for (int y = 0; y < 1080; y += 2)
+      for (int x = 0; x < 1920; x += 2)
+        differing += !near(desktop_testing::pixel_of(kept, x, y), desktop_testing::pixel_of(whole, x, y), 2);
+    return differing;
+  }
+
+  ui::Image* mover = nullptr;
+  ui::Image* cover = nullptr;
+  ui::Text* words = nullptr;
+};
+
+TEST_F(DamageTest, FrameDrawnWhereItChangedLooksLikeOneDrawnWhole) {
+  const int frames = desktop::FramePainter::kLayerFrames * 3;
+  for (int frame = 0; frame < frames; ++frame) {
+    h.step();
+    // The mover crosses the still ones beneath the cover; later the cover fades and the words change.
+    mover->object().get<ui::RectTransform>()->set_anchored_position({-700.0f + 16 * frame, 300.0f - 4 * frame});
+    if (frame == frames / 2) cover->color.a = 0.25f;
+    if (frame == frames / 2 + 7) words->text = "Patch";
+    if (frame == frames - 10) cover->object().set_active(false);
+    ASSERT_EQ(differences(), 0) << "frame " << frame;
+  }
 }
 
 }  // namespace
