@@ -83,6 +83,8 @@ void FramePainter::repaint(const SDL_Rect& rect) {
 
 void FramePainter::play(const engine::Screen& screen) {
   const bool on_canvas = !target_keeps_pixels_;
+  // A new canvas (the window was resized) holds nothing yet.
+  if (on_canvas && !fits(canvas_, screen)) target_drawn_ = false;
   if (on_canvas && !fit(canvas_, screen)) {
     frame_.play(renderer_);
     return;

@@ -122,9 +122,8 @@ class DamageTest : public DrawFixture {
     words->text = "Pouch";
     words->font_size = 60;
   }
-  // Pixels that differ between the kept renderer's frame and a whole one; both drawn now.
-  int differences() {
-    SDL_Surface* kept = renderer.render(h.world);
+  // Pixels that differ between `kept` and the frame drawn whole now by a fresh renderer.
+  int differences(SDL_Surface* kept) {
     desktop::OffscreenRenderer fresh(art, fonts);
     SDL_Surface* whole = fresh.render(h.world);
     int differing = 0;
@@ -148,7 +147,24 @@ TEST_F(DamageTest, FrameDrawnWhereItChangedLooksLikeOneDrawnWhole) {
     if (frame == frames / 2) cover->color.a = 0.25f;
     if (frame == frames / 2 + 7) words->text = "Patch";
     if (frame == frames - 10) cover->object().set_active(false);
-    ASSERT_EQ(differences(), 0) << "frame " << frame;
+    ASSERT_EQ(differences(renderer.render(h.world)), 0) << "frame " << frame;
+  }
+}
+
+TEST_F(DamageTest, WindowFrameCopiedFromTheCanvasLooksLikeOneDrawnWhole) {
+  // A window's back buffer holds nothing of the last frame: here it is magenta before each frame.
+  desktop::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888));
+  desktop::RendererPtr software(SDL_CreateSoftwareRenderer(target.get()));
+  desktop::FramePainter painter(software.get(), art, fonts, false);
+  for (int frame = 0; frame < desktop::FramePainter::kLayerFrames * 2; ++frame) {
+    h.step();
+    mover->object().get<ui::RectTransform>()->set_anchored_position({-700.0f + 20 * frame, 0});
+    painter.record(h.world);
+    SDL_SetRenderDrawColor(software.get(), 255, 0, 255, 255);
+    SDL_RenderClear(software.get());
+    painter.play(h.world.screen());
+    SDL_RenderFlush(software.get());
+    ASSERT_EQ(differences(target.get()), 0) << "frame " << frame;
   }
 }
 
