@@ -144,4 +144,11 @@ void wait_at_most(FingerPlan& plan, double seconds, Check done) {
   });
 }
 
+bool ad_overlay_up(const World& world) { return shown(world, kAdOverlay) != nullptr; }
+
+void tap_uncovered(FingerPlan& plan, Spot on) {
+  wait_until_gone(plan, kAdOverlay, "the ad overlay to close");
+  tap(plan, std::move(on));
+}
+
 }  // namespace players

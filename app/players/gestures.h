@@ -74,4 +74,11 @@ void wait_until_gone(FingerPlan& plan, std::string path, std::string what);
 // whichever comes first; never gives up. The caller looks at the world afterwards.
 void wait_at_most(FingerPlan& plan, double seconds, Check done);
 
+// --- around the ads ----------------------------------------------------------
+// The overlay the interstitial shows on, over everything.
+inline constexpr const char* kAdOverlay = "AdsManager/AdCanvas";
+bool ad_overlay_up(const engine::World& world);
+// A tap once no ad covers the screen.
+void tap_uncovered(FingerPlan& plan, Spot on);
+
 }  // namespace players

@@ -13,7 +13,6 @@ namespace players {
 
 using engine::GameObject;
 using engine::World;
-using level1_play::tap_uncovered;
 
 namespace {
 constexpr int kDesigns = 12;
@@ -81,7 +80,7 @@ void Level1Player::before_frame(World& world) {
 }
 
 void Level1Player::watch_ad_overlay(World& world) {
-  const bool up = level1_play::ad_overlay_up(world);
+  const bool up = ad_overlay_up(world);
   if (up && !overlay_up_) world.log().info("autoplay: the ad overlay is up");
   overlay_up_ = up;
 }
@@ -144,7 +143,7 @@ std::string Level1Player::design_path() const { return "Canvas/DesignPanel/Desig
 void Level1Player::plan_due_step(FingerPlan& plan) {
   wait_until(
       plan,
-      [](World& w) { return due_button(w) && menu_at_rest(w) && !level1_play::ad_overlay_up(w); },
+      [](World& w) { return due_button(w) && menu_at_rest(w) && !ad_overlay_up(w); },
       "a step to come due");
   plan.then([this](World& w, FingerPlan& p) {
     const engine::ObjectRef button = due_button(w)->ref();

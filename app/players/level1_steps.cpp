@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "app/players/cleaning_gestures.h"
 #include "app/players/scene_reading.h"
 
 namespace players::level1_play {
@@ -12,17 +13,10 @@ using engine::GameObject;
 using engine::ObjectRef;
 using engine::Vec2;
 using engine::World;
+using cleaning::kSettle;
+using cleaning::take_hold;
 
 namespace {
-// A tool pops in for a moment after it is shown.
-constexpr double kSettle = 0.5;
-// Scrubbing: the towel swings this far either side of a drop, a swing a tenth of a second.
-constexpr float kScrubReach = 135;
-constexpr double kScrubSwing = 0.1;
-// Brushing: rows this far apart (the brush is 55 units round), each crossed in this time.
-constexpr float kBrushRow = 50;
-constexpr double kBrushRowLead = 0.06;
-constexpr double kBrushRowSeconds = 0.3;
 constexpr float kDrierOverPouch = 380;  // the drier is carried this far left, over the pouch
 constexpr float kDrierWave = 60;
 constexpr double kDrierWaveSeconds = 0.5;
@@ -45,51 +39,17 @@ GameObject& work_area(const World& world, const Choice& c, const std::string& pa
   return found(world, "Canvas/Workbench/Case" + std::to_string(c.pouch) + "/" + part);
 }
 
-// Takes hold of the tool once it has popped in and no ad covers the screen.
-void take_hold(FingerPlan& plan, ObjectRef at) {
-  wait(plan, kSettle);
-  wait_until_gone(plan, kAdOverlay, "the ad overlay to close");
-  press(plan, centre_of(at));
+std::vector<ObjectRef> water_spots(const World& world, const Choice& c) {
+  return children_named(work_area(world, c, "WashPanel/WaterSpots"), "Water");
 }
 
 void wash(World& world, FingerPlan& plan, const Choice& c) {
-  const ObjectRef pump = tool_ref(world, "Pump");
-  take_hold(plan, pump);
-  for (const ObjectRef& spot : children_named(work_area(world, c, "WashPanel/WaterSpots"), "Water")) {
-    wait_until_shown(plan, spot, "water spot");
-    carry(plan, hotspot_of(pump), centre_of(spot), 0.25);
-    wait_until(plan, [spot](World&) { return collider_gone(spot); }, "the spot to be washed");
-  }
-  release(plan);
+  cleaning::wash(plan, tool_ref(world, "Pump"), water_spots(world, c));
 }
 
 void towel(World& world, FingerPlan& plan, const Choice& c) {
-  // A look at the towels first.
-  wait(plan, kSettle);
-  tap_uncovered(plan, centre_of(kTowelChoice));
-  wait(plan, 0.6);
-  take_hold(plan, tool(world, "Towel").find_child("Picture")->ref());
-  for (const ObjectRef& drop : children_named(work_area(world, c, "WashPanel/WaterSpots"), "Water")) {
-    // A drop may have gone already, wiped with a neighbour.
-    plan.then([drop](World& w, FingerPlan& p) {
-      if (!drop) return;
-      p.slide(centre_of(drop), 0.2);
-      rub(w, p, drop, {canvas_to_pixels(w, kScrubReach), 0}, kScrubSwing);
-    });
-  }
-  release(plan);
-}
-
-// Rows across the dirt until the brush has taken it all and the drier comes out;
-// every other pass runs half a row lower.
-void brush(World& world, FingerPlan& plan, const Choice& c) {
-  const ObjectRef dirt = work_area(world, c, "BrushPanel/Dirt/DirtLayer").ref();
-  const ObjectRef drier = tool_ref(world, "BrushAndDrier/Drier");
-  repeat_until(world, plan, [drier](World&) { return is_shown(drier); }, "the dirt to be brushed off",
-               [dirt](World& w, FingerPlan& p, int pass) {
-                 slide_along(p, rows_across(screen_rect(*dirt), canvas_to_pixels(w, kBrushRow), kBrushRowLead,
-                                            kBrushRowSeconds, pass % 2 != 0));
-               });
+  cleaning::scrub(plan, centre_of(kTowelChoice), centre_of(tool(world, "Towel").find_child("Picture")->ref()),
+                  water_spots(world, c));
 }
 
 // Holds the drier down over the pouch, waving it a little, until its bar is full.
@@ -97,7 +57,7 @@ void dry(World& world, FingerPlan& plan, const Choice& c) {
   const ObjectRef drier = tool_ref(world, "BrushAndDrier/Drier");
   const ObjectRef bar = work_area(world, c, "BrushPanel/DryingProgress/Bar").ref();
   wait_until_shown(plan, drier, "the drier");
-  take_hold(plan, drier);
+  take_hold(plan, centre_of(drier));
   plan.then([bar](World& w, FingerPlan& p) {
     p.slide(from_finger(p, {-canvas_to_pixels(w, kDrierOverPouch), 0}), 0.5);
     p.then([bar](World& again, FingerPlan& later) {
@@ -114,9 +74,8 @@ void dry(World& world, FingerPlan& plan, const Choice& c) {
 }
 
 void brush_and_dry(World& world, FingerPlan& plan, const Choice& c) {
-  take_hold(plan, tool_ref(world, "BrushAndDrier/Brush"));
-  plan.then([c](World& w, FingerPlan& p) { brush(w, p, c); });
-  release(plan);
+  cleaning::brush(plan, tool_ref(world, "BrushAndDrier/Brush"), work_area(world, c, "BrushPanel/Dirt/DirtLayer").ref(),
+                  tool_ref(world, "BrushAndDrier/Drier"));
   dry(world, plan, c);
 }
 
@@ -131,7 +90,7 @@ std::vector<ObjectRef> glue_targets(const World& world, const Choice& c) {
 
 void glue(World& world, FingerPlan& plan, const Choice& c) {
   const ObjectRef gun = tool_ref(world, "GlueGun");
-  take_hold(plan, gun);
+  take_hold(plan, centre_of(gun));
   for (const ObjectRef& target : glue_targets(world, c)) {
     wait_until_shown(plan, target, "glue to lay");
     carry(plan, hotspot_of(gun), centre_of(target), 0.35);
@@ -173,7 +132,7 @@ void attach(World& world, FingerPlan& plan, const std::string& item_path, const 
   const ObjectRef item = found(world, item_path).ref();
   const ObjectRef spot = found(world, spot_path).ref();
   wait_until_shown(plan, item, "the item to attach");
-  take_hold(plan, item);
+  take_hold(plan, centre_of(item));
   carry(plan, centre_of(item), centre_of(spot), 0.7);
   release(plan);
   hold(plan, centre_of(spot), 0.1, [](World& w) { return bar_full(found(w, kPressBar)); }, "the press to fill");
@@ -198,13 +157,6 @@ const std::map<std::string, Play>& plays() {
   return table;
 }
 }  // namespace
-
-bool ad_overlay_up(const World& world) { return shown(world, kAdOverlay) != nullptr; }
-
-void tap_uncovered(FingerPlan& plan, Spot on) {
-  wait_until_gone(plan, kAdOverlay, "the ad overlay to close");
-  tap(plan, std::move(on));
-}
 
 bool play_step(World& world, FingerPlan& plan, const std::string& button, const Choice& choice) {
   const auto it = plays().find(button);

@@ -17,12 +17,6 @@ struct Choice {
   int pouch = 0;
 };
 
-// The overlay the interstitial shows on, over everything.
-inline constexpr const char* kAdOverlay = "AdsManager/AdCanvas";
-bool ad_overlay_up(const engine::World& world);
-// A tap once no ad covers the screen.
-void tap_uncovered(FingerPlan& plan, Spot on);
-
 // Plans the play of the step whose left-menu button is `button` ("Wash" to
 // "Sticker"), once its click has opened it; false for a name that is no tool step.
 bool play_step(engine::World& world, FingerPlan& plan, const std::string& button, const Choice& choice);

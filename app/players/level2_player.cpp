@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/players/gestures.h"
-#include "app/players/level1_steps.h"
 #include "app/players/level2_steps.h"
 #include "app/players/scene_reading.h"
 #include "platform/desktop/excerpt.h"
@@ -16,7 +15,6 @@ namespace players {
 
 using engine::GameObject;
 using engine::World;
-using level1_play::tap_uncovered;
 
 namespace {
 constexpr int kPouches = 4;
@@ -44,7 +42,7 @@ int pouch_option(const desktop::PlayerOptions& options) {
 
 // The menu slides in when a step comes due; its buttons are tapped once it stands still.
 bool menu_ready(const World& world) {
-  return !tween_playing(found(world, kLeftMenu), "Open") && !level1_play::ad_overlay_up(world);
+  return !tween_playing(found(world, kLeftMenu), "Open") && !ad_overlay_up(world);
 }
 
 // The preparation step that is due: the one button of the menu that takes a click

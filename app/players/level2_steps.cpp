@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "app/players/level1_steps.h"
+#include "app/players/cleaning_gestures.h"
 #include "app/players/scene_reading.h"
 
 namespace players::level2_play {
@@ -13,19 +13,10 @@ using engine::GameObject;
 using engine::ObjectRef;
 using engine::Vec2;
 using engine::World;
-using level1_play::kAdOverlay;
-using level1_play::tap_uncovered;
+using cleaning::kSettle;
+using cleaning::take_hold;
 
 namespace {
-// A tool pops in for a moment after it is shown.
-constexpr double kSettle = 0.5;
-// Towelling: the towel swings this far either side of a drop, a swing a tenth of a second.
-constexpr float kScrubReach = 135;
-constexpr double kScrubSwing = 0.1;
-// Brushing: rows this far apart (the brush is 55 units round), each crossed in this time.
-constexpr float kBrushRow = 50;
-constexpr double kBrushRowLead = 0.06;
-constexpr double kBrushRowSeconds = 0.3;
 // A chosen painting tool comes half a second after the choice and grows in.
 constexpr double kToolArrives = 1.0;
 // Placed pictures are carried this far (canvas units) up or down before OK, so
@@ -48,58 +39,22 @@ std::string pouch_path(int pouch, const std::string& part) {
 }
 ObjectRef tool(const World& world, const std::string& name) { return found(world, kTools + name).ref(); }
 
-// Takes hold of the tool once it has popped in and no ad covers the screen.
-void take_hold(FingerPlan& plan, Spot at) {
-  wait(plan, kSettle);
-  wait_until_gone(plan, kAdOverlay, "the ad overlay to close");
-  press(plan, std::move(at));
-}
-
 std::vector<ObjectRef> spots(const World& world, int pouch) {
   return children_named(found(world, pouch_path(pouch, "DirtyLook/WaterSpots")), "Water");
 }
 
-void wash(World& world, FingerPlan& plan, int pouch) {
-  const ObjectRef pump = tool(world, "Pump");
-  take_hold(plan, centre_of(pump));
-  for (const ObjectRef& spot : spots(world, pouch)) {
-    wait_until_shown(plan, spot, "water spot");
-    carry(plan, hotspot_of(pump), centre_of(spot), 0.25);
-    wait_until(plan, [spot](World&) { return collider_gone(spot); }, "the spot to be washed");
-  }
-  release(plan);
-}
+void wash(World& world, FingerPlan& plan, int pouch) { cleaning::wash(plan, tool(world, "Pump"), spots(world, pouch)); }
 
 void towel(World& world, FingerPlan& plan, int pouch) {
-  // A look at the towels first: the second one is free.
-  wait(plan, kSettle);
-  tap_uncovered(plan, centre_of(std::string(kPages) + "TowelPage/Towel1"));
-  wait(plan, 0.6);
-  take_hold(plan, centre_of(tool(world, "Towel")));
-  for (const ObjectRef& drop : spots(world, pouch))
-    // A drop may have gone already, wiped with a neighbour.
-    plan.then([drop](World& w, FingerPlan& p) {
-      if (!drop) return;
-      p.slide(centre_of(drop), 0.2);
-      rub(w, p, drop, {canvas_to_pixels(w, kScrubReach), 0}, kScrubSwing);
-    });
-  release(plan);
+  cleaning::scrub(plan, centre_of(std::string(kPages) + "TowelPage/Towel1"), centre_of(tool(world, "Towel")),
+                  spots(world, pouch));
 }
 
 // Rows across the pouch until the dirt is off and the drier comes out; then the
 // drier held until its bar is full, and a moment more for it to see so.
 void brush_and_dry(World& world, FingerPlan& plan, int pouch) {
   const ObjectRef drier = tool(world, "BrushAndDrier/Drier");
-  const ObjectRef area = found(world, pouch_path(pouch, "")).ref();
-  take_hold(plan, centre_of(tool(world, "BrushAndDrier/Brush")));
-  plan.then([drier, area](World& w, FingerPlan& p) {
-    repeat_until(w, p, [drier](World&) { return is_shown(drier); }, "the dirt to be brushed off",
-                 [area](World& again, FingerPlan& each, int pass) {
-                   slide_along(each, rows_across(screen_rect(*area), canvas_to_pixels(again, kBrushRow),
-                                                 kBrushRowLead, kBrushRowSeconds, pass % 2 != 0));
-                 });
-  });
-  release(plan);
+  cleaning::brush(plan, tool(world, "BrushAndDrier/Brush"), found(world, pouch_path(pouch, "")).ref(), drier);
   wait_until_shown(plan, drier, "the drier");
   wait(plan, kSettle);
   wait_until_gone(plan, kAdOverlay, "the ad overlay to close");
