@@ -1,11 +1,10 @@
+#include "content/cleaning_kit.h"
 #include "content/level1_art.h"
 #include "content/level1_parts.h"
 #include "game/Dampness.h"
 #include "level1/AirGun.h"
 #include "level1/Brush.h"
 #include "level1/StopWatch.h"
-#include "platform/fx/particle_system.h"
-#include "platform/fx/tweens.h"
 
 namespace content::level1_parts {
 
@@ -14,52 +13,15 @@ using engine::Vec2;
 
 namespace {
 constexpr Vec2 kRest{kToolsX, -40};
-// Parts of the drier, from the middle of its picture.
-constexpr Vec2 kCircleLight{116, 35};
-constexpr Vec2 kLineLight{-2, 38};
-constexpr Vec2 kPushButton{53, -42};
-constexpr Vec2 kNozzle{-162, 34};
-
-// The air stream: soft puffs blown out of the nozzle to the left.
-fx::ParticleSystem& add_air(Scene& s, GameObject& drier) {
-  auto& air = element(s, "Air", drier, kNozzle, {0, 0}).add<fx::ParticleSystem>();
-  air.emission_rate = 45;
-  air.lifetime = 0.55f;
-  air.start_speed = 620;
-  air.speed_spread = 140;
-  air.direction_degrees = 180;
-  air.spread_degrees = 26;
-  air.start_size = 46;
-  air.size_spread = 18;
-  air.start_color = {0.88f, 0.95f, 1, 0.8f};
-  air.seed = 11;
-  return air;
-}
 
 GameObject& add_drier(Scene& s, GameObject& tool) {
-  ui::Image& picture = art(s, "Drier", tool, kRest, "air_gun.svg");
-  GameObject& drier = picture.object();
-  audio(drier, "air.wav", true);
-  draggable(*s.canvas, drier, false);
-  pop_in(drier, "Open", true);
-  shrink_away(drier, "Close");
-  auto& gun = drier.add<AirGun>();
-  gun.Air = add_air(s, drier).self<fx::ParticleSystem>();
-  gun.Circle = decor(s, "Circle", drier, kCircleLight, "air_gun_circle_off.svg").self<ui::Image>();
-  gun.Line = decor(s, "Line", drier, kLineLight, "air_gun_line_off.svg").self<ui::Image>();
-  GameObject& button = decor(s, "Button", drier, kPushButton, "air_gun_button.svg").object();
-  // Pressed in while the drier blows, out again on release.
-  auto& push = button.add<fx::Tweens>();
-  push.add(fx::Tween::scale("Close", {1, 1, 1}, {0.8f, 0.8f, 1}, 0.1f));
-  push.add(fx::Tween::scale("Open", {0.8f, 0.8f, 1}, {1, 1, 1}, 0.15f));
-  gun.Button = button.ref();
-  gun.OnLight = {level1_sprite("air_gun_circle_on.svg"), level1_sprite("air_gun_line_on.svg")};
-  gun.OffLight = {level1_sprite("air_gun_circle_off.svg"), level1_sprite("air_gun_line_off.svg")};
+  auto& gun = cleaning_kit::add_drier<AirGun>(s.world, *s.canvas, tool, kRest);
+  GameObject& drier = gun.object();
   gun.ProgressInfo = s.drier_progress->ref();
   gun.Tick = s.ticks[2]->ref();
   s.stopwatch->Drier = gun.self<AirGun>();
   // Hold the drier: the hand goes to its push button and presses.
-  const Vec2 button_at = kRest + kPushButton;
+  const Vec2 button_at = kRest + cleaning_kit::kPushButton;
   hint_tools(gesture_hint(s.world, "DrierHint", *s.hints, button_at + Vec2{40, -70}, button_at), {&drier});
   drier.set_active(false);
   return drier;

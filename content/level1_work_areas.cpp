@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/cleaning_kit.h"
 #include "content/level1_art.h"
 #include "content/level1_outline.h"
 #include "content/level1_parts.h"
@@ -18,7 +19,6 @@ using engine::Vec2;
 namespace outline = level1_outline;
 
 namespace {
-constexpr int kWaterSpots = 10;
 constexpr int kGlueDrops = 4;
 // The fabric is square; the pouch wears it on a square layer cut to its outline.
 constexpr Vec2 kFabricLayer{outline::kPouchSize.x, outline::kPouchSize.x};
@@ -28,7 +28,6 @@ constexpr engine::Color kCanvasCream{1, 0.96f, 0.9f, 1};
 constexpr float kScratchBrush = 55;
 constexpr int kScratchWidth = 156;
 constexpr int kScratchHeight = 126;
-constexpr engine::Color kWaterBlue{0.55f, 0.85f, 1, 1};
 constexpr engine::Color kWetShade{0.22f, 0.28f, 0.4f, 0};  // its alpha is set by the dampness
 constexpr float kSpotPreview = 0.3f;  // the keychain and sticker show faintly where they go
 // The keychain hangs from the pouch's upper right corner by its ring, which sits
@@ -67,19 +66,7 @@ void add_body(Scene& s, WorkArea& area, int pouch) {
 void add_wash_panel(Scene& s, WorkArea& area, int pouch) {
   GameObject& panel = element(s, "WashPanel", *area.root, {0, 0}, outline::kPouchSize);
   area.dust = &decor(s, "Dust", panel, {0, 0}, "dirt" + std::to_string(pouch) + ".svg", outline::kPouchScale).object();
-  area.water = &element(s, "WaterSpots", panel, {0, 0}, outline::kPouchSize);
-  for (int k = 0; k < kWaterSpots; ++k) {
-    const float share = k % 2 == 0 ? 0.36f : 0.7f;
-    const Vec2 at = outline::toward_edge(pouch, 18.0f + 36.0f * static_cast<float>(k), share);
-    GameObject& spot = element(s, "Water", *area.water, at, {90, 90});
-    box(spot, {70, 70});
-    ui::Image& marker = decor(s, "Marker", spot, {0, 0}, "glue_spot.svg", 0.75f);
-    marker.color = kWaterBlue;
-    pulse(marker.object(), 0.15f, 1.5f);
-    hint_hand(s.world, "Hand", marker.object(), {0, 0});
-    if (k > 0) spot.set_active(false);
-  }
-  area.water->set_active(false);
+  area.water = &cleaning_kit::add_water_spots(s.world, panel, pouch);
   area.panels[0] = &panel;
 }
 

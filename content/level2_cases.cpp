@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/cleaning_kit.h"
 #include "content/level1_art.h"
 #include "content/level1_outline.h"
 #include "content/level1_shape_mask.h"
@@ -7,7 +8,6 @@
 #include "content/level2_parts.h"
 #include "game/ScratchProgressHandler.h"
 #include "platform/fx/animator.h"
-#include "platform/physics/box_collider.h"
 #include "platform/surfaces/paint_surface.h"
 #include "platform/surfaces/scratch_progress.h"
 #include "platform/surfaces/scratch_surface.h"
@@ -19,11 +19,9 @@ using engine::Vec2;
 namespace outline = level1_outline;
 
 namespace {
-constexpr int kWaterSpots = 10;
 // Before washing the pouch is dull and grey-brown; clean, it is a bright white canvas.
 constexpr engine::Color kDull{0.88f, 0.83f, 0.76f, 1};
 constexpr engine::Color kCleanCanvas{1, 0.99f, 0.97f, 1};
-constexpr engine::Color kWaterBlue{0.55f, 0.85f, 1, 1};
 constexpr engine::Color kStains{0.85f, 0.78f, 0.7f, 1};
 // Two canvas units a pixel: fine enough for round strokes, cheap to paint.
 constexpr int kPaintWidth = 312;
@@ -39,29 +37,12 @@ std::string numbered(const char* stem, int pouch, const char* tail = ".svg") {
   return stem + std::to_string(pouch) + tail;
 }
 
-void add_water_spots(Scene& s, Case& c, GameObject& look, int pouch) {
-  c.water = &element(s, "WaterSpots", look, {0, 0}, outline::kPouchSize);
-  for (int k = 0; k < kWaterSpots; ++k) {
-    const float share = k % 2 == 0 ? 0.36f : 0.7f;
-    const Vec2 at = outline::toward_edge(pouch, 18.0f + 36.0f * static_cast<float>(k), share);
-    GameObject& spot = element(s, "Water", *c.water, at, {90, 90});
-    spot.add<physics::BoxCollider>(Vec2{70, 70});
-    ui::Image& marker = decor(s.world, "Marker", spot, {0, 0}, level1_sprite("glue_spot.svg"), 0.75f);
-    marker.color = kWaterBlue;
-    pulse(marker.object(), 0.15f, 1.5f);
-    hint_hand(s.world, "Hand", marker.object(), {0, 0});
-    if (k > 0) spot.set_active(false);
-  }
-  // The pump shows the spots when it comes out.
-  c.water->set_active(false);
-}
-
 // Child 0: the pouch as it comes, dull and dusty, with the spots the pump waters.
 void add_dirty_look(Scene& s, Case& c, int pouch) {
   GameObject& look = element(s, "DirtyLook", *c.root, {0, 0}, outline::kPouchSize);
   decor(s.world, "Body", look, {0, 0}, level1_sprite(numbered("pouch", pouch)), outline::kPouchScale).color = kDull;
   c.dust = &decor(s.world, "Dust", look, {0, 0}, level1_sprite(numbered("dirt", pouch)), outline::kPouchScale).object();
-  add_water_spots(s, c, look, pouch);
+  c.water = &cleaning_kit::add_water_spots(s.world, look, pouch);
 }
 
 void add_patterns(Scene& s, Case& c, GameObject& look, int pouch) {

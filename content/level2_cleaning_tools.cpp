@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/cleaning_kit.h"
 #include "content/level1_art.h"
 #include "content/level2_parts.h"
 #include "content/sound_clips.h"
@@ -9,7 +10,6 @@
 #include "level2/LeftMenuLevel2.h"
 #include "level2/Level2Towel.h"
 #include "level2/TowelMenu.h"
-#include "platform/fx/particle_system.h"
 #include "platform/fx/tweens.h"
 #include "platform/physics/box_collider.h"
 #include "platform/ui/button.h"
@@ -29,11 +29,6 @@ constexpr float kDropTemplateScale = 3.5f;
 constexpr int kTowels = 4;
 constexpr int kFirstLockedTowel = 2;
 constexpr int kTowelLockIds = 400;  // towel i locks under 400 + i
-// Parts of the drier, from the middle of its picture.
-constexpr Vec2 kCircleLight{116, 35};
-constexpr Vec2 kLineLight{-2, 38};
-constexpr Vec2 kPushButton{53, -42};
-constexpr Vec2 kDrierNozzle{-162, 34};
 constexpr Vec2 kProgressAt{kPouchAt.x, -330};  // under the pouch, where the bar was
 constexpr float kBarScale = 0.9f;
 constexpr Vec2 kRubAt = kPouchAt + Vec2{60, -20};  // where the towel and the brush hands rub
@@ -120,41 +115,12 @@ GameObject& add_drier_progress(Scene& s) {
   return info;
 }
 
-fx::ParticleSystem& add_air(Scene& s, GameObject& drier) {
-  auto& air = element(s, "Air", drier, kDrierNozzle, {0, 0}).add<fx::ParticleSystem>();
-  air.emission_rate = 45;
-  air.lifetime = 0.55f;
-  air.start_speed = 620;
-  air.speed_spread = 140;
-  air.direction_degrees = 180;
-  air.spread_degrees = 26;
-  air.start_size = 46;
-  air.size_spread = 18;
-  air.start_color = {0.88f, 0.95f, 1, 0.8f};
-  air.seed = 11;
-  return air;
-}
-
 GameObject& add_drier(Scene& s, GameObject& tool) {
-  GameObject& drier = art(s.world, "Drier", tool, kRest, level1_sprite("air_gun.svg")).object();
-  audio(drier, "air.wav", true);
-  draggable(*s.canvas, drier, false);
-  pop_in(drier, "Open", true);
-  shrink_away(drier, "Close");
-  auto& gun = drier.add<AirGunLevel2>();
-  gun.Air = add_air(s, drier).self<fx::ParticleSystem>();
-  gun.Circle = decor(s.world, "Circle", drier, kCircleLight, level1_sprite("air_gun_circle_off.svg")).self<ui::Image>();
-  gun.Line = decor(s.world, "Line", drier, kLineLight, level1_sprite("air_gun_line_off.svg")).self<ui::Image>();
-  GameObject& button = decor(s.world, "Button", drier, kPushButton, level1_sprite("air_gun_button.svg")).object();
-  auto& push = button.add<fx::Tweens>();
-  push.add(fx::Tween::scale("Close", {1, 1, 1}, {0.8f, 0.8f, 1}, 0.1f));
-  push.add(fx::Tween::scale("Open", {0.8f, 0.8f, 1}, {1, 1, 1}, 0.15f));
-  gun.Button = button.ref();
-  gun.OnLight = {level1_sprite("air_gun_circle_on.svg"), level1_sprite("air_gun_line_on.svg")};
-  gun.OffLight = {level1_sprite("air_gun_circle_off.svg"), level1_sprite("air_gun_line_off.svg")};
+  auto& gun = cleaning_kit::add_drier<AirGunLevel2>(s.world, *s.canvas, tool, kRest);
+  GameObject& drier = gun.object();
   gun.ProgressInfo = add_drier_progress(s).ref();
   // Hold the drier: the hand goes to its push button and presses.
-  const Vec2 button_at = kRest + kPushButton;
+  const Vec2 button_at = kRest + cleaning_kit::kPushButton;
   hint_tools(gesture_hint(s.world, "DrierHint", *s.hints, button_at + Vec2{40, -70}, button_at), {&drier});
   drier.set_active(false);
   return drier;

@@ -1,0 +1,51 @@
+#include "content/cleaning_kit.h"
+
+#include "content/level1_outline.h"
+#include "content/menu_kit.h"
+#include "platform/physics/box_collider.h"
+
+namespace content::cleaning_kit {
+
+using engine::GameObject;
+using engine::Vec2;
+namespace outline = level1_outline;
+
+namespace {
+constexpr int kWaterSpots = 10;
+constexpr engine::Color kWaterBlue{0.55f, 0.85f, 1, 1};
+}  // namespace
+
+GameObject& add_water_spots(engine::World& world, GameObject& parent, int pouch) {
+  GameObject& water = kit::element(world, "WaterSpots", parent, {0, 0}, outline::kPouchSize);
+  for (int k = 0; k < kWaterSpots; ++k) {
+    const float share = k % 2 == 0 ? 0.36f : 0.7f;
+    const Vec2 at = outline::toward_edge(pouch, 18.0f + 36.0f * static_cast<float>(k), share);
+    GameObject& spot = kit::element(world, "Water", water, at, {90, 90});
+    spot.add<physics::BoxCollider>(Vec2{70, 70});
+    ui::Image& marker = scene_kit::decor(world, "Marker", spot, {0, 0}, level1_sprite("glue_spot.svg"), 0.75f);
+    marker.color = kWaterBlue;
+    scene_kit::pulse(marker.object(), 0.15f, 1.5f);
+    scene_kit::hint_hand(world, "Hand", marker.object(), {0, 0});
+    if (k > 0) spot.set_active(false);
+  }
+  // The pump shows the spots when it comes out.
+  water.set_active(false);
+  return water;
+}
+
+fx::ParticleSystem& add_air(engine::World& world, GameObject& drier) {
+  auto& air = kit::element(world, "Air", drier, kNozzle, {0, 0}).add<fx::ParticleSystem>();
+  air.emission_rate = 45;
+  air.lifetime = 0.55f;
+  air.start_speed = 620;
+  air.speed_spread = 140;
+  air.direction_degrees = 180;
+  air.spread_degrees = 26;
+  air.start_size = 46;
+  air.size_spread = 18;
+  air.start_color = {0.88f, 0.95f, 1, 0.8f};
+  air.seed = 11;
+  return air;
+}
+
+}  // namespace content::cleaning_kit

@@ -1,0 +1,56 @@
+// What both levels' cleaning steps build alike: the water spots the pump brings
+// out around the pouch one by one, and the drier with its air stream, lights and
+// push button.
+#pragma once
+
+#include "content/level1_art.h"
+#include "content/scene_kit.h"
+#include "platform/engine/math.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+#include "platform/fx/particle_system.h"
+#include "platform/fx/tweens.h"
+#include "platform/ui/image.h"
+
+namespace content::cleaning_kit {
+
+// Parts of the drier, from the middle of its picture.
+inline constexpr engine::Vec2 kCircleLight{116, 35};
+inline constexpr engine::Vec2 kLineLight{-2, 38};
+inline constexpr engine::Vec2 kPushButton{53, -42};
+inline constexpr engine::Vec2 kNozzle{-162, 34};
+
+// "WaterSpots" in `parent`, hidden: ten spots along the pouch's edge, of which
+// only the first shows until the spot before it is washed.
+engine::GameObject& add_water_spots(engine::World& world, engine::GameObject& parent, int pouch);
+
+// The air stream: soft puffs blown out of the drier's nozzle to the left.
+fx::ParticleSystem& add_air(engine::World& world, engine::GameObject& drier);
+
+// The drier at `at` in `tool`, blowing while held and kept on `canvas`, and the
+// level's drier behaviour `Gun` on it, given the stream, the lights and the push
+// button, which sinks in while the drier blows and comes out again on release.
+template <class Gun>
+Gun& add_drier(engine::World& world, engine::GameObject& canvas, engine::GameObject& tool, engine::Vec2 at) {
+  engine::GameObject& drier = scene_kit::art(world, "Drier", tool, at, level1_sprite("air_gun.svg")).object();
+  scene_kit::audio(drier, "air.wav", true);
+  scene_kit::draggable(canvas, drier, false);
+  scene_kit::pop_in(drier, "Open", true);
+  scene_kit::shrink_away(drier, "Close");
+  auto& gun = drier.add<Gun>();
+  gun.Air = add_air(world, drier).self<fx::ParticleSystem>();
+  gun.Circle =
+      scene_kit::decor(world, "Circle", drier, kCircleLight, level1_sprite("air_gun_circle_off.svg")).self<ui::Image>();
+  gun.Line = scene_kit::decor(world, "Line", drier, kLineLight, level1_sprite("air_gun_line_off.svg")).self<ui::Image>();
+  engine::GameObject& button =
+      scene_kit::decor(world, "Button", drier, kPushButton, level1_sprite("air_gun_button.svg")).object();
+  auto& push = button.add<fx::Tweens>();
+  push.add(fx::Tween::scale("Close", {1, 1, 1}, {0.8f, 0.8f, 1}, 0.1f));
+  push.add(fx::Tween::scale("Open", {0.8f, 0.8f, 1}, {1, 1, 1}, 0.15f));
+  gun.Button = button.ref();
+  gun.OnLight = {level1_sprite("air_gun_circle_on.svg"), level1_sprite("air_gun_line_on.svg")};
+  gun.OffLight = {level1_sprite("air_gun_circle_off.svg"), level1_sprite("air_gun_line_off.svg")};
+  return gun;
+}
+
+}  // namespace content::cleaning_kit
