@@ -4,7 +4,6 @@
 #include "content/menu_kit.h"
 #include "content/step_buttons.h"
 #include "game/ColumnLayout.h"
-#include "game/PressFeel.h"
 #include "level1/LeftMenuButtons.h"
 #include "platform/fx/particle_system.h"
 #include "platform/fx/tweens.h"
@@ -64,18 +63,9 @@ GameObject& add_step_button(Scene& s, GameObject& column, int step) {
 }
 
 GameObject& add_done_button(Scene& s, GameObject& column) {
-  ui::Image& image = art(s, "DoneButton", column, {0, -438}, "button_done.svg", 0.66f);
-  // Faded and switched off until the last step is done.
-  image.color = {1, 1, 1, 0.45f};
-  auto& button = image.object().add<ui::Button>();
-  image.object().add<PressFeel>();
+  ui::Button& button = step_buttons::done_button(s.world, column, {0, -438});
   button.add_action("LeftMenuButtons.ButtonClick", [c = s.controller->self<LeftMenuButtons>()] { c->ButtonClick(); });
-  button.set_enabled(false);
-  fx::Tween swell = fx::Tween::scale("Done", {1, 1, 1}, {1.12f, 1.12f, 1}, 0.35f);
-  swell.loops = 3;
-  swell.loop_style = fx::LoopStyle::yoyo;
-  image.object().add<fx::Tweens>().add(swell);
-  return image.object();
+  return button.object();
 }
 
 fx::ParticleSystem& add_sparkles(Scene& s, GameObject& menu) {

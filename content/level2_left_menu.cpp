@@ -5,7 +5,6 @@
 #include "content/level2_art.h"
 #include "content/level2_parts.h"
 #include "content/step_buttons.h"
-#include "game/PressFeel.h"
 #include "level2/LeftMenuLevel2.h"
 #include "platform/fx/animator.h"
 #include "platform/fx/tweens.h"
@@ -77,20 +76,11 @@ GameObject& add_button(Scene& s, GameObject& column, int tool, const ButtonLook&
   return button;
 }
 
-// At the foot of the menu, faded and switched off until six decorating tools have
-// been used; then it swells three times and waits.
+// At the foot of the menu; its turn comes once six decorating tools have been used.
 GameObject& add_done_button(Scene& s, GameObject& column) {
-  ui::Image& image = art(s.world, "DoneButton", column, {0, -440}, level1_sprite("button_done.svg"), 0.66f);
-  image.color = {1, 1, 1, 0.45f};
-  auto& button = image.object().add<ui::Button>();
-  image.object().add<PressFeel>();
+  ui::Button& button = step_buttons::done_button(s.world, column, {0, -440});
   button.add_action("LeftMenuLevel2.DoneClick", [c = s.controller->self<LeftMenuLevel2>()] { c->DoneClick(); });
-  button.set_enabled(false);
-  fx::Tween swell = fx::Tween::scale("Done", {1, 1, 1}, {1.12f, 1.12f, 1}, 0.35f);
-  swell.loops = 3;
-  swell.loop_style = fx::LoopStyle::yoyo;
-  image.object().add<fx::Tweens>().add(swell);
-  return image.object();
+  return button.object();
 }
 }  // namespace
 

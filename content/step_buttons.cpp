@@ -42,4 +42,17 @@ void glow_while_due(engine::GameObject& hint, float scale) {
   hint.add<HintGlow>().Glow = glow.object().ref();
 }
 
+ui::Button& done_button(engine::World& world, engine::GameObject& column, engine::Vec2 at) {
+  ui::Image& image = scene_kit::art(world, "DoneButton", column, at, level1_sprite("button_done.svg"), 0.66f);
+  image.color = {1, 1, 1, 0.45f};
+  auto& button = image.object().add<ui::Button>();
+  image.object().add<PressFeel>();
+  button.set_enabled(false);
+  fx::Tween swell = fx::Tween::scale("Done", {1, 1, 1}, {1.12f, 1.12f, 1}, 0.35f);
+  swell.loops = 3;
+  swell.loop_style = fx::LoopStyle::yoyo;
+  image.object().add<fx::Tweens>().add(swell);
+  return button;
+}
+
 }  // namespace content::step_buttons
