@@ -2,86 +2,28 @@
 // it taps through the menus and plays every step of Level 1 with the finger, and
 // its trace shows the steps in their order and the timing of the finishing show.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/engine/preferences.h"
+#include "tests/app/program_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
+using program_run::kFrame;
+using program_run::PlayRun;
+using program_run::ProgramRun;
 
-const fs::path kAtelier = "app/atelier";  // relative to the build folder, the tests' working folder
-constexpr double kFrame = 1.0 / 60;
+// The step buttons clicked, by name, in order.
+std::vector<std::string> steps(const PlayRun& r) { return r.clicked({"LeftMenuButtons.ButtonClick"}); }
 
-struct PlayRun {
-  int exit_code = -1;
-  std::vector<json> trace;
-  std::string errors;  // standard error
-
-  std::vector<json> of_kind(const std::string& kind) const {
-    std::vector<json> out;
-    for (const json& e : trace)
-      if (e.value("kind", "") == kind) out.push_back(e);
-    return out;
-  }
-  // The game time of the first event of `kind` whose `field` is `value`.
-  std::optional<double> first(const std::string& kind, const std::string& field, const json& value) const {
-    for (const json& e : trace)
-      if (e.value("kind", "") == kind && e.contains(field) && e[field] == value) return e["t"].get<double>();
-    return std::nullopt;
-  }
-  // The step buttons clicked, by name, in order.
-  std::vector<std::string> steps() const {
-    std::vector<std::string> out;
-    for (const json& e : of_kind("click"))
-      if (e.value("action", "") == "LeftMenuButtons.ButtonClick") {
-        const std::string path = e["object"];
-        out.push_back(path.substr(path.rfind('/') + 1));
-      }
-    return out;
-  }
-};
-
-class Level1Autoplay : public ::testing::Test {
+class Level1Autoplay : public ProgramRun {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(fs::exists(kAtelier)) << "the executable is not built: " << kAtelier;
-    folder = fs::temp_directory_path() / ("atelier-level1-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder / "data");
-  }
-  void TearDown() override {
-    if (!folder.empty()) fs::remove_all(folder);
-  }
-  PlayRun run(const std::string& arguments) const {
-    const std::string command = kAtelier.string() + " --headless --fast --fixed-dt 0.0166666666667 --data-dir '" +
-                                (folder / "data").string() + "' --trace '" + (folder / "t.jsonl").string() + "' " +
-                                arguments + " > '" + (folder / "out.txt").string() + "' 2> '" +
-                                (folder / "err.txt").string() + "'";
-    const int status = std::system(command.c_str());
-    PlayRun r;
-    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream trace(folder / "t.jsonl");
-    for (std::string line; std::getline(trace, line);)
-      if (!line.empty()) r.trace.push_back(json::parse(line));
-    std::ifstream err(folder / "err.txt");
-    for (std::string line; std::getline(err, line);) r.errors += line + "\n";
-    return r;
-  }
-  fs::path folder;
+  Level1Autoplay() : ProgramRun("level1") {}
 };
 
 struct PlayCase {
@@ -102,7 +44,7 @@ class EveryKindOfDesign : public Level1Autoplay, public ::testing::WithParamInte
 TEST_P(EveryKindOfDesign, PlaysEveryStepInOrderUpToNext) {
   const PlayRun r = play(GetParam());
   EXPECT_EQ(r.exit_code, 0) << r.errors;
-  EXPECT_EQ(r.steps(), GetParam().steps);
+  EXPECT_EQ(steps(r), GetParam().steps);
   EXPECT_TRUE(r.first("click", "action", "GotoScene.SceneName").has_value());
   EXPECT_TRUE(r.first("click", "object", "Canvas/Show/Level1").has_value());
   for (const json& line : r.of_kind("log")) EXPECT_NE(line["level"], "error") << line.dump();
@@ -187,7 +129,7 @@ class LockedDesign : public Level1Autoplay {
     const auto level = r.first("scene", "name", "Level1");
     ASSERT_TRUE(level.has_value());
     EXPECT_GT(*level, *unlocked);
-    EXPECT_EQ(r.steps(), kAllSteps);
+    EXPECT_EQ(steps(r), kAllSteps);
     EXPECT_TRUE(r.first("click", "object", "Canvas/Show/Level1").has_value());
     for (const json& line : r.of_kind("log")) EXPECT_NE(line["level"], "error") << line.dump();
   }

@@ -3,91 +3,35 @@
 // steps and six decorating tools with the finger, and its trace shows the buttons
 // in their order, the tools at work and the timing of the finishing show.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/app/program_run.h"
+
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
+using program_run::kFrame;
+using program_run::PlayRun;
+using program_run::ProgramRun;
 
-const fs::path kAtelier = "app/atelier";  // relative to the build folder, the tests' working folder
-constexpr double kFrame = 1.0 / 60;
 const std::string kMenuButtons = "Canvas/Menu/LeftMenu/Panel/Buttons/";
 
-struct PlayRun {
-  int exit_code = -1;
-  std::vector<json> trace;
-  std::string errors;  // standard error
+int clicks(const PlayRun& r, const std::string& action) {
+  int n = 0;
+  for (const json& e : r.of_kind("click")) n += e.value("action", "") == action;
+  return n;
+}
+// The Level 2 menu buttons clicked, by name, in order, with Done at the end.
+std::vector<std::string> buttons(const PlayRun& r) {
+  return r.clicked({"LeftMenuLevel2.ButtonClick", "LeftMenuLevel2.DoneClick"});
+}
 
-  std::vector<json> of_kind(const std::string& kind) const {
-    std::vector<json> out;
-    for (const json& e : trace)
-      if (e.value("kind", "") == kind) out.push_back(e);
-    return out;
-  }
-  // The game time of the first event of `kind` whose `field` is `value`, from `after` on.
-  std::optional<double> first(const std::string& kind, const std::string& field, const json& value,
-                              double after = 0) const {
-    for (const json& e : trace)
-      if (e.value("kind", "") == kind && e.contains(field) && e[field] == value && e["t"].get<double>() >= after)
-        return e["t"].get<double>();
-    return std::nullopt;
-  }
-  int clicks(const std::string& action) const {
-    int n = 0;
-    for (const json& e : of_kind("click")) n += e.value("action", "") == action;
-    return n;
-  }
-  // The Level 2 menu buttons clicked, by name, in order, with Done at the end.
-  std::vector<std::string> buttons() const {
-    std::vector<std::string> out;
-    for (const json& e : of_kind("click")) {
-      const std::string action = e.value("action", "");
-      if (action != "LeftMenuLevel2.ButtonClick" && action != "LeftMenuLevel2.DoneClick") continue;
-      const std::string path = e["object"];
-      out.push_back(path.substr(path.rfind('/') + 1));
-    }
-    return out;
-  }
-};
-
-class Level2Autoplay : public ::testing::Test {
+class Level2Autoplay : public ProgramRun {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(fs::exists(kAtelier)) << "the executable is not built: " << kAtelier;
-    folder = fs::temp_directory_path() / ("atelier-level2-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder / "data");
-  }
-  void TearDown() override {
-    if (!folder.empty()) fs::remove_all(folder);
-  }
-  PlayRun run(const std::string& arguments) const {
-    const std::string command = kAtelier.string() + " --headless --fast --fixed-dt 0.0166666666667 --data-dir '" +
-                                (folder / "data").string() + "' --trace '" + (folder / "t.jsonl").string() + "' " +
-                                arguments + " > '" + (folder / "out.txt").string() + "' 2> '" +
-                                (folder / "err.txt").string() + "'";
-    const int status = std::system(command.c_str());
-    PlayRun r;
-    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream trace(folder / "t.jsonl");
-    for (std::string line; std::getline(trace, line);)
-      if (!line.empty()) r.trace.push_back(json::parse(line));
-    std::ifstream err(folder / "err.txt");
-    for (std::string line; std::getline(err, line);) r.errors += line + "\n";
-    return r;
-  }
-  fs::path folder;
+  Level2Autoplay() : ProgramRun("level2") {}
 };
 
 class EveryPouchPlayed : public Level2Autoplay, public ::testing::WithParamInterface<int> {
@@ -118,7 +62,7 @@ TEST_P(EveryPouchPlayed, GoesFromLevel1sNextThroughThePouchChoiceToLevel2sNext) 
 
 TEST_P(EveryPouchPlayed, PressesTheStepsInOrderThenEveryDecoratingToolThenDone) {
   const PlayRun r = play();
-  EXPECT_EQ(r.buttons(),
+  EXPECT_EQ(buttons(r),
             (std::vector<std::string>{"WashButton", "TowelButton", "BrushButton", "PaintButton", "GlitterButton",
                                       "PatternsButton", "StickersButton", "DiamondsButton", "SprayButton",
                                       "DoneButton"}));
@@ -134,13 +78,13 @@ TEST_P(EveryPouchPlayed, UsesEveryToolWithTheFingerOnUnlockedItemsOnly) {
                            "Canvas/Tools/PaintBottle/Paint", "Canvas/Tools/GlitterBrush",
                            "Canvas/Tools/SprayCan/Spray"})
     EXPECT_TRUE(r.first("audio", "object", tool).has_value()) << tool;
-  EXPECT_EQ(r.clicks("InstantiateOptions.Ok"), 2);
-  EXPECT_EQ(r.clicks("InstantiateOptions.ZoomIn"), 2);
-  EXPECT_EQ(r.clicks("ColorPaint.ChangeBottle"), 2) << "a paint colour and a spray colour";
-  EXPECT_EQ(r.clicks("Glitters.ChangeTexture"), 1);
-  EXPECT_EQ(r.clicks("Patterns.EnablePattern"), 1);
-  EXPECT_EQ(r.clicks("InstantiateObject.KeyChains"), 2);
-  EXPECT_EQ(r.clicks("LeftMenuLevel2.DoneClick"), 1);
+  EXPECT_EQ(clicks(r, "InstantiateOptions.Ok"), 2);
+  EXPECT_EQ(clicks(r, "InstantiateOptions.ZoomIn"), 2);
+  EXPECT_EQ(clicks(r, "ColorPaint.ChangeBottle"), 2) << "a paint colour and a spray colour";
+  EXPECT_EQ(clicks(r, "Glitters.ChangeTexture"), 1);
+  EXPECT_EQ(clicks(r, "Patterns.EnablePattern"), 1);
+  EXPECT_EQ(clicks(r, "InstantiateObject.KeyChains"), 2);
+  EXPECT_EQ(clicks(r, "LeftMenuLevel2.DoneClick"), 1);
 }
 
 // Done: the capture at 2 s (its camera click), cue 6 at 2.5 s, and at 6.5 s Next
