@@ -6,8 +6,8 @@
 
 #include "content/scenes.h"
 #include "level1/LeftMenuButtons.h"
-#include "platform/fx/tweens.h"
 #include "platform/ui/button.h"
+#include "tests/content/not_due_tap.h"
 #include "tests/content/player.h"
 
 namespace {
@@ -23,23 +23,11 @@ struct NotDueTest : ::testing::TestWithParam<std::string> {
     // Level 1 opens behind an interstitial that covers the screen for 3 s.
     p.run_for(3.1);
   }
-  int audio_plays(const std::string& object) const {
-    int n = 0;
-    for (const engine::TraceEvent& e : p.events("audio"))
-      n += e.text("object") == object && e.text("action") == "play";
-    return n;
-  }
   Player p;
 };
 
 TEST_P(NotDueTest, ShakesAndClicksSoftlyAndChangesNothingElse) {
-  const std::string button = kButtons + GetParam();
-  const std::size_t sounds = p.events("sound").size();
-  p.tap(button);
-  EXPECT_TRUE(p.need(button).get<fx::Tweens>()->is_playing("Shake"));
-  EXPECT_EQ(audio_plays(button), 1);
-  EXPECT_EQ(p.events("sound").size(), sounds);  // no step cue
-  EXPECT_TRUE(p.events("click").empty());
+  testing_support::expect_not_due_answer(p, kButtons + GetParam());
   EXPECT_EQ(LeftMenuButtons::Instance(p.world)->CurrentButton, 0);
   EXPECT_TRUE(p.need(std::string(kButtons) + "Wash").get<ui::Button>()->accepts_clicks());
   for (const engine::ObjectRef& tool : LeftMenuButtons::Instance(p.world)->Tools) EXPECT_FALSE(tool->active_self());

@@ -14,6 +14,7 @@
 #include "platform/sdk/ad_sdks.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "tests/content/not_due_tap.h"
 #include "tests/content/player.h"
 
 namespace {
@@ -33,25 +34,13 @@ struct Level2Feel : ::testing::Test {
     p.run_for(3.1);
   }
   LeftMenuLevel2& menu() { return *LeftMenuLevel2::Instance(p.world); }
-  int audio_plays(const std::string& object) const {
-    int n = 0;
-    for (const engine::TraceEvent& e : p.events("audio"))
-      n += e.text("object") == object && e.text("action") == "play";
-    return n;
-  }
   Player p;
 };
 
 struct Level2NotDue : Level2Feel, ::testing::WithParamInterface<std::string> {};
 
 TEST_P(Level2NotDue, ShakesAndClicksSoftlyAndChangesNothingElse) {
-  const std::string button = kButtons + GetParam();
-  const std::size_t sounds = p.events("sound").size();
-  p.tap(button);
-  EXPECT_TRUE(p.need(button).get<fx::Tweens>()->is_playing("Shake"));
-  EXPECT_EQ(audio_plays(button), 1);
-  EXPECT_EQ(p.events("sound").size(), sounds);  // no click cue
-  EXPECT_TRUE(p.events("click").empty());
+  testing_support::expect_not_due_answer(p, kButtons + GetParam());
   EXPECT_EQ(menu().CurrentButton, 0);
   for (const engine::ObjectRef& tool : menu().Tools) EXPECT_FALSE(tool->active_self());
   // The due button still works.
