@@ -1,35 +1,16 @@
 #include <string>
 
-#include "content/cards.h"
+#include "content/level1_art.h"
 #include "content/level1_parts.h"
-#include "content/menu_kit.h"
-#include "game/GotoScene.h"
-#include "game/LockedItemCard.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
+#include "content/level_scene.h"
 
 namespace content::level1_parts {
 
 using engine::GameObject;
 
 namespace {
-constexpr engine::Vec2 kBackAt{880, 470};
-constexpr engine::Vec2 kTitleAt{0, 468};
-constexpr float kTitlePlateScale = 0.78f;
 constexpr engine::Vec2 kCardAt{700, 455};
 constexpr float kCardSwatch = 0.15f;  // the design's fabric on the card, of its 600 units
-
-GameObject& layer(Scene& s, const std::string& name) {
-  return element(s, name, *s.canvas, {0, 0}, ui::Canvas::kReference);
-}
-
-// Back to the menu, once the player has said so (see build_leave_question).
-void add_back(Scene& s) {
-  ui::Button& back = kit::button(s.world, "Back", *s.canvas, kBackAt, {110, 110}, "level1/button_back.svg", "");
-  back.object().add<GotoScene>();
-  shrink_away(back.object(), "Back");
-  s.back = &back.object();
-}
 
 // The player's choice in the corner: the design's fabric, framed like a swatch
 // hanging above the shelf.
@@ -43,27 +24,14 @@ void add_design_card(Scene& s) {
 }  // namespace
 
 void build_layers(Scene& s) {
-  s.canvas = &kit::canvas(s.world, "Canvas");
-  decor(s, "Background", *s.canvas, {0, 0}, "background.svg");
-  // The title hangs on its own ribbon, in front of the bunting rather than among its flags.
-  decor(s, "TitlePlate", *s.canvas, kTitleAt + engine::Vec2{0, -14}, "win_banner.svg", kTitlePlateScale);
-  words(s.world, "Level1Title", *s.canvas, kTitleAt, {1000, 90}, "Make your pouch", 56);
+  level_scene::add_canvas(s, level1_sprite("background.svg"), "Level1Title", "Make your pouch");
   s.workbench = &element(s, "Workbench", *s.canvas, kPouchAt, {0, 0});
-  s.tools_layer = &layer(s, "Tools");
-  s.displays = &layer(s, "Displays");
-  s.hints = &layer(s, "Hints");
-  s.menu_layer = &layer(s, "Menu");
+  level_scene::add_tool_and_menu_layers(s);
   add_design_card(s);
-  add_back(s);
-  s.show_layer = &layer(s, "Show");
+  level_scene::add_back_and_show(s);
 }
 
-// Back and Esc ask before the pouch is thrown away. A tap on a locked towel answers at once.
-void build_cards(Scene& s) {
-  cards::ask_before_leaving(s.world, *s.canvas, *s.back);
-  // Above the towel bar, whose locked towels it answers for.
-  LockedItemCard& locked = cards::locked_item_card(s.world, *s.canvas, kPouchAt + engine::Vec2{0, -200});
-  for (GameObject* button : s.lockable) cards::answer_when_locked(*button, locked);
-}
+// The locked-item card answers for the locked towels, above the towel bar.
+void build_cards(Scene& s) { level_scene::add_cards(s, kPouchAt + engine::Vec2{0, -200}); }
 
 }  // namespace content::level1_parts

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/level_scene.h"
 #include "content/scene_kit.h"
 #include "content/sound_clips.h"
 #include "platform/engine/math.h"
@@ -63,22 +64,10 @@ struct WorkArea {
   Press* sticker_press = nullptr;
 };
 
-struct Scene {
-  explicit Scene(engine::World& w) : world(w) {}
-  engine::World& world;
+struct Scene : level_scene::LevelScene {
+  using LevelScene::LevelScene;
   int pouch = 0;  // the player's choice, for the parts laid out around one pouch
-
-  // Layers, in drawing order.
-  engine::GameObject* canvas = nullptr;
-  engine::GameObject* workbench = nullptr;  // the work areas and the cutting area; moves in the finishing show
-  engine::GameObject* tools_layer = nullptr;
-  engine::GameObject* displays = nullptr;
-  engine::GameObject* hints = nullptr;  // gesture hands, over the tools and displays
-  engine::GameObject* menu_layer = nullptr;
-  engine::GameObject* show_layer = nullptr;
-  engine::GameObject* back = nullptr;
   ui::Image* design_card = nullptr;
-  std::vector<engine::GameObject*> lockable;  // buttons with a lock badge: a tap answers with the locked card
 
   // The left menu.
   LeftMenuButtons* controller = nullptr;

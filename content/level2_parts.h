@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/level_scene.h"
 #include "content/scene_kit.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
@@ -44,19 +45,8 @@ struct Case {
   engine::GameObject* placed = nullptr;    // where confirmed stickers and diamonds go
 };
 
-struct Scene {
-  explicit Scene(engine::World& w) : world(w) {}
-  engine::World& world;
-
-  // Layers, in drawing order.
-  engine::GameObject* canvas = nullptr;
-  engine::GameObject* workbench = nullptr;  // the pouches; moves to the photo in the finishing show
-  engine::GameObject* tools_layer = nullptr;
-  engine::GameObject* displays = nullptr;
-  engine::GameObject* hints = nullptr;  // gesture hands, over the tools and displays
-  engine::GameObject* menu_layer = nullptr;
-  engine::GameObject* show_layer = nullptr;
-  engine::GameObject* back = nullptr;
+struct Scene : level_scene::LevelScene {
+  using LevelScene::LevelScene;
 
   std::vector<Case> cases;
 
@@ -69,7 +59,6 @@ struct Scene {
   engine::GameObject* bar_object = nullptr;
   engine::GameObject* menus = nullptr;  // under the bar, always shown: the menus whose changes take time
   std::array<engine::GameObject*, kTools> pages{};  // the bar's pages by tool (none for steps 0 and 2)
-  std::vector<engine::GameObject*> lockable;        // every choice button with a lock badge
 };
 
 // --- element makers ----------------------------------------------------------
