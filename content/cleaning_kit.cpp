@@ -2,7 +2,10 @@
 
 #include "content/level1_outline.h"
 #include "content/menu_kit.h"
+#include "game/ScratchProgressHandler.h"
 #include "platform/physics/box_collider.h"
+#include "platform/surfaces/scratch_progress.h"
+#include "platform/surfaces/scratch_surface.h"
 
 namespace content::cleaning_kit {
 
@@ -13,6 +16,9 @@ namespace outline = level1_outline;
 namespace {
 constexpr int kWaterSpots = 10;
 constexpr engine::Color kWaterBlue{0.55f, 0.85f, 1, 1};
+constexpr float kScratchBrush = 55;
+constexpr int kScratchWidth = 156;
+constexpr int kScratchHeight = 126;
 }  // namespace
 
 GameObject& add_water_spots(engine::World& world, GameObject& parent, int pouch) {
@@ -31,6 +37,15 @@ GameObject& add_water_spots(engine::World& world, GameObject& parent, int pouch)
   // The pump shows the spots when it comes out.
   water.set_active(false);
   return water;
+}
+
+void scratch_off_under_brush(ui::Image& layer, int pouch) {
+  auto& surface = layer.object().add<surfaces::ScratchSurface>();
+  surface.brush_radius = kScratchBrush;
+  surface.set_resolution(kScratchWidth, kScratchHeight);
+  surface.set_shape(outline::outline_shape(pouch, outline::kPouchSize));
+  layer.object().add<surfaces::ScratchProgress>();
+  layer.object().add<ScratchProgressHandler>();
 }
 
 fx::ParticleSystem& add_air(engine::World& world, GameObject& drier) {

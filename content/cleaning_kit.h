@@ -24,6 +24,10 @@ inline constexpr engine::Vec2 kNozzle{-162, 34};
 // only the first shows until the spot before it is washed.
 engine::GameObject& add_water_spots(engine::World& world, engine::GameObject& parent, int pouch);
 
+// The pouch's dirt `layer` scratches off under the brush, within the outline of
+// pouch shape `pouch`, and tells how much of it has gone.
+void scratch_off_under_brush(ui::Image& layer, int pouch);
+
 // The air stream: soft puffs blown out of the drier's nozzle to the left.
 fx::ParticleSystem& add_air(engine::World& world, engine::GameObject& drier);
 

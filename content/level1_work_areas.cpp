@@ -6,10 +6,8 @@
 #include "content/level1_parts.h"
 #include "content/level1_shape_mask.h"
 #include "level1/Press.h"
-#include "game/ScratchProgressHandler.h"
 #include "game/LevelKit.h"
 #include "platform/physics/box_collider.h"
-#include "platform/surfaces/scratch_progress.h"
 #include "platform/surfaces/scratch_surface.h"
 
 namespace content::level1_parts {
@@ -25,9 +23,6 @@ constexpr Vec2 kFabricLayer{outline::kPouchSize.x, outline::kPouchSize.x};
 constexpr int kFabricMask = 312;
 // A cream canvas before the fabric goes on; it warms the fabric's colours only a little.
 constexpr engine::Color kCanvasCream{1, 0.96f, 0.9f, 1};
-constexpr float kScratchBrush = 55;
-constexpr int kScratchWidth = 156;
-constexpr int kScratchHeight = 126;
 constexpr engine::Color kWetShade{0.22f, 0.28f, 0.4f, 0};  // its alpha is set by the dampness
 constexpr float kSpotPreview = 0.3f;  // the keychain and sticker show faintly where they go
 // The keychain hangs from the pouch's upper right corner by its ring, which sits
@@ -77,12 +72,7 @@ void add_brush_panel(Scene& s, WorkArea& area, int pouch) {
   area.scratch = &element(s, "Dirt", panel, {0, 0}, outline::kPouchSize);
   const std::string lint = "lint" + std::to_string(pouch) + ".svg";
   ui::Image& layer = decor(s, "DirtLayer", *area.scratch, {0, 0}, lint, outline::kPouchScale);
-  auto& surface = layer.object().add<surfaces::ScratchSurface>();
-  surface.brush_radius = kScratchBrush;
-  surface.set_resolution(kScratchWidth, kScratchHeight);
-  surface.set_shape(outline::outline_shape(pouch, outline::kPouchSize));
-  layer.object().add<surfaces::ScratchProgress>();
-  layer.object().add<ScratchProgressHandler>();
+  cleaning_kit::scratch_off_under_brush(layer, pouch);
   panel.set_active(false);
   area.panels[1] = &panel;
 }

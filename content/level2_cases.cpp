@@ -6,10 +6,8 @@
 #include "content/level1_shape_mask.h"
 #include "content/level2_art.h"
 #include "content/level2_parts.h"
-#include "game/ScratchProgressHandler.h"
 #include "platform/fx/animator.h"
 #include "platform/surfaces/paint_surface.h"
-#include "platform/surfaces/scratch_progress.h"
 #include "platform/surfaces/scratch_surface.h"
 
 namespace content::level2_parts {
@@ -27,9 +25,6 @@ constexpr engine::Color kStains{0.85f, 0.78f, 0.7f, 1};
 constexpr int kPaintWidth = 312;
 constexpr int kPaintHeight = 252;
 constexpr int kPatternMask = 260;
-constexpr float kScratchBrush = 55;
-constexpr int kScratchWidth = 156;
-constexpr int kScratchHeight = 126;
 // The patterns breathe a little; the trim's outline covers what the swell moves.
 constexpr float kPatternSwell = 0.008f;
 constexpr float kPatternRate = 0.5f;
@@ -65,12 +60,7 @@ void add_dirt(Scene& s, Case& c, GameObject& look, int pouch) {
   ui::Image& layer = decor(s.world, "DirtLayer", *c.scratch, {0, 0}, level1_sprite(numbered("dirt", pouch)),
                            outline::kPouchScale);
   layer.color = kStains;
-  auto& surface = layer.object().add<surfaces::ScratchSurface>();
-  surface.brush_radius = kScratchBrush;
-  surface.set_resolution(kScratchWidth, kScratchHeight);
-  surface.set_shape(outline::outline_shape(pouch, outline::kPouchSize));
-  layer.object().add<surfaces::ScratchProgress>();
-  layer.object().add<ScratchProgressHandler>();
+  cleaning_kit::scratch_off_under_brush(layer, pouch);
 }
 
 // Child 1: the clean pouch, from brushing on. Its body takes paint and glitter
