@@ -44,14 +44,7 @@ int whole_number(const desktop::PlayerOptions& options, const std::string& name,
 // set the menu up, several do.
 const GameObject* due_button(const World& world) {
   const GameObject* menu = shown(world, kStepButtons);
-  if (!menu) return nullptr;
-  const GameObject* due = nullptr;
-  for (const GameObject* button : menu->children()) {
-    if (!clickable(*button)) continue;
-    if (due) return nullptr;
-    due = button;
-  }
-  return due;
+  return menu ? only_clickable_child(*menu) : nullptr;
 }
 
 // The menu slides in when a step comes due; its buttons are tapped once it stands still.

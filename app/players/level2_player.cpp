@@ -51,12 +51,7 @@ bool menu_ready(const World& world) {
 const GameObject* due_step(const World& world) {
   const GameObject* column = shown(world, kButtons.substr(0, kButtons.size() - 1));
   if (!column) return nullptr;
-  const GameObject* due = nullptr;
-  for (const GameObject* button : column->children()) {
-    if (!clickable(*button)) continue;
-    if (due) return nullptr;
-    due = button;
-  }
+  const GameObject* due = only_clickable_child(*column);
   const bool preparation =
       due && std::find(kPreparation.begin(), kPreparation.end(), due->name()) != kPreparation.end();
   return preparation && !due->find_child("Marker")->active_self() ? due : nullptr;

@@ -38,6 +38,16 @@ bool clickable(const GameObject& object) {
   return object.active_in_hierarchy() && button && button->enabled();
 }
 
+const GameObject* only_clickable_child(const GameObject& parent) {
+  const GameObject* only = nullptr;
+  for (const GameObject* child : parent.children()) {
+    if (!clickable(*child)) continue;
+    if (only) return nullptr;
+    only = child;
+  }
+  return only;
+}
+
 bool bar_full(const GameObject& object) {
   const auto* bar = object.get<ui::Slider>();
   return bar && bar->value() >= 1;

@@ -26,6 +26,8 @@ std::vector<engine::ObjectRef> children_named(const engine::GameObject& parent, 
 
 // Shown, with a button that is switched on.
 bool clickable(const engine::GameObject& object);
+// The one child of `parent` that is clickable; null while none or several are.
+const engine::GameObject* only_clickable_child(const engine::GameObject& parent);
 // The bar on the object stands at its end (no bar: false).
 bool bar_full(const engine::GameObject& object);
 // The object is gone, or its trigger collider is (removed or switched off).
