@@ -1,7 +1,6 @@
 #include <string>
 
 #include "content/level1_parts.h"
-#include "content/menu_kit.h"
 #include "content/step_buttons.h"
 #include "game/ColumnLayout.h"
 #include "level1/LeftMenuButtons.h"
@@ -12,11 +11,8 @@
 namespace content::level1_parts {
 
 using engine::GameObject;
-using engine::Vec2;
 
 namespace {
-constexpr Vec2 kMenuAt{-835, 0};
-constexpr Vec2 kMenuAway{-1180, 0};  // off the left edge while a step is in progress
 constexpr float kButtonScale = 0.7f;  // of the 170-unit step button
 constexpr float kTopButtonY = 405;
 constexpr float kButtonSpacing = 118;
@@ -42,24 +38,15 @@ ui::Image& add_icon(Scene& s, GameObject& hint, int step) {
 // (its icon, pulsing while the step is due), child 2 the tick of a finished step.
 GameObject& add_step_button(Scene& s, GameObject& column, int step) {
   const float y = kTopButtonY - kButtonSpacing * static_cast<float>(step);
-  ui::Image& base = art(s, kStepNames[static_cast<std::size_t>(step)], column, {0, y}, "step_button.svg", kButtonScale);
-  GameObject& button = base.object();
-  button.add<ui::Button>().add_action("LeftMenuButtons.ButtonClick", [c = s.controller->self<LeftMenuButtons>()] {
-    c->ButtonClick();
-  });
-  step_buttons::answer_when_not_due(s.world, button);
-  decor(s, "Marker", button, {0, 0}, "step_button_glow.svg", kButtonScale).object().set_active(false);
-  GameObject& hint = element(s, "Hint", button, {0, 0}, {0, 0});
-  pulse(hint, 0.12f, 1.6f);
-  step_buttons::glow_while_due(hint, kButtonScale);
-  ui::Image& icon = add_icon(s, hint, step);
+  const step_buttons::StepButton made =
+      step_buttons::step_button(s.world, column, kStepNames[static_cast<std::size_t>(step)], {0, y}, kButtonScale,
+                                "LeftMenuButtons.ButtonClick",
+                                [c = s.controller->self<LeftMenuButtons>()] { c->ButtonClick(); });
+  ui::Image& icon = add_icon(s, made.hint, step);
   if (step == 5) s.keychain_icon = &icon;
   if (step == 6) s.sticker_icon = &icon;
-  GameObject& tick = decor(s, "Tick", button, {38, -38}, "tick.svg", 0.42f).object();
-  pop_in(tick, "Open", true);
-  tick.set_active(false);
-  s.ticks[static_cast<std::size_t>(step)] = &tick;
-  return button;
+  s.ticks[static_cast<std::size_t>(step)] = &step_buttons::tick(s.world, made.button, {38, -38});
+  return made.button;
 }
 
 GameObject& add_done_button(Scene& s, GameObject& column) {
@@ -95,12 +82,9 @@ void add_column_tweens(GameObject& column) {
 }  // namespace
 
 void build_left_menu(Scene& s) {
-  GameObject& menu = element(s, "LeftMenu", *s.menu_layer, kMenuAt, {230, 1000});
-  slide_to(menu, "Open", kMenuAt, 0.45f, fx::Ease::out_back);
-  slide_to(menu, "Close", kMenuAway, 0.35f, fx::Ease::in_quad);
+  GameObject& menu = step_buttons::left_menu(s.world, *s.menu_layer);
   s.controller = &menu.add<LeftMenuButtons>();
-  GameObject& panel = decor(s, "Panel", menu, {0, 0}, "left_menu_panel.svg").object();
-  GameObject& column = element(s, "Buttons", panel, {0, 0}, {230, 1000});
+  GameObject& column = step_buttons::button_column(s.world, menu);
   add_column_tweens(column);
   // A design without a keychain or a sticker hides that step's button; the rest close up.
   auto& layout = column.add<ColumnLayout>();

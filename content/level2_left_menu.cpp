@@ -7,17 +7,13 @@
 #include "content/step_buttons.h"
 #include "level2/LeftMenuLevel2.h"
 #include "platform/fx/animator.h"
-#include "platform/fx/tweens.h"
 #include "platform/ui/button.h"
 
 namespace content::level2_parts {
 
 using engine::GameObject;
-using engine::Vec2;
 
 namespace {
-constexpr Vec2 kMenuAt{-835, 0};
-constexpr Vec2 kMenuAway{-1180, 0};  // off the left edge while a step or a placed picture is in progress
 constexpr float kButtonScale = 0.72f;  // of the 170-unit step button
 constexpr float kTopButtonY = 370;
 constexpr float kButtonSpacing = 136;
@@ -56,24 +52,14 @@ int slot_of(int tool) { return tool < kFirstDecorating ? tool : (tool - kFirstDe
 // not take it yet shakes it.
 GameObject& add_button(Scene& s, GameObject& column, int tool, const ButtonLook& look) {
   const float y = kTopButtonY - kButtonSpacing * static_cast<float>(slot_of(tool));
-  GameObject& button = art(s.world, look.name, column, {0, y}, level1_sprite("step_button.svg"), kButtonScale).object();
-  button.add<ui::Button>().add_action("LeftMenuLevel2.ButtonClick", [c = s.controller->self<LeftMenuLevel2>(), tool] {
-    c->ButtonClick(tool);
-  });
-  step_buttons::answer_when_not_due(s.world, button);
-  decor(s.world, "Marker", button, {0, 0}, level1_sprite("step_button_glow.svg"), kButtonScale).object().set_active(false);
-  GameObject& hint = element(s, "Hint", button, {0, 0}, {0, 0});
-  pulse(hint, 0.12f, 1.6f);
-  hint.get<fx::Animator>()->set_enabled(false);
-  step_buttons::glow_while_due(hint, kButtonScale);
-  decor(s.world, "Icon", hint, {0, 0}, look.icon, kIconScale);
-  if (tool < kFirstDecorating) {
-    GameObject& tick = decor(s.world, "Tick", button, {40, -40}, level1_sprite("tick.svg"), 0.42f).object();
-    pop_in(tick, "Open", true);
-    tick.set_active(false);
-    s.ticks[static_cast<std::size_t>(tool)] = &tick;
-  }
-  return button;
+  const step_buttons::StepButton made =
+      step_buttons::step_button(s.world, column, look.name, {0, y}, kButtonScale, "LeftMenuLevel2.ButtonClick",
+                                [c = s.controller->self<LeftMenuLevel2>(), tool] { c->ButtonClick(tool); });
+  // The hint rests until its step is due or its tool chosen.
+  made.hint.get<fx::Animator>()->set_enabled(false);
+  decor(s.world, "Icon", made.hint, {0, 0}, look.icon, kIconScale);
+  if (tool < kFirstDecorating) s.ticks[static_cast<std::size_t>(tool)] = &step_buttons::tick(s.world, made.button, {40, -40});
+  return made.button;
 }
 
 // At the foot of the menu; its turn comes once six decorating tools have been used.
@@ -85,13 +71,10 @@ GameObject& add_done_button(Scene& s, GameObject& column) {
 }  // namespace
 
 void build_left_menu(Scene& s) {
-  GameObject& menu = element(s, "LeftMenu", *s.menu_layer, kMenuAt, {230, 1000});
-  slide_to(menu, "Open", kMenuAt, 0.45f, fx::Ease::out_back);
-  slide_to(menu, "Close", kMenuAway, 0.35f, fx::Ease::in_quad);
+  GameObject& menu = step_buttons::left_menu(s.world, *s.menu_layer);
   s.controller = &menu.add<LeftMenuLevel2>();
   s.left_menu = &menu;
-  GameObject& panel = decor(s.world, "Panel", menu, {0, 0}, level1_sprite("left_menu_panel.svg")).object();
-  GameObject& column = element(s, "Buttons", panel, {0, 0}, {230, 1000});
+  GameObject& column = step_buttons::button_column(s.world, menu);
   const std::array<ButtonLook, kTools> all = looks();
   for (int tool : kBuildOrder)
     s.buttons[static_cast<std::size_t>(tool)] = &add_button(s, column, tool, all[static_cast<std::size_t>(tool)]);

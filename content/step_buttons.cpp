@@ -1,8 +1,10 @@
 #include "content/step_buttons.h"
 
+#include <utility>
+
 #include "content/level1_art.h"
-#include "content/level1_parts.h"
 #include "content/menu_kit.h"
+#include "content/scene_kit.h"
 #include "game/HintGlow.h"
 #include "game/PressFeel.h"
 #include "game/SoundSetting.h"
@@ -14,10 +16,12 @@
 namespace content::step_buttons {
 
 namespace {
+constexpr engine::Vec2 kMenuAt{-835, 0};
+constexpr engine::Vec2 kMenuAway{-1180, 0};  // off the left edge while the menu is put away
+constexpr engine::Vec2 kMenuSize{230, 1000};
 constexpr engine::Color kDueGlow{1, 0.82f, 0.3f, 1};
 constexpr float kShakeDegrees = 9;
 constexpr float kNotDueVolume = 0.35f;
-}  // namespace
 
 void answer_when_not_due(engine::World& world, engine::GameObject& button) {
   button.add<PressFeel>();
@@ -27,7 +31,7 @@ void answer_when_not_due(engine::World& world, engine::GameObject& button) {
   shake.loop_style = fx::LoopStyle::yoyo;
   auto* tweens = button.get<fx::Tweens>();
   (tweens ? *tweens : button.add<fx::Tweens>()).add(shake);
-  fx::AudioSource& click = level1_parts::audio(button, "click.wav", false);
+  fx::AudioSource& click = scene_kit::audio(button, "click.wav", false);
   click.volume = kNotDueVolume;
   click.mute = sound_setting::is_off(world);
 }
@@ -40,6 +44,39 @@ void glow_while_due(engine::GameObject& hint, float scale) {
   glow.color = kDueGlow;
   glow.object().set_active(false);
   hint.add<HintGlow>().Glow = glow.object().ref();
+}
+}  // namespace
+
+engine::GameObject& left_menu(engine::World& world, engine::GameObject& menu_layer) {
+  engine::GameObject& menu = kit::element(world, "LeftMenu", menu_layer, kMenuAt, kMenuSize);
+  scene_kit::slide_to(menu, "Open", kMenuAt, 0.45f, fx::Ease::out_back);
+  scene_kit::slide_to(menu, "Close", kMenuAway, 0.35f, fx::Ease::in_quad);
+  return menu;
+}
+
+engine::GameObject& button_column(engine::World& world, engine::GameObject& menu) {
+  engine::GameObject& panel =
+      scene_kit::decor(world, "Panel", menu, {0, 0}, level1_sprite("left_menu_panel.svg")).object();
+  return kit::element(world, "Buttons", panel, {0, 0}, kMenuSize);
+}
+
+StepButton step_button(engine::World& world, engine::GameObject& column, const std::string& name, engine::Vec2 at,
+                       float scale, const std::string& click_name, std::function<void()> click) {
+  engine::GameObject& button = scene_kit::art(world, name, column, at, level1_sprite("step_button.svg"), scale).object();
+  button.add<ui::Button>().add_action(click_name, std::move(click));
+  answer_when_not_due(world, button);
+  scene_kit::decor(world, "Marker", button, {0, 0}, level1_sprite("step_button_glow.svg"), scale).object().set_active(false);
+  engine::GameObject& hint = kit::element(world, "Hint", button, {0, 0}, {0, 0});
+  scene_kit::pulse(hint, 0.12f, 1.6f);
+  glow_while_due(hint, scale);
+  return {button, hint};
+}
+
+engine::GameObject& tick(engine::World& world, engine::GameObject& button, engine::Vec2 at) {
+  engine::GameObject& mark = scene_kit::decor(world, "Tick", button, at, level1_sprite("tick.svg"), 0.42f).object();
+  scene_kit::pop_in(mark, "Open", true);
+  mark.set_active(false);
+  return mark;
 }
 
 ui::Button& done_button(engine::World& world, engine::GameObject& column, engine::Vec2 at) {
