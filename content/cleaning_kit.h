@@ -1,6 +1,6 @@
 // What both levels' cleaning steps build alike: the water spots the pump brings
-// out around the pouch one by one, and the drier with its air stream, lights and
-// push button.
+// out around the pouch one by one, the brush and the dirt it scratches off, and
+// the drier with its air stream, lights and push button.
 #pragma once
 
 #include "content/level1_art.h"
@@ -27,6 +27,18 @@ engine::GameObject& add_water_spots(engine::World& world, engine::GameObject& pa
 // The pouch's dirt `layer` scratches off under the brush, within the outline of
 // pouch shape `pouch`, and tells how much of it has gone.
 void scratch_off_under_brush(ui::Image& layer, int pouch);
+
+// The brush at `at` in `tool`, scrubbing while held and kept on `canvas`, with the
+// level's brush behaviour `Scrubber` on it, which the caller points at the dirt.
+template <class Scrubber>
+Scrubber& add_brush(engine::World& world, engine::GameObject& canvas, engine::GameObject& tool, engine::Vec2 at) {
+  engine::GameObject& brush = scene_kit::art(world, "Brush", tool, at, level1_sprite("brush.svg"), 0.8f).object();
+  scene_kit::draggable(canvas, brush, false);
+  scene_kit::audio(brush, "brush.wav", true);
+  scene_kit::pop_in(brush, "Open", true);
+  scene_kit::shrink_away(brush, "Close");
+  return brush.add<Scrubber>();
+}
 
 // The air stream: soft puffs blown out of the drier's nozzle to the left.
 fx::ParticleSystem& add_air(engine::World& world, engine::GameObject& drier);

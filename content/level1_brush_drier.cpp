@@ -28,13 +28,8 @@ GameObject& add_drier(Scene& s, GameObject& tool) {
 }
 
 GameObject& add_brush(Scene& s, GameObject& tool, GameObject& drier) {
-  ui::Image& picture = art(s, "Brush", tool, kRest, "brush.svg", 0.8f);
-  GameObject& brush = picture.object();
-  draggable(*s.canvas, brush, false);
-  audio(brush, "brush.wav", true);
-  pop_in(brush, "Open", true);
-  shrink_away(brush, "Close");
-  auto& scrubber = brush.add<Brush>();
+  auto& scrubber = cleaning_kit::add_brush<Brush>(s.world, *s.canvas, tool, kRest);
+  GameObject& brush = scrubber.object();
   for (const WorkArea& area : s.areas) scrubber.Scratch.push_back(area.scratch->ref());
   scrubber.Dryer = drier.ref();
   hint_tools(gesture_hint(s.world, "BrushHint", *s.hints, kRest, kPouchAt + Vec2{60, -20}), {&brush});

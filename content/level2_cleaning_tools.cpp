@@ -130,12 +130,8 @@ GameObject& add_drier(Scene& s, GameObject& tool) {
 void add_brush_and_drier(Scene& s) {
   GameObject& tool = element(s, "BrushAndDrier", *s.tools_layer, {0, 0}, {0, 0});
   GameObject& drier = add_drier(s, tool);
-  GameObject& brush = art(s.world, "Brush", tool, kRest, level1_sprite("brush.svg"), 0.8f).object();
-  draggable(*s.canvas, brush, false);
-  audio(brush, "brush.wav", true);
-  pop_in(brush, "Open", true);
-  shrink_away(brush, "Close");
-  auto& scrubber = brush.add<Level2Brush>();
+  auto& scrubber = cleaning_kit::add_brush<Level2Brush>(s.world, *s.canvas, tool, kRest);
+  GameObject& brush = scrubber.object();
   for (const Case& c : s.cases) scrubber.Scratch.push_back(c.scratch->ref());
   scrubber.Dryer = drier.ref();
   hint_tools(gesture_hint(s.world, "BrushHint", *s.hints, kRest, kRubAt), {&brush});
