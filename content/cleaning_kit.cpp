@@ -16,10 +16,29 @@ namespace outline = level1_outline;
 namespace {
 constexpr int kWaterSpots = 10;
 constexpr engine::Color kWaterBlue{0.55f, 0.85f, 1, 1};
+// The drop is made large and set down at three tenths of its size.
+constexpr float kDropTemplateScale = 3.5f;
 constexpr float kScratchBrush = 55;
 constexpr int kScratchWidth = 156;
 constexpr int kScratchHeight = 126;
 }  // namespace
+
+void add_mist(engine::World& world, GameObject& pump) {
+  ui::Image& mist = scene_kit::decor(world, "Mist", pump, kPumpNozzle + Vec2{-30, 0}, level1_sprite("sparkle.svg"), 1.4f);
+  mist.color = {0.7f, 0.9f, 1, 0};
+  auto& puff = mist.object().add<fx::Tweens>();
+  puff.add(fx::Tween::scale("Pump", {0.3f, 0.3f, 1}, {1.3f, 1.3f, 1}, 0.35f));
+  puff.add(fx::Tween::fade("Pump", 0.9f, 0, 0.35f));
+}
+
+GameObject& add_drop_template(engine::World& world, GameObject& pump) {
+  GameObject& drop =
+      scene_kit::decor(world, "WaterDrop", pump, {0, 0}, level1_sprite("water_drop.svg"), kDropTemplateScale).object();
+  drop.set_tag("WaterDrop");
+  drop.add<physics::BoxCollider>(Vec2{70, 90} * kDropTemplateScale);
+  drop.set_active(false);
+  return drop;
+}
 
 GameObject& add_water_spots(engine::World& world, GameObject& parent, int pouch) {
   GameObject& water = kit::element(world, "WaterSpots", parent, {0, 0}, outline::kPouchSize);

@@ -1,5 +1,5 @@
-// What both levels' cleaning steps build alike: the water spots the pump brings
-// out around the pouch one by one, the brush and the dirt it scratches off, and
+// What both levels' cleaning steps build alike: the water pump and the water spots
+// it brings out around the pouch one by one, the brush and the dirt it scratches off, and
 // the drier with its air stream, lights and push button.
 #pragma once
 
@@ -10,15 +10,41 @@
 #include "platform/engine/world.h"
 #include "platform/fx/particle_system.h"
 #include "platform/fx/tweens.h"
+#include "platform/physics/box_collider.h"
 #include "platform/ui/image.h"
 
 namespace content::cleaning_kit {
 
+// The spray bottle's nozzle tip, from the middle of its picture.
+inline constexpr engine::Vec2 kPumpNozzle{-114, 120};
 // Parts of the drier, from the middle of its picture.
 inline constexpr engine::Vec2 kCircleLight{116, 35};
 inline constexpr engine::Vec2 kLineLight{-2, 38};
 inline constexpr engine::Vec2 kPushButton{53, -42};
 inline constexpr engine::Vec2 kNozzle{-162, 34};
+
+// The pump's child 0: the mist that puffs from the nozzle at each spot ("Pump").
+void add_mist(engine::World& world, engine::GameObject& pump);
+// The pump's child 1: the drop it leaves on a spot, a template kept hidden out of play.
+engine::GameObject& add_drop_template(engine::World& world, engine::GameObject& pump);
+
+// The water pump at `at` in `layer`, kept on `canvas`, taking the spots at its
+// nozzle, with its mist and drop, and the level's pump behaviour `Cleaner` on it,
+// which the caller points at the spots.
+template <class Cleaner>
+Cleaner& add_pump(engine::World& world, engine::GameObject& canvas, engine::GameObject& layer, engine::Vec2 at) {
+  engine::GameObject& pump = scene_kit::art(world, "Pump", layer, at, level1_sprite("water_pump.svg")).object();
+  scene_kit::audio(pump, "spray.wav", false);
+  pump.add<physics::BoxCollider>(engine::Vec2{56, 56}, kPumpNozzle);
+  scene_kit::draggable(canvas, pump, false);
+  scene_kit::pop_in(pump, "Open", true);
+  scene_kit::shrink_away(pump, "Close");
+  add_mist(world, pump);
+  engine::GameObject& drop = add_drop_template(world, pump);
+  auto& cleaner = pump.add<Cleaner>();
+  cleaner.Drop = drop.ref();
+  return cleaner;
+}
 
 // "WaterSpots" in `parent`, hidden: ten spots along the pouch's edge, of which
 // only the first shows until the spot before it is washed.

@@ -22,10 +22,6 @@ using engine::Vec2;
 
 namespace {
 constexpr Vec2 kRest{kToolsX, -40};
-// The spray bottle's nozzle tip, from the middle of its picture.
-constexpr Vec2 kPumpNozzle{-114, 120};
-// The drop is made large and set down at three tenths of its size.
-constexpr float kDropTemplateScale = 3.5f;
 constexpr int kTowels = 4;
 constexpr int kFirstLockedTowel = 2;
 constexpr int kTowelLockIds = 400;  // towel i locks under 400 + i
@@ -33,26 +29,10 @@ constexpr Vec2 kProgressAt{kPouchAt.x, -330};  // under the pouch, where the bar
 constexpr float kBarScale = 0.9f;
 constexpr Vec2 kRubAt = kPouchAt + Vec2{60, -20};  // where the towel and the brush hands rub
 
-// Step 0: the water pump. Child 0 the mist that puffs at each spot ("Pump"),
-// child 1 the hidden drop template.
+// Step 0: the water pump.
 void add_pump(Scene& s) {
-  GameObject& pump = art(s.world, "Pump", *s.tools_layer, kRest, level1_sprite("water_pump.svg")).object();
-  audio(pump, "spray.wav", false);
-  pump.add<physics::BoxCollider>(Vec2{56, 56}, kPumpNozzle);
-  draggable(*s.canvas, pump, false);
-  pop_in(pump, "Open", true);
-  shrink_away(pump, "Close");
-  ui::Image& mist = decor(s.world, "Mist", pump, kPumpNozzle + Vec2{-30, 0}, level1_sprite("sparkle.svg"), 1.4f);
-  mist.color = {0.7f, 0.9f, 1, 0};
-  auto& puff = mist.object().add<fx::Tweens>();
-  puff.add(fx::Tween::scale("Pump", {0.3f, 0.3f, 1}, {1.3f, 1.3f, 1}, 0.35f));
-  puff.add(fx::Tween::fade("Pump", 0.9f, 0, 0.35f));
-  GameObject& drop = decor(s.world, "WaterDrop", pump, {0, 0}, level1_sprite("water_drop.svg"), kDropTemplateScale).object();
-  drop.set_tag("WaterDrop");
-  drop.add<physics::BoxCollider>(Vec2{70, 90} * kDropTemplateScale);
-  drop.set_active(false);
-  auto& cleaner = pump.add<Level2Cleaner>();
-  cleaner.Drop = drop.ref();
+  auto& cleaner = cleaning_kit::add_pump<Level2Cleaner>(s.world, *s.canvas, *s.tools_layer, kRest);
+  GameObject& pump = cleaner.object();
   for (const Case& c : s.cases) cleaner.Water.push_back(c.water->ref());
   cleaner.Tick = s.ticks[kWash]->ref();
   cleaner.clip = sound_clip("spray.wav");
