@@ -40,6 +40,19 @@ GameObject& add_drop_template(engine::World& world, GameObject& pump) {
   return drop;
 }
 
+TowelTool add_towel(engine::World& world, GameObject& canvas, GameObject& layer, Vec2 at) {
+  GameObject& tool = kit::element(world, "Towel", layer, at, {260, 220});
+  scene_kit::audio(tool, "wipe.wav", false);
+  tool.add<physics::BoxCollider>(Vec2{150, 110});
+  scene_kit::draggable(canvas, tool, false);
+  scene_kit::pop_in(tool, "Open", true);
+  scene_kit::shrink_away(tool, "Close");
+  ui::Image& picture = scene_kit::art(world, "Picture", tool, {0, 0}, level1_sprite("towel0.svg"));
+  scene_kit::pop_in(picture.object(), "Open", false, 0.25f);
+  scene_kit::shrink_away(picture.object(), "Close", 0.2f);
+  return {tool, picture};
+}
+
 GameObject& add_water_spots(engine::World& world, GameObject& parent, int pouch) {
   GameObject& water = kit::element(world, "WaterSpots", parent, {0, 0}, outline::kPouchSize);
   for (int k = 0; k < kWaterSpots; ++k) {

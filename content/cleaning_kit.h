@@ -1,5 +1,5 @@
 // What both levels' cleaning steps build alike: the water pump and the water spots
-// it brings out around the pouch one by one, the brush and the dirt it scratches off, and
+// it brings out around the pouch one by one, the towel, the brush and the dirt it scratches off, and
 // the drier with its air stream, lights and push button.
 #pragma once
 
@@ -45,6 +45,13 @@ Cleaner& add_pump(engine::World& world, engine::GameObject& canvas, engine::Game
   cleaner.Drop = drop.ref();
   return cleaner;
 }
+
+struct TowelTool {
+  engine::GameObject& tool;
+  ui::Image& picture;  // child 0, the chosen towel's look
+};
+// "Towel" at `at` in `layer`, wiping what it is rubbed over, kept on `canvas`.
+TowelTool add_towel(engine::World& world, engine::GameObject& canvas, engine::GameObject& layer, engine::Vec2 at);
 
 // "WaterSpots" in `parent`, hidden: ten spots along the pouch's edge, of which
 // only the first shows until the spot before it is washed.

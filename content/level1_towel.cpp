@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/cleaning_kit.h"
 #include "content/level1_art.h"
 #include "content/level1_parts.h"
 #include "content/menu_kit.h"
@@ -7,7 +8,6 @@
 #include "game/rewardVideoCalling.h"
 #include "level1/BottomBar.h"
 #include "level1/Towel.h"
-#include "platform/physics/box_collider.h"
 #include "platform/ui/button.h"
 
 namespace content::level1_parts {
@@ -64,15 +64,9 @@ GameObject& add_towel_bar(Scene& s, ui::Image& towel_picture) {
 
 // Step 1's towel, with the bar of towels to choose from while it is out.
 void build_towel(Scene& s) {
-  GameObject& tool = element(s, "Towel", *s.tools_layer, {kToolsX, -40}, {260, 220});
-  audio(tool, "wipe.wav", false);
-  tool.add<physics::BoxCollider>(Vec2{150, 110});
-  draggable(*s.canvas, tool, false);
-  pop_in(tool, "Open", true);
-  shrink_away(tool, "Close");
-  ui::Image& picture = art(s, "Picture", tool, {0, 0}, "towel0.svg");
-  pop_in(picture.object(), "Open", false, 0.25f);
-  shrink_away(picture.object(), "Close", 0.2f);
+  const cleaning_kit::TowelTool made = cleaning_kit::add_towel(s.world, *s.canvas, *s.tools_layer, {kToolsX, -40});
+  GameObject& tool = made.tool;
+  ui::Image& picture = made.picture;
   auto& towel_tool = tool.add<Towel>();
   towel_tool.BottomBar = add_towel_bar(s, picture).ref();
   for (const WorkArea& area : s.areas) towel_tool.Dust.push_back(area.dust->ref());

@@ -11,7 +11,6 @@
 #include "level2/Level2Towel.h"
 #include "level2/TowelMenu.h"
 #include "platform/fx/tweens.h"
-#include "platform/physics/box_collider.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 
@@ -58,15 +57,9 @@ void add_towel_page(Scene& s, ui::Image& towel_picture) {
 
 // Step 1: the towel, with its page of towels on the bottom bar.
 void add_towel(Scene& s) {
-  GameObject& tool = element(s, "Towel", *s.tools_layer, kRest, {260, 220});
-  audio(tool, "wipe.wav", false);
-  tool.add<physics::BoxCollider>(Vec2{150, 110});
-  draggable(*s.canvas, tool, false);
-  pop_in(tool, "Open", true);
-  shrink_away(tool, "Close");
-  ui::Image& picture = art(s.world, "Picture", tool, {0, 0}, level1_sprite("towel0.svg"));
-  pop_in(picture.object(), "Open", false, 0.25f);
-  shrink_away(picture.object(), "Close", 0.2f);
+  const cleaning_kit::TowelTool made = cleaning_kit::add_towel(s.world, *s.canvas, *s.tools_layer, kRest);
+  GameObject& tool = made.tool;
+  ui::Image& picture = made.picture;
   add_towel_page(s, picture);
   auto& towel = tool.add<Level2Towel>();
   towel.BottomBar = s.bar_object->ref();
