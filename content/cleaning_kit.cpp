@@ -24,7 +24,8 @@ constexpr int kScratchHeight = 126;
 }  // namespace
 
 void add_mist(engine::World& world, GameObject& pump) {
-  ui::Image& mist = scene_kit::decor(world, "Mist", pump, kPumpNozzle + Vec2{-30, 0}, level1_sprite("sparkle.svg"), 1.4f);
+  ui::Image& mist =
+      scene_kit::decor(world, "Mist", pump, kPumpNozzle + Vec2{-30, 0}, level1_sprite("sparkle.svg"), 1.4f);
   mist.color = {0.7f, 0.9f, 1, 0};
   auto& puff = mist.object().add<fx::Tweens>();
   puff.add(fx::Tween::scale("Pump", {0.3f, 0.3f, 1}, {1.3f, 1.3f, 1}, 0.35f));
@@ -81,7 +82,7 @@ void scratch_off_under_brush(ui::Image& layer, int pouch) {
 }
 
 fx::ParticleSystem& add_air(engine::World& world, GameObject& drier) {
-  auto& air = kit::element(world, "Air", drier, kNozzle, {0, 0}).add<fx::ParticleSystem>();
+  auto& air = kit::element(world, "Air", drier, kDrierNozzle, {0, 0}).add<fx::ParticleSystem>();
   air.emission_rate = 45;
   air.lifetime = 0.55f;
   air.start_speed = 620;

@@ -1,6 +1,6 @@
 // What both levels' cleaning steps build alike: the water pump and the water spots
-// it brings out around the pouch one by one, the towel, the brush and the dirt it scratches off, and
-// the drier with its air stream, lights and push button.
+// it brings out around the pouch one by one, the towel, the brush and the dirt it
+// scratches off, and the drier with its air stream, lights and push button.
 #pragma once
 
 #include "content/level1_art.h"
@@ -21,7 +21,7 @@ inline constexpr engine::Vec2 kPumpNozzle{-114, 120};
 inline constexpr engine::Vec2 kCircleLight{116, 35};
 inline constexpr engine::Vec2 kLineLight{-2, 38};
 inline constexpr engine::Vec2 kPushButton{53, -42};
-inline constexpr engine::Vec2 kNozzle{-162, 34};
+inline constexpr engine::Vec2 kDrierNozzle{-162, 34};
 
 // The pump's child 0: the mist that puffs from the nozzle at each spot ("Pump").
 void add_mist(engine::World& world, engine::GameObject& pump);
@@ -88,9 +88,10 @@ Gun& add_drier(engine::World& world, engine::GameObject& canvas, engine::GameObj
   scene_kit::shrink_away(drier, "Close");
   auto& gun = drier.add<Gun>();
   gun.Air = add_air(world, drier).self<fx::ParticleSystem>();
-  gun.Circle =
-      scene_kit::decor(world, "Circle", drier, kCircleLight, level1_sprite("air_gun_circle_off.svg")).self<ui::Image>();
-  gun.Line = scene_kit::decor(world, "Line", drier, kLineLight, level1_sprite("air_gun_line_off.svg")).self<ui::Image>();
+  gun.Circle = scene_kit::decor(world, "Circle", drier, kCircleLight, level1_sprite("air_gun_circle_off.svg"))
+                   .self<ui::Image>();
+  gun.Line =
+      scene_kit::decor(world, "Line", drier, kLineLight, level1_sprite("air_gun_line_off.svg")).self<ui::Image>();
   engine::GameObject& button =
       scene_kit::decor(world, "Button", drier, kPushButton, level1_sprite("air_gun_button.svg")).object();
   auto& push = button.add<fx::Tweens>();

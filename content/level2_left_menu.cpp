@@ -58,7 +58,8 @@ GameObject& add_button(Scene& s, GameObject& column, int tool, const ButtonLook&
   // The hint rests until its step is due or its tool chosen.
   made.hint.get<fx::Animator>()->set_enabled(false);
   decor(s.world, "Icon", made.hint, {0, 0}, look.icon, kIconScale);
-  if (tool < kFirstDecorating) s.ticks[static_cast<std::size_t>(tool)] = &step_buttons::tick(s.world, made.button, {40, -40});
+  if (tool < kFirstDecorating)
+    s.ticks[static_cast<std::size_t>(tool)] = &step_buttons::tick(s.world, made.button, {40, -40});
   return made.button;
 }
 

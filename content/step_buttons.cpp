@@ -62,10 +62,13 @@ engine::GameObject& button_column(engine::World& world, engine::GameObject& menu
 
 StepButton step_button(engine::World& world, engine::GameObject& column, const std::string& name, engine::Vec2 at,
                        float scale, const std::string& click_name, std::function<void()> click) {
-  engine::GameObject& button = scene_kit::art(world, name, column, at, level1_sprite("step_button.svg"), scale).object();
+  engine::GameObject& button =
+      scene_kit::art(world, name, column, at, level1_sprite("step_button.svg"), scale).object();
   button.add<ui::Button>().add_action(click_name, std::move(click));
   answer_when_not_due(world, button);
-  scene_kit::decor(world, "Marker", button, {0, 0}, level1_sprite("step_button_glow.svg"), scale).object().set_active(false);
+  scene_kit::decor(world, "Marker", button, {0, 0}, level1_sprite("step_button_glow.svg"), scale)
+      .object()
+      .set_active(false);
   engine::GameObject& hint = kit::element(world, "Hint", button, {0, 0}, {0, 0});
   scene_kit::pulse(hint, 0.12f, 1.6f);
   glow_while_due(hint, scale);
