@@ -106,10 +106,10 @@ bool DrawList::touches(const Call& call, const SDL_Rect& rect) {
   return SDL_HasIntersectionF(&bounds, &r);
 }
 
-void DrawList::play_within(SDL_Renderer* renderer, const SDL_Rect& clip, std::size_t from) const {
+void DrawList::play_within(SDL_Renderer* renderer, const SDL_Rect& clip, std::size_t from, std::size_t to) const {
   SDL_RenderSetClipRect(renderer, &clip);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  for (std::size_t i = from; i < calls_.size(); ++i)
+  for (std::size_t i = from; i < std::min(to, calls_.size()); ++i)
     if (touches(calls_[i], clip)) play(renderer, calls_[i]);
 }
 

@@ -32,8 +32,8 @@ class DrawList {
   std::size_t size() const { return calls_.size(); }
   // Draws the commands from `from` up to `to` (all by default), in order, into the renderer's current viewport.
   void play(SDL_Renderer* renderer, std::size_t from = 0, std::size_t to = SIZE_MAX) const;
-  // Draws the commands from `from` on that touch `clip`, clipped to it.
-  void play_within(SDL_Renderer* renderer, const SDL_Rect& clip, std::size_t from) const;
+  // Draws the commands from `from` up to `to` (all by default) that touch `clip`, clipped to it.
+  void play_within(SDL_Renderer* renderer, const SDL_Rect& clip, std::size_t from, std::size_t to = SIZE_MAX) const;
   // How many commands from the start the two lists have in common.
   std::size_t common_start(const DrawList& other) const;
   // The first `count` commands.

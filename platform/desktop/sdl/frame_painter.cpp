@@ -42,8 +42,8 @@ void FramePainter::draw_into(SDL_Texture* target, const std::function<void()>& d
 }
 
 void FramePainter::update_layer(const engine::Screen& screen) {
-  // A layer is good only while the frame starts with its commands.
-  // One dropped soon after it was made waits twice as long before the next is made afresh.
+  // A layer is good only while the frame starts with its commands; its pixels stay for the next layer.
+  // One dropped soon after it was made waits twice as long before the next is made.
   if (!kept_.empty() && frame_.common_start(kept_) < kept_.size()) {
     kept_.clear();
     wait_ = std::min(wait_ * 2, kLongestWait);
@@ -54,31 +54,41 @@ void FramePainter::update_layer(const engine::Screen& screen) {
   counted_ = 0;
   if (!kept_.empty()) wait_ = std::max(kLayerFrames, wait_ / 2);
   if (unchanged_ < kLeastKept || unchanged_ <= kept_.size()) return;
-  if (!fits(layer_, screen)) kept_.clear();
+  if (!fits(layer_, screen)) {
+    kept_.clear();
+    on_layer_.clear();
+  }
   if (!fit(layer_, screen)) return;
-  // The layer grows by the commands that joined the unchanged ones, or is drawn afresh.
-  const std::size_t from = kept_.size();
-  draw_into(layer_.get(), [&] {
-    if (from == 0) {
-      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-      SDL_RenderClear(renderer_);
-    }
-    frame_.play(renderer_, from, unchanged_);
-  });
-  kept_ = frame_.first(unchanged_);
+  DrawList wanted = frame_.first(unchanged_);
+  draw_into(layer_.get(), [&] { redraw_layer(wanted, screen); });
+  kept_ = wanted;
+  on_layer_ = std::move(wanted);
 }
 
-void FramePainter::repaint(const SDL_Rect& rect) {
+void FramePainter::redraw_layer(const DrawList& wanted, const engine::Screen& screen) {
+  // Commands that join those on the layer are drawn over them; a layer that
+  // holds other commands is drawn again only where they differ.
+  const bool grows = !on_layer_.empty() && wanted.common_start(on_layer_) == on_layer_.size();
+  if (grows) return wanted.play(renderer_, on_layer_.size());
+  Damage changed;
+  if (on_layer_.empty())
+    changed.add_all(screen.width, screen.height);
+  else
+    wanted.add_differences(on_layer_, changed);
+  for (const SDL_Rect& rect : changed.rects()) draw_afresh(wanted, rect, 0);
+}
+
+void FramePainter::draw_afresh(const DrawList& list, const SDL_Rect& rect, std::size_t from) {
   SDL_RenderSetClipRect(renderer_, &rect);
-  // The layer's pixels, or the screen's ground as a cleared frame has it, then the commands after the layer's.
-  if (!kept_.empty()) {
+  // The layer's pixels, or the screen's ground as a cleared frame has it, then the commands from `from`.
+  if (from > 0) {
     SDL_RenderCopy(renderer_, layer_.get(), &rect, &rect);
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderFillRect(renderer_, &rect);
   }
-  frame_.play_within(renderer_, rect, kept_.size());
+  list.play_within(renderer_, rect, from);
 }
 
 void FramePainter::play(const engine::Screen& screen) {
@@ -96,7 +106,7 @@ void FramePainter::play(const engine::Screen& screen) {
   else
     damage_.add_all(screen.width, screen.height);
   const auto repaint_damage = [&] {
-    for (const SDL_Rect& rect : damage_.rects()) repaint(rect);
+    for (const SDL_Rect& rect : damage_.rects()) draw_afresh(frame_, rect, kept_.size());
     SDL_RenderSetClipRect(renderer_, nullptr);
   };
   if (!damage_.empty()) {

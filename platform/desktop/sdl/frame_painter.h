@@ -9,7 +9,9 @@
 // surface off screen), else onto a kept canvas copied out whole. The commands a
 // frame starts with that stayed the same through the last half second (the
 // backgrounds, the table, whatever does not move) are kept drawn in a layer, so
-// a damaged part is the layer's pixels and only the commands after it.
+// a damaged part is the layer's pixels and only the commands after it. A layer
+// made again after the frame left it is drawn again only where its commands
+// differ from those its pixels show.
 #pragma once
 
 #include <functional>
@@ -46,7 +48,11 @@ class FramePainter {
   // Runs `draw` with `target` as the renderer's target, then puts the target and viewport back.
   void draw_into(SDL_Texture* target, const std::function<void()>& draw);
   void update_layer(const engine::Screen& screen);
-  void repaint(const SDL_Rect& rect);
+  // Makes the layer's pixels those of `wanted`, the frame's first commands.
+  void redraw_layer(const DrawList& wanted, const engine::Screen& screen);
+  // Draws `list` within `rect` from the command `from` on, over the layer's
+  // first `from` commands (nothing but the screen's ground for 0).
+  void draw_afresh(const DrawList& list, const SDL_Rect& rect, std::size_t from);
 
   SDL_Renderer* renderer_;
   ScenePainter scene_;
@@ -60,7 +66,8 @@ class FramePainter {
   bool target_drawn_ = false;
   Damage damage_;
   TexturePtr layer_;
-  DrawList kept_;            // the commands the layer holds
+  DrawList kept_;            // the commands the layer holds while the frame starts with them
+  DrawList on_layer_;        // the commands the layer's pixels show, kept or not
   std::size_t unchanged_ = 0;  // the fewest first commands that stayed unchanged over the frames counted
   int counted_ = 0;
   int wait_ = kLayerFrames;  // frames before a layer is made afresh

@@ -151,6 +151,20 @@ TEST_F(DamageTest, FrameDrawnWhereItChangedLooksLikeOneDrawnWhole) {
   }
 }
 
+TEST_F(DamageTest, FrameOverALayerMadeAgainLooksLikeOneDrawnWhole) {
+  // A still picture beneath the mover changes once the layer holds it: the layer
+  // is left, and made again from its old pixels where the picture changed. The
+  // mover sweeps over the still ones again and again, showing the layer's pixels.
+  ui::Image& still = *h.world.find("Still1")->get<ui::Image>();
+  const int frames = desktop::FramePainter::kLayerFrames * 9;
+  for (int frame = 0; frame < frames; ++frame) {
+    h.step();
+    mover->object().get<ui::RectTransform>()->set_anchored_position({-700.0f + 20 * (frame % 70), 300});
+    if (frame == desktop::FramePainter::kLayerFrames * 3 + 5) still.color = {0, 0, 1, 0.5f};
+    ASSERT_EQ(differences(renderer.render(h.world)), 0) << "frame " << frame;
+  }
+}
+
 TEST_F(DamageTest, WindowFrameCopiedFromTheCanvasLooksLikeOneDrawnWhole) {
   // A window's back buffer holds nothing of the last frame: here it is magenta before each frame.
   desktop::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888));
