@@ -35,16 +35,13 @@ TEST(AdmobBannersThreads, RefreshesAndAppOpenReportsArriveWhileTheGameShowsAndHi
     app_open_ads = &w.world.create_object("AppOpen").add<appOpenManager>();
     app_open_ads->Admob_App_Open = "prod/app-open";
   });
-  const auto lines = [&](const std::string& text) {
-    return static_cast<int>(std::count_if(w.log.begin(), w.log.end(), [&](const auto& l) { return l.text == text; }));
-  };
   const auto refreshes = [&](const std::string& unit) {
     const auto all = w.ad_events();
     return static_cast<int>(std::count(all.begin(), all.end(), "admob banner " + unit + " refresh"));
   };
   const auto done = [&] {
     return refreshes("prod/b1/tier-medium") >= kRefreshesEach && refreshes("prod/b2/tier-medium") >= kRefreshesEach &&
-           refreshes("prod/mb/tier-medium") >= kRefreshesEach && lines("Closed app open ad") >= kAppOpenCycles;
+           refreshes("prod/mb/tier-medium") >= kRefreshesEach && w.count_lines("Closed app open ad") >= kAppOpenCycles;
   };
 
   long frames = 0;
@@ -58,7 +55,7 @@ TEST(AdmobBannersThreads, RefreshesAndAppOpenReportsArriveWhileTheGameShowsAndHi
     if (frames % 5 == 4) ads->Hide_SmallBanner2Event();
     if (frames % 4 == 0) ads->ShowMediumBanner(ScreenAnchor::Center);
     if (frames % 4 == 3) ads->HideMediumBannerEvent();
-    if (!w.sdks.game_frozen() && asked < lines("App open ad loaded")) {
+    if (!w.sdks.game_frozen() && asked < w.count_lines("App open ad loaded")) {
       app_open_ads->ShowAdIfAvailable();
       ++asked;
     }
@@ -73,8 +70,8 @@ TEST(AdmobBannersThreads, RefreshesAndAppOpenReportsArriveWhileTheGameShowsAndHi
   const AdmobAdsManager::Sources& source = AdmobAdsManager::sources(w.world);
   EXPECT_TRUE(source.FirstBanner_Medium_Ecpm && source.SecondBanner_Medium_Ecpm && source.MediumBanner_Medium_Ecpm);
   EXPECT_TRUE(ads->IsSmallFirstBannerReady() && ads->IsSecondBannerReady() && ads->IsMediumBannerReady());
-  EXPECT_GE(lines("FirstSmallBanner_M_Loaded_Ecpm"), kRefreshesEach);
-  EXPECT_GE(lines("2ndSmallBanner_M_Loaded_Ecpm"), kRefreshesEach);
+  EXPECT_GE(w.count_lines("FirstSmallBanner_M_Loaded_Ecpm"), kRefreshesEach);
+  EXPECT_GE(w.count_lines("2ndSmallBanner_M_Loaded_Ecpm"), kRefreshesEach);
   EXPECT_EQ(w.count_log(engine::LogLevel::warning), 0);
   EXPECT_EQ(w.count_log(engine::LogLevel::error), 0);
 }

@@ -42,14 +42,11 @@ struct AppOpenTest : ::testing::Test {
   }
   int loads() const { return count(std::string("admob app_open ") + kUnit + " load"); }
   int shows() const { return count(std::string("admob app_open ") + kUnit + " show"); }
-  int lines(const std::string& text) const {
-    return static_cast<int>(std::count_if(w.log.begin(), w.log.end(), [&](const auto& l) { return l.text == text; }));
-  }
   // The manager starts and its first ad arrives.
   appOpenManager& loaded_manager() {
     appOpenManager& manager = add_manager();
     w.run_for(1.1);
-    EXPECT_EQ(lines("App open ad loaded"), 1);
+    EXPECT_EQ(w.count_lines("App open ad loaded"), 1);
     return manager;
   }
 
@@ -61,7 +58,7 @@ TEST_F(AppOpenTest, StartsByLoadingOneAdForItsUnit) {
   add_manager();
   w.step();
   EXPECT_EQ(loads(), 1);
-  EXPECT_EQ(lines("load"), 1);
+  EXPECT_EQ(w.count_lines("load"), 1);
   EXPECT_EQ(appOpenManager::instance(w.world).get(), w.world.find("AppOpen")->get<appOpenManager>());
 }
 
@@ -77,7 +74,7 @@ TEST_P(AvailabilityWindow, AnAdIsShownOnlyWhileYoungerThanFourHours) {
   appOpenManager& manager = loaded_manager();
   now += GetParam().age;
   manager.ShowAdIfAvailable();
-  EXPECT_EQ(lines("show"), 1);
+  EXPECT_EQ(w.count_lines("show"), 1);
   EXPECT_EQ(shows(), GetParam().shown ? 1 : 0);
   EXPECT_EQ(w.sdks.game_frozen(), GetParam().shown);
   EXPECT_EQ(loads(), 1) << "a show request never loads";
@@ -103,8 +100,8 @@ TEST_F(AppOpenTest, AShowRequestWhileTheAdIsShowingDoesNothing) {
   appOpenManager& manager = loaded_manager();
   manager.ShowAdIfAvailable();
   w.step();  // the impression reaches the manager
-  EXPECT_EQ(lines("Displayed app open ad"), 1);
-  EXPECT_EQ(lines("Recorded ad impression"), 1);
+  EXPECT_EQ(w.count_lines("Displayed app open ad"), 1);
+  EXPECT_EQ(w.count_lines("Recorded ad impression"), 1);
   manager.ShowAdIfAvailable();
   manager.ShowAdIfAvailable();
   EXPECT_EQ(shows(), 1);
@@ -116,12 +113,12 @@ TEST_F(AppOpenTest, AClosedAdIsGoneUntilTheNextOneHasLoaded) {
   manager.ShowAdIfAvailable();
   w.run_for(5.1);  // headless, the ad closes itself after its 5 s
   EXPECT_FALSE(w.sdks.game_frozen());
-  EXPECT_EQ(lines("Closed app open ad"), 1);
+  EXPECT_EQ(w.count_lines("Closed app open ad"), 1);
   EXPECT_EQ(loads(), 2);
   manager.ShowAdIfAvailable();
   EXPECT_EQ(shows(), 1) << "no ad between the close and the next load";
   w.run_for(1.1);
-  EXPECT_EQ(lines("App open ad loaded"), 2);
+  EXPECT_EQ(w.count_lines("App open ad loaded"), 2);
   manager.ShowAdIfAvailable();
   EXPECT_EQ(shows(), 2);
 }
@@ -138,7 +135,7 @@ TEST_F(AppOpenTest, AnAdThatFailsToShowIsDroppedAndANewOneLoaded) {
   w.step();
   EXPECT_EQ(count(std::string("admob app_open ") + kUnit + " show_failed"), 1);
   EXPECT_EQ(loads(), 2);
-  EXPECT_EQ(lines("Displayed app open ad"), 0);
+  EXPECT_EQ(w.count_lines("Displayed app open ad"), 0);
   manager.ShowAdIfAvailable();
   EXPECT_EQ(shows(), 1) << "the failed ad is gone";
 }
@@ -162,7 +159,7 @@ TEST_F(AppOpenWithoutFill, AFailedLoadIsTriedAgainAfterTenSecondsThenTwiceAsLong
   EXPECT_EQ(loads(), 2);
   w.run_for(1.0);
   EXPECT_EQ(loads(), 3);
-  EXPECT_EQ(lines("App open ad loaded"), 0);
+  EXPECT_EQ(w.count_lines("App open ad loaded"), 0);
 }
 
 TEST_F(AppOpenTest, WithTestAdsTheNetworksTestUnitIsUsed) {
@@ -187,7 +184,7 @@ TEST_F(AppOpenTest, ALoadThatEndsAfterTheManagerIsGoneIsSkippedWithAWarning) {
   w.step();
   w.world.destroy(*w.world.find("AppOpen"));
   w.run_for(1.1);
-  EXPECT_EQ(lines("App open ad loaded"), 0);
+  EXPECT_EQ(w.count_lines("App open ad loaded"), 0);
   EXPECT_TRUE(w.logged("App open ad report skipped: its manager is gone"));
   EXPECT_EQ(w.count_log(engine::LogLevel::warning), 1);
 }

@@ -28,16 +28,13 @@ TEST(AppOpenManagerThreads, ShowCloseAndLoadAgainCyclesSeeEveryNotificationOnce)
     clock_off_frame_thread |= std::this_thread::get_id() != frame_thread;
     return std::chrono::system_clock::time_point{};
   };
-  const auto lines = [&](const std::string& text) {
-    return static_cast<int>(std::count_if(w.log.begin(), w.log.end(), [&](const auto& l) { return l.text == text; }));
-  };
 
   long frames = 0;
   int asked = 0;
-  while (lines("Closed app open ad") < kCycles && frames < 200000) {
+  while (w.count_lines("Closed app open ad") < kCycles && frames < 200000) {
     // Asked once for each ad loaded, as the splash would. (A second request before
     // the impression arrives would show the same ad object twice.)
-    if (!w.sdks.game_frozen() && asked < lines("App open ad loaded")) {
+    if (!w.sdks.game_frozen() && asked < w.count_lines("App open ad loaded")) {
       manager.ShowAdIfAvailable();
       ++asked;
     }
@@ -48,9 +45,9 @@ TEST(AppOpenManagerThreads, ShowCloseAndLoadAgainCyclesSeeEveryNotificationOnce)
   w.sdks.configure(profile, "");  // stops the callback thread
   w.step();
 
-  EXPECT_GE(lines("Closed app open ad"), kCycles);
-  EXPECT_GE(lines("Displayed app open ad"), kCycles);
-  EXPECT_GE(lines("App open ad loaded"), kCycles);
+  EXPECT_GE(w.count_lines("Closed app open ad"), kCycles);
+  EXPECT_GE(w.count_lines("Displayed app open ad"), kCycles);
+  EXPECT_GE(w.count_lines("App open ad loaded"), kCycles);
   EXPECT_FALSE(clock_off_frame_thread);
   EXPECT_EQ(w.count_log(engine::LogLevel::warning), 0);
 }

@@ -42,6 +42,10 @@ class Harness {
   int count_log(engine::LogLevel level) const {
     return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const LogLine& l) { return l.level == level; }));
   }
+  // Log lines that read exactly `text`.
+  int count_lines(const std::string& text) const {
+    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const LogLine& l) { return l.text == text; }));
+  }
   bool logged(const std::string& fragment) const {
     return std::any_of(log.begin(), log.end(), [&](const LogLine& l) { return l.text.find(fragment) != std::string::npos; });
   }
