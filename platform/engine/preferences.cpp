@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -23,6 +24,13 @@ constexpr int kBusyTimeoutMs = 10;
 // Files SQLite keeps next to the store; they belong to it and move with it.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 constexpr const char* kLockSuffix = ".lock";
+
+// The database at `path` and the files SQLite keeps beside it.
+std::vector<std::string> database_files(const std::string& path) {
+  std::vector<std::string> files{path};
+  for (const char* suffix : kCompanionSuffixes) files.push_back(path + suffix);
+  return files;
+}
 
 struct OpenAttempt {
   sqlite3* db = nullptr;
@@ -134,8 +142,7 @@ OpenAttempt try_on_copy(const std::string& path) {
   sqlite3_close(attempt.db);
   attempt.db = nullptr;
   std::error_code missing_is_fine;
-  fs::remove(trial, missing_is_fine);
-  for (const char* suffix : kCompanionSuffixes) fs::remove(trial + suffix, missing_is_fine);
+  for (const std::string& file : database_files(trial)) fs::remove(file, missing_is_fine);
   return attempt;
 }
 
@@ -154,10 +161,8 @@ OpenAttempt open_store_file(const std::string& path) {
 }
 
 bool name_and_companions_taken(const std::string& name) {
-  if (name_taken(name)) return true;
-  for (const char* suffix : kCompanionSuffixes)
-    if (name_taken(name + suffix)) return true;
-  return false;
+  const std::vector<std::string> files = database_files(name);
+  return std::any_of(files.begin(), files.end(), name_taken);
 }
 
 std::string local_timestamp() {
@@ -275,8 +280,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::in_memory(Observer observer) {
 }
 
 std::vector<std::string> PreferenceStore::files_of(const std::string& path) {
-  std::vector<std::string> files{path};
-  for (const char* suffix : kCompanionSuffixes) files.push_back(path + suffix);
+  std::vector<std::string> files = database_files(path);
   files.push_back(path + kLockSuffix);
   return files;
 }
