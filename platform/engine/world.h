@@ -63,13 +63,6 @@ class World {
   // A new object, last child of `parent` (or a root). Made inside build() it
   // joins the lifecycle when the build ends; otherwise at once.
   GameObject& create_object(std::string name, GameObject* parent = nullptr);
-  template <class T, class... Args>
-  T& add_component(GameObject& object, Args&&... args) {
-    std::unique_ptr<T> component = make_component<T>(std::forward<Args>(args)...);
-    T& added = *component;
-    attach_component(object, std::move(component));
-    return added;
-  }
   // Copies `source` with its whole subtree and components under `parent`.
   // Handles that point into the copied subtree are redirected to the copy.
   GameObject& instantiate(const GameObject& source, GameObject* parent);

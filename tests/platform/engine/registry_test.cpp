@@ -20,7 +20,7 @@ struct ClassWide {
 
 TEST(RegistryTest, InstanceBelongsToItsWorld) {
   Harness first;
-  first.world.add_component<Keeper>(first.object("keeper"));
+  first.object("keeper").add<Keeper>();
   ASSERT_TRUE(Keeper::Instance(first.world));
 
   Harness second;
@@ -35,7 +35,7 @@ TEST(RegistryTest, ValuesKeepTheirStateAndNameNothingAfterTheirComponentGoes) {
   EXPECT_EQ(h.world.registry().get<ClassWide>().status, 3);
 
   engine::GameObject& keeper = h.object("keeper");
-  h.world.add_component<Keeper>(keeper);
+  keeper.add<Keeper>();
   h.world.destroy(keeper);
   h.step();
   EXPECT_FALSE(Keeper::Instance(h.world));
@@ -44,7 +44,7 @@ TEST(RegistryTest, ValuesKeepTheirStateAndNameNothingAfterTheirComponentGoes) {
 TEST(RegistryTest, TwoWorldsOneAfterTheOtherShareNothing) {
   {
     Harness first;
-    first.world.add_component<Keeper>(first.object("keeper"));
+    first.object("keeper").add<Keeper>();
     first.world.registry().get<ClassWide>().status = 7;
   }
   Harness second;
