@@ -21,6 +21,8 @@ struct SlotId {
   std::uint32_t index = 0;
   std::uint32_t revision = 0;  // 0 never names a live slot
   constexpr bool operator==(const SlotId&) const = default;
+  // Index and revision in one number, for tables and orderings keyed by slot.
+  constexpr std::uint64_t key() const { return (std::uint64_t{index} << 32) | revision; }
 };
 
 // Thrown when code reaches through an empty handle; the callback boundary turns it

@@ -19,10 +19,8 @@ struct CopyPlan {
 namespace {
 thread_local const CopyPlan* active_remap = nullptr;
 
-std::uint64_t key_of(SlotId id) { return (std::uint64_t{id.index} << 32) | id.revision; }
-
 SlotId remap_in(const std::unordered_map<std::uint64_t, SlotId>& table, SlotId id) {
-  auto it = table.find(key_of(id));
+  auto it = table.find(id.key());
   return it == table.end() ? id : it->second;
 }
 }  // namespace
@@ -103,8 +101,8 @@ GameObject& World::instantiate(const GameObject& source, GameObject* parent) {
   while (!stack.empty()) {
     const GameObject* o = stack.back();
     stack.pop_back();
-    plan.objects[key_of(o->id_)] = objects_.reserve();
-    for (const Component* c : o->components_) plan.components[key_of(c->id_)] = components_.reserve();
+    plan.objects[o->id_.key()] = objects_.reserve();
+    for (const Component* c : o->components_) plan.components[c->id_.key()] = components_.reserve();
     for (const GameObject* ch : o->children_) stack.push_back(ch);
   }
   GameObject* copy = nullptr;
@@ -123,7 +121,7 @@ GameObject& World::instantiate(const GameObject& source, GameObject* parent) {
 }
 
 GameObject& World::copy_subtree(const GameObject& source, GameObject* parent, CopyPlan& plan) {
-  const SlotId id = plan.objects.at(key_of(source.id_));
+  const SlotId id = plan.objects.at(source.id_.key());
   auto made = std::make_unique<GameObject>(*this, id_, id, source.name_);
   GameObject& o = *made;
   objects_.place(id, std::move(made));
@@ -136,7 +134,7 @@ GameObject& World::copy_subtree(const GameObject& source, GameObject* parent, Co
   being_built_.push_back(&o);
   for (const Component* c : source.components_) {
     std::unique_ptr<Component> clone = c->cloner_(*c);
-    const SlotId cid = plan.components.at(key_of(c->id_));
+    const SlotId cid = plan.components.at(c->id_.key());
     clone->world_ = this;
     clone->world_id_ = id_;
     clone->id_ = cid;

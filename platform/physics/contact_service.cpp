@@ -10,10 +10,6 @@ namespace physics {
 
 namespace {
 
-std::uint64_t key_of(const engine::ObjectRef& object) {
-  return (std::uint64_t{object.id().index} << 32) | object.id().revision;
-}
-
 bool before(std::uint64_t first_a, std::uint64_t second_a, std::uint64_t first_b, std::uint64_t second_b) {
   return first_a < first_b || (first_a == first_b && second_a < second_b);
 }
@@ -28,7 +24,7 @@ void ContactService::add(Collider& collider) {
   entry.object = collider.object_ref();
   entry.registration = collider.registration_;
   rebuilds_.push_back(entry.registration);
-  by_object_.emplace(key_of(entry.object), entry.registration);
+  by_object_.emplace(entry.object.id().key(), entry.registration);
   world_.watch_moves(collider.object(), true);
   entries_.push_back(std::move(entry));
   shapes_.emplace_back();
@@ -47,7 +43,7 @@ void ContactService::remove(Collider& collider) {
   if (it == entries_.end()) return;
   // Only marked here: the list may be in use by the contacts step that called the hook.
   it->gone = true;
-  const auto [from, to] = by_object_.equal_range(key_of(it->object));
+  const auto [from, to] = by_object_.equal_range(it->object.id().key());
   for (auto at = from; at != to; ++at)
     if (at->second == it->registration) {
       by_object_.erase(at);
@@ -74,7 +70,7 @@ void ContactService::queue_moved() {
   for (const engine::ObjectRef& ref : moved_) {
     const engine::GameObject* object = ref.get();
     if (!object || !object->moves_watched()) continue;
-    const auto [from, to] = by_object_.equal_range(key_of(ref));
+    const auto [from, to] = by_object_.equal_range(ref.id().key());
     for (auto at = from; at != to; ++at)
       if (const auto it = entry_of(at->second); it != entries_.end()) queue_rebuild(*it);
   }
