@@ -44,7 +44,12 @@ void SweepAndPrune::renumber(std::span<const std::uint32_t> renumbered, std::siz
   // New boxes hold nothing yet, which sorts after every real box.
   for (std::size_t box = keys_.size(); box < count; ++box) keys_.push_back(key_of(static_cast<std::uint32_t>(box)));
   position_.resize(count);
-  for (std::size_t at = 0; at < keys_.size(); ++at) position_[keys_[at].box] = static_cast<std::uint32_t>(at);
+  // A long box that has gone no longer widens every look-up.
+  longest_ = 0;
+  for (std::size_t at = 0; at < keys_.size(); ++at) {
+    position_[keys_[at].box] = static_cast<std::uint32_t>(at);
+    note_length(keys_[at]);
+  }
   slide_budget_ = 4 * count + 16;
 }
 
@@ -125,7 +130,6 @@ const std::vector<IndexPair>& SweepAndPrune::find_pairs() {
 bool SweepAndPrune::look_up_moved() {
   if (moved_.empty()) return true;
   std::size_t budget = keys_.size() + 16;
-  if (moved_.size() >= budget) return false;
   std::erase_if(pairs_, [&](const IndexPair& p) { return is_moved_[p.first] || is_moved_[p.second]; });
   for (std::uint32_t box : moved_)
     if (!look_up(keys_[position_[box]], budget)) return false;
