@@ -133,7 +133,9 @@ TEST_P(OpacityTest, OnlyArtWithoutATransparentPixelIsOpaque) {
     write_png(c.file, c.png_alpha);
   else
     folder.write(c.file, c.svg);
-  EXPECT_EQ(cache.opaque(settle(c.file, 120, 120)), c.opaque);
+  SDL_Texture* texture = settle(c.file, 120, 120);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(cache.opaque(texture), c.opaque);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, OpacityTest,
@@ -143,9 +145,15 @@ INSTANTIATE_TEST_SUITE_P(Pictures, OpacityTest,
                                            OpacityCase{"PngWithOneTranslucentPixel", "pic.png", "", 254, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Both have see-through pixels, so they are copied blended.
 TEST_F(TextureCacheTest, PlaceholderAndDotAreNotOpaque) {
-  EXPECT_FALSE(cache.opaque(cache.placeholder()));
-  EXPECT_FALSE(cache.opaque(cache.dot()));
+  for (SDL_Texture* texture : {cache.placeholder(), cache.dot()}) {
+    ASSERT_NE(texture, nullptr);
+    EXPECT_FALSE(cache.opaque(texture));
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    ASSERT_EQ(SDL_GetTextureBlendMode(texture, &mode), 0);
+    EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
+  }
 }
 
 // Drawn pictures: the first frame copies the size bucket scaled, the later ones
