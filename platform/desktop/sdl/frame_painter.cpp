@@ -100,16 +100,16 @@ void FramePainter::play(const engine::Screen& screen) {
     return;
   }
   update_layer(screen);
-  damage_ = Damage{};
+  Damage damage;
   if (target_drawn_)
-    frame_.add_differences(drawn_, damage_);
+    frame_.add_differences(drawn_, damage);
   else
-    damage_.add_all(screen.width, screen.height);
+    damage.add_all(screen.width, screen.height);
   const auto repaint_damage = [&] {
-    for (const SDL_Rect& rect : damage_.rects()) draw_afresh(frame_, rect, kept_.size());
+    for (const SDL_Rect& rect : damage.rects()) draw_afresh(frame_, rect, kept_.size());
     SDL_RenderSetClipRect(renderer_, nullptr);
   };
-  if (!damage_.empty()) {
+  if (!damage.empty()) {
     if (on_canvas)
       draw_into(canvas_.get(), repaint_damage);
     else

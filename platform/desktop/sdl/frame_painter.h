@@ -64,7 +64,6 @@ class FramePainter {
   TexturePtr canvas_;        // when the target does not keep its pixels
   DrawList drawn_;           // the commands of the frame on the target (or canvas)
   bool target_drawn_ = false;
-  Damage damage_;
   TexturePtr layer_;
   DrawList kept_;            // the commands the layer holds while the frame starts with them
   DrawList on_layer_;        // the commands the layer's pixels show, kept or not

@@ -48,10 +48,12 @@ bool is_opaque(SDL_Surface* surface) {
 
 bool upload_rgba(SDL_Renderer* renderer, TexturePtr& texture, const std::uint8_t* rgba, int width, int height,
                  int pitch) {
-  const Uint32 format = native_format(renderer);
+  Uint32 format = 0;
   int w = 0, h = 0;
-  if (texture) SDL_QueryTexture(texture.get(), nullptr, nullptr, &w, &h);
+  if (texture) SDL_QueryTexture(texture.get(), &format, nullptr, &w, &h);
+  // The renderer is asked for its format only when a texture is made, not at every upload.
   if (!texture || w != width || h != height) {
+    format = native_format(renderer);
     texture.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height));
     if (!texture) return false;
     set_drawing_modes(texture.get());
