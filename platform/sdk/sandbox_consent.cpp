@@ -31,31 +31,29 @@ class SandboxForm : public ConsentForm {
 }  // namespace
 
 SandboxConsent::SandboxConsent(SandboxParts parts, std::string folder) : parts_(parts), folder_(std::move(folder)) {
-  consents_ = read_answer();
+  answered_ = answer_kept();
 }
 
 void SandboxConsent::trace(const std::string& event) const {
   trace_ad(parts_.frame_thread, kConsentService, kConsentFormFormat, "", event);
 }
 
-std::optional<bool> SandboxConsent::read_answer() const {
-  if (folder_.empty()) return std::nullopt;
+// A kept file that cannot be read as one of the two answers counts as no answer.
+bool SandboxConsent::answer_kept() const {
+  if (folder_.empty()) return false;
   std::ifstream in(std::filesystem::path(folder_) / kFileName);
-  if (!in) return std::nullopt;
+  if (!in) return false;
   const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
-  if (!saved.is_object()) return std::nullopt;
+  if (!saved.is_object()) return false;
   const auto answer = saved.find("answer");
-  if (answer == saved.end() || !answer->is_string()) return std::nullopt;
-  if (*answer == kConsentAnswer) return true;
-  if (*answer == kRefusalAnswer) return false;
-  return std::nullopt;
+  return answer != saved.end() && answer->is_string() && (*answer == kConsentAnswer || *answer == kRefusalAnswer);
 }
 
 // Either answer is an answer: the player is not asked again.
 void SandboxConsent::answer(bool consents) {
   {
     std::lock_guard lock(mutex_);
-    consents_ = consents;
+    answered_ = true;
     status_ = ConsentStatus::obtained;
   }
   trace(std::string("answered:") + answer_name(consents));
@@ -94,7 +92,7 @@ void SandboxConsent::update_consent_info(const ConsentRequestParameters& paramet
       consent->updated_ = true;
       consent->asks_ = asks;
       consent->status_ = !asks ? ConsentStatus::not_required
-                               : consent->consents_ ? ConsentStatus::obtained : ConsentStatus::required;
+                               : consent->answered_ ? ConsentStatus::obtained : ConsentStatus::required;
     }
     consent->trace(online ? std::string("updated:") + consent_status_name(consent->status()) : "update_failed");
     const std::optional<FormError> error = online ? std::nullopt : std::optional(kOffline);

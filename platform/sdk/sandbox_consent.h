@@ -38,12 +38,12 @@ class SandboxConsent : public ConsentSdk, public std::enable_shared_from_this<Sa
   void trace(const std::string& event) const;
   void answer(bool consents);
   void keep_answer(bool consents);
-  std::optional<bool> read_answer() const;
+  bool answer_kept() const;
 
   SandboxParts parts_;
   const std::string folder_;
   mutable std::mutex mutex_;
-  std::optional<bool> consents_;  // answered: whether to "Consent"
+  bool answered_ = false;  // either answer: the player is not asked again
   std::optional<bool> players_answer_;  // the button the player pressed on the form showing
   bool updated_ = false;
   bool asks_ = false;  // the player's geography asks for consent
