@@ -1,6 +1,7 @@
 #include "content/cards.h"
 
 #include "content/menu_kit.h"
+#include "content/scene_kit.h"
 #include "game/BackStep.h"
 #include "game/GotoScene.h"
 #include "game/LockAnswer.h"
@@ -31,8 +32,7 @@ void pop_in_on_show(GameObject& o) {
   fx::Tween grow = fx::Tween::scale("Open", {0.6f, 0.6f, 1}, {1, 1, 1}, 0.3f);
   grow.easing = fx::Ease::out_back;
   grow.play_on_enable = true;
-  auto* tweens = o.get<fx::Tweens>();
-  (tweens ? *tweens : o.add<fx::Tweens>()).add(grow);
+  scene_kit::tweens(o).add(grow);
 }
 
 GameObject& card(engine::World& world, const std::string& name, GameObject& parent, Vec2 size) {
@@ -95,9 +95,7 @@ void answer_when_locked(GameObject& button, LockedItemCard& card) {
   fx::Tween wiggle = fx::Tween::rotate("Wiggle", 0, kWiggleDegrees, 0.07f);
   wiggle.loops = 5;
   wiggle.loop_style = fx::LoopStyle::yoyo;
-  auto* tweens = lock->get<fx::Tweens>();
-  fx::Tweens& on_lock = tweens ? *tweens : lock->add<fx::Tweens>();
-  on_lock.add(wiggle);
+  scene_kit::tweens(*lock).add(wiggle);
 }
 
 }  // namespace content::cards

@@ -8,6 +8,7 @@
 #include "content/config.h"
 #include "content/menu_kit.h"
 #include "content/promotion.h"
+#include "content/scene_kit.h"
 #include "content/scene_builders.h"
 #include "content/scenes.h"
 #include "content/sound_clips.h"
@@ -15,7 +16,6 @@
 #include "game/SoundManager.h"
 #include "game/cpManager.h"
 #include "platform/engine/object.h"
-#include "platform/fx/animator.h"
 #include "platform/fx/audio_source.h"
 #include "platform/ui/canvas.h"
 
@@ -59,10 +59,7 @@ GameObject& add_ad_card(World& world, const std::string& name, GameObject& paren
   kit::picture(world, "Card", screen, {0, 0}, {760, 420}, "ads/loading_card.svg");
   kit::caption(world, "Text", screen, {0, -40}, {640, 90}, "Loading ad", 64).bold = true;
   // The spool turns while the ad loads.
-  kit::picture(world, "Spool", screen, {0, 90}, {120, 120}, "ads/spinner.svg")
-      .object()
-      .add<fx::Animator>()
-      .add_state({"spin", fx::ClipKind::spin, 0, kSpoolTurn, {}, true});
+  scene_kit::spin(kit::picture(world, "Spool", screen, {0, 90}, {120, 120}, "ads/spinner.svg").object(), kSpoolTurn);
   screen.set_active(false);
   return screen;
 }

@@ -29,18 +29,14 @@ void answer_when_not_due(engine::World& world, engine::GameObject& button) {
   fx::Tween shake = fx::Tween::rotate("Shake", 0, kShakeDegrees, 0.06f);
   shake.loops = 5;
   shake.loop_style = fx::LoopStyle::yoyo;
-  auto* tweens = button.get<fx::Tweens>();
-  (tweens ? *tweens : button.add<fx::Tweens>()).add(shake);
+  scene_kit::tweens(button).add(shake);
   fx::AudioSource& click = scene_kit::audio(button, "click.wav", false);
   click.volume = kNotDueVolume;
   click.mute = sound_setting::is_off(world);
 }
 
 void glow_while_due(engine::GameObject& hint, float scale) {
-  const ui::Sprite ring = level1_sprite("step_button_glow.svg");
-  auto& glow = kit::element(hint.world(), "Glow", hint, {0, 0}, ring.native_size * scale).add<ui::Image>();
-  glow.sprite = ring;
-  glow.raycast_target = false;
+  ui::Image& glow = scene_kit::decor(hint.world(), "Glow", hint, {0, 0}, level1_sprite("step_button_glow.svg"), scale);
   glow.color = kDueGlow;
   glow.object().set_active(false);
   hint.add<HintGlow>().Glow = glow.object().ref();
