@@ -1,12 +1,13 @@
 #include "game/HintGlow.h"
 
 #include "platform/engine/object.h"
-#include "platform/fx/animator.h"
 
 void HintGlow::on_frame() {
   engine::GameObject* glow = Glow.get();
   if (!glow) return;
-  const auto* animator = object().get<fx::Animator>();
+  if (!animator_)
+    if (auto* found = object().get<fx::Animator>()) animator_ = found->self<fx::Animator>();
+  const fx::Animator* animator = animator_.get();
   const bool due = animator && animator->enabled();
   if (glow->active_self() != due) glow->set_active(due);
 }

@@ -4,10 +4,14 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
+#include "platform/fx/animator.h"
 
 class HintGlow : public engine::Component {
  public:
   engine::ObjectRef Glow;
 
   void on_frame() override;
+
+ private:
+  engine::Ref<fx::Animator> animator_;  // the hint's own, found once it is there
 };

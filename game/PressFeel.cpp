@@ -44,7 +44,8 @@ void PressFeel::on_finger_exit(const engine::PointerEvent&) {
 }
 
 void PressFeel::on_frame() {
-  hovered_ = takes_clicks() && under_the_mouse();
+  // The mouse first: while it rests nowhere (a finger, a headless run) nothing is looked up.
+  hovered_ = under_the_mouse() && takes_clicks();
   show();
 }
 
