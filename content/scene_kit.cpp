@@ -83,7 +83,7 @@ void slide_to(GameObject& o, const std::string& id, Vec2 to, float seconds, fx::
 
 void tween_on_show(GameObject& o, fx::Tween tween) {
   tween.play_on_enable = true;
-  o.add<fx::Tweens>().add(std::move(tween));
+  tweens(o).add(std::move(tween));
 }
 
 void pulse(GameObject& o, float amplitude, float rate) {

@@ -77,7 +77,7 @@ fx::ParticleSystem& add_sparkle_burst(engine::World& world, GameObject& parent, 
 }  // namespace
 
 void glide_to_showcase(GameObject& workbench, Showcase showcase) {
-  auto& tweens = workbench.add<fx::Tweens>();
+  fx::Tweens& tweens = scene_kit::tweens(workbench);
   fx::Tween move = fx::Tween::move("Done", {}, {showcase.at.x, showcase.at.y, 0}, kGlideSeconds);
   move.from_current = true;
   move.easing = fx::Ease::in_out_sine;
