@@ -194,6 +194,7 @@ class World {
   };
 
   void attach_component(GameObject& object, std::unique_ptr<Component> component);
+  Component& place_component(GameObject& object, SlotId id, std::unique_ptr<Component> component);
   void set_active(GameObject& object, bool active);
   void set_parent(GameObject& object, GameObject* parent);
   void set_component_enabled(Component& component, bool enabled);

@@ -53,7 +53,12 @@ GameObject& World::create_object(std::string name, GameObject* parent) {
 }
 
 void World::attach_component(GameObject& object, std::unique_ptr<Component> component) {
-  const SlotId id = components_.reserve();
+  Component& c = place_component(object, components_.reserve(), std::move(component));
+  if (object.born_ && object.active_in_hierarchy_) wake_component(c);
+}
+
+// Gives a component its identity in slot `id`, on `object`, in the creation order.
+Component& World::place_component(GameObject& object, SlotId id, std::unique_ptr<Component> component) {
   component->world_ = this;
   component->world_id_ = id_;
   component->id_ = id;
@@ -62,7 +67,7 @@ void World::attach_component(GameObject& object, std::unique_ptr<Component> comp
   components_.place(id, std::move(component));
   object.components_.push_back(&c);
   enlist(c);
-  if (object.born_ && object.active_in_hierarchy_) wake_component(c);
+  return c;
 }
 
 // Puts a component at the end of the creation order, and among the components
@@ -132,18 +137,7 @@ GameObject& World::copy_subtree(const GameObject& source, GameObject* parent, Co
   (parent ? parent->children_ : roots_).push_back(&o);
   o.active_in_hierarchy_ = o.active_self_ && (!parent || parent->active_in_hierarchy_);
   being_built_.push_back(&o);
-  for (const Component* c : source.components_) {
-    std::unique_ptr<Component> clone = c->cloner_(*c);
-    const SlotId cid = plan.components.at(c->id_.key());
-    clone->world_ = this;
-    clone->world_id_ = id_;
-    clone->id_ = cid;
-    clone->object_id_ = id;
-    Component& placed = *clone;
-    components_.place(cid, std::move(clone));
-    o.components_.push_back(&placed);
-    enlist(placed);
-  }
+  for (const Component* c : source.components_) place_component(o, plan.components.at(c->id_.key()), c->cloner_(*c));
   for (const GameObject* ch : source.children_) copy_subtree(*ch, &o, plan);
   return o;
 }
