@@ -18,6 +18,7 @@
 #include "platform/engine/object.h"
 #include "platform/fx/audio_source.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 
 namespace content {
 
@@ -51,11 +52,13 @@ void add_sound_manager(World& world) {
 }
 
 constexpr float kSpoolTurn = -240;  // degrees a second, clockwise
+// The game shows through the loading card's shade, darkened.
+constexpr engine::Color kShade{42 / 255.0f, 24 / 255.0f, 56 / 255.0f, 0.6f};
 
 // A full-screen "loading ad" card over the game.
 GameObject& add_ad_card(World& world, const std::string& name, GameObject& parent) {
   GameObject& screen = kit::canvas(world, name, &parent, kOverlayOrder);
-  kit::picture(world, "Shade", screen, {0, 0}, ui::Canvas::kReference, "ads/shade.svg");
+  kit::element(world, "Shade", screen, {0, 0}, ui::Canvas::kReference).add<ui::Image>().color = kShade;
   kit::picture(world, "Card", screen, {0, 0}, {760, 420}, "ads/loading_card.svg");
   kit::caption(world, "Text", screen, {0, -40}, {640, 90}, "Loading ad", 64).bold = true;
   // The spool turns while the ad loads.

@@ -87,9 +87,8 @@ void DrawList::add_differences(const DrawList& before, Damage& damage) const {
   }
 }
 
-void DrawList::play(SDL_Renderer* renderer, std::size_t from, std::size_t to) const {
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  for (std::size_t i = from; i < std::min(to, calls_.size()); ++i) play(renderer, calls_[i]);
+void DrawList::play(SDL_Renderer* renderer, SolidFills& fills, std::size_t from, std::size_t to) const {
+  for (std::size_t i = from; i < std::min(to, calls_.size()); ++i) play(renderer, fills, calls_[i]);
 }
 
 bool DrawList::touches(const Call& call, const SDL_Rect& rect) {
@@ -106,18 +105,17 @@ bool DrawList::touches(const Call& call, const SDL_Rect& rect) {
   return SDL_HasIntersectionF(&bounds, &r);
 }
 
-void DrawList::play_within(SDL_Renderer* renderer, const SDL_Rect& clip, std::size_t from, std::size_t to) const {
+void DrawList::play_within(SDL_Renderer* renderer, SolidFills& fills, const SDL_Rect& clip, std::size_t from,
+                           std::size_t to) const {
   SDL_RenderSetClipRect(renderer, &clip);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   for (std::size_t i = from; i < std::min(to, calls_.size()); ++i)
-    if (touches(calls_[i], clip)) play(renderer, calls_[i]);
+    if (touches(calls_[i], clip)) play(renderer, fills, calls_[i]);
 }
 
-void DrawList::play(SDL_Renderer* renderer, const Call& call) const {
+void DrawList::play(SDL_Renderer* renderer, SolidFills& fills, const Call& call) const {
   switch (call.kind) {
     case Kind::fill:
-      SDL_SetRenderDrawColor(renderer, call.color.r, call.color.g, call.color.b, call.color.a);
-      SDL_RenderFillRectF(renderer, &call.area);
+      fills.fill(call.area, call.color);
       return;
     case Kind::copy:
       // Textures are shared between elements: the tint and blending are set for this copy and put back.
@@ -130,6 +128,7 @@ void DrawList::play(SDL_Renderer* renderer, const Call& call) const {
       SDL_SetTextureBlendMode(call.texture, SDL_BLENDMODE_BLEND);
       return;
     case Kind::triangles:
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
       SDL_RenderGeometry(renderer, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()), nullptr,
                          0);
       return;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/desktop/sdl/damage.h"
+#include "platform/desktop/sdl/solid_fills.h"
 
 namespace desktop {
 
@@ -30,10 +31,12 @@ class DrawList {
   void clear() { calls_.clear(); }
   bool empty() const { return calls_.empty(); }
   std::size_t size() const { return calls_.size(); }
-  // Draws the commands from `from` up to `to` (all by default), in order, into the renderer's current viewport.
-  void play(SDL_Renderer* renderer, std::size_t from = 0, std::size_t to = SIZE_MAX) const;
+  // Draws the commands from `from` up to `to` (all by default), in order, into
+  // the renderer's current viewport; plain fills are drawn by `fills`, of the same renderer.
+  void play(SDL_Renderer* renderer, SolidFills& fills, std::size_t from = 0, std::size_t to = SIZE_MAX) const;
   // Draws the commands from `from` up to `to` (all by default) that touch `clip`, clipped to it.
-  void play_within(SDL_Renderer* renderer, const SDL_Rect& clip, std::size_t from, std::size_t to = SIZE_MAX) const;
+  void play_within(SDL_Renderer* renderer, SolidFills& fills, const SDL_Rect& clip, std::size_t from,
+                   std::size_t to = SIZE_MAX) const;
   // How many commands from the start the two lists have in common.
   std::size_t common_start(const DrawList& other) const;
   // The first `count` commands.
@@ -56,7 +59,7 @@ class DrawList {
     bool operator==(const Call& other) const;
   };
   static bool touches(const Call& call, const SDL_Rect& rect);
-  void play(SDL_Renderer* renderer, const Call& call) const;
+  void play(SDL_Renderer* renderer, SolidFills& fills, const Call& call) const;
   static void add_area(const Call& call, Damage& damage);
 
   std::vector<Call> calls_;

@@ -6,7 +6,7 @@
 namespace desktop {
 
 FramePainter::FramePainter(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts, bool target_keeps_pixels)
-    : renderer_(renderer), scene_(renderer, art, fonts), ads_(renderer, fonts), target_keeps_pixels_(target_keeps_pixels) {}
+    : renderer_(renderer), fills_(renderer), scene_(renderer, art, fonts), ads_(renderer, fonts), target_keeps_pixels_(target_keeps_pixels) {}
 
 bool FramePainter::record(engine::World& world) {
   std::swap(frame_, previous_);
@@ -69,7 +69,7 @@ void FramePainter::redraw_layer(const DrawList& wanted, const engine::Screen& sc
   // Commands that join those on the layer are drawn over them; a layer that
   // holds other commands is drawn again only where they differ.
   const bool grows = !on_layer_.empty() && wanted.common_start(on_layer_) == on_layer_.size();
-  if (grows) return wanted.play(renderer_, on_layer_.size());
+  if (grows) return wanted.play(renderer_, fills_, on_layer_.size());
   Damage changed;
   if (on_layer_.empty())
     changed.add_all(screen.width, screen.height);
@@ -84,11 +84,11 @@ void FramePainter::draw_afresh(const DrawList& list, const SDL_Rect& rect, std::
   if (from > 0) {
     SDL_RenderCopy(renderer_, layer_.get(), &rect, &rect);
   } else {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &rect);
+    fills_.fill(SDL_FRect{static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w),
+                          static_cast<float>(rect.h)},
+                SDL_Color{0, 0, 0, 255});
   }
-  list.play_within(renderer_, rect, from);
+  list.play_within(renderer_, fills_, rect, from);
 }
 
 void FramePainter::play(const engine::Screen& screen) {
@@ -96,7 +96,7 @@ void FramePainter::play(const engine::Screen& screen) {
   // A new canvas (the window was resized) holds nothing yet.
   if (on_canvas && !fits(canvas_, screen)) target_drawn_ = false;
   if (on_canvas && !fit(canvas_, screen)) {
-    frame_.play(renderer_);
+    frame_.play(renderer_, fills_);
     return;
   }
   update_layer(screen);

@@ -21,6 +21,7 @@
 #include "platform/desktop/sdl/draw_list.h"
 #include "platform/desktop/sdl/scene_painter.h"
 #include "platform/desktop/sdl/sdl_handles.h"
+#include "platform/desktop/sdl/solid_fills.h"
 
 namespace desktop {
 
@@ -55,6 +56,7 @@ class FramePainter {
   void draw_afresh(const DrawList& list, const SDL_Rect& rect, std::size_t from);
 
   SDL_Renderer* renderer_;
+  SolidFills fills_;
   ScenePainter scene_;
   AdScreenPainter ads_;
   bool target_keeps_pixels_;

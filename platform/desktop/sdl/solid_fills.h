@@ -1,0 +1,45 @@
+// Plain-coloured fills, drawn the way a software renderer draws them fastest.
+// A fill at full strength is written without blending. A see-through one is a
+// copy from an opaque texture of its colour at the fill's strength: the
+// renderer blends such a copy several times faster than it blends a fill (or a
+// picture whose every pixel carries the alpha), which is what full-screen
+// shades and fading curtains cost.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/desktop/sdl/sdl_handles.h"
+
+namespace desktop {
+
+class SolidFills {
+ public:
+  // At most this many colours keep a texture; the one drawn longest ago makes room.
+  static constexpr std::size_t kMostColours = 8;
+
+  explicit SolidFills(SDL_Renderer* renderer);
+
+  // Fills `area` with `color`, blending what lies beneath by its alpha, within the renderer's clip.
+  void fill(const SDL_FRect& area, SDL_Color color);
+
+ private:
+  struct Solid {
+    Uint32 rgb = 0;
+    int width = 0;
+    int height = 0;
+    TexturePtr texture;
+    std::uint64_t last_used = 0;
+  };
+  // An opaque texture of the colour, at least width x height; null when the renderer cannot make one.
+  SDL_Texture* texture_of(Uint32 rgb, int width, int height);
+  Solid& room_for(Uint32 rgb);
+
+  SDL_Renderer* renderer_;
+  std::vector<Solid> solids_;
+  std::uint64_t fills_ = 0;
+};
+
+}  // namespace desktop
