@@ -12,11 +12,11 @@ bool same(const SDL_FPoint& a, const SDL_FPoint& b) { return a.x == b.x && a.y =
 bool same(const SDL_Vertex& a, const SDL_Vertex& b) {
   return same(a.position, b.position) && same(a.color, b.color) && same(a.tex_coord, b.tex_coord);
 }
+}  // namespace
 
 std::uintptr_t stamp_of(SDL_Texture* texture) {
   return texture ? reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture)) : 0;
 }
-}  // namespace
 
 void stamp_pixels(SDL_Texture* texture) {
   // Stamps count up for every renderer alike, so a texture made where another was freed never takes its stamp.

@@ -18,6 +18,8 @@ namespace desktop {
 
 // Marks the texture's pixels as new (made, or filled again): every texture that is drawn must have been stamped.
 void stamp_pixels(SDL_Texture* texture);
+// The stamp the texture's pixels were given last (0 for none).
+std::uintptr_t stamp_of(SDL_Texture* texture);
 
 class DrawList {
  public:

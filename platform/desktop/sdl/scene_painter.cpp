@@ -44,9 +44,6 @@ float texture_aspect(SDL_Texture* texture) {
   return static_cast<float>(w) / static_cast<float>(h);
 }
 
-PictureView view_of(const SDL_Surface& s) {
-  return {static_cast<const std::uint8_t*>(s.pixels), s.w, s.h, s.pitch};
-}
 PictureView view_of(const ui::PixelBuffer& p) { return {p.rgba.data(), p.width, p.height, p.width * 4}; }
 
 // The whole pixels of an upright quad, the size a texture copied unscaled onto it has; none for any other quad.
@@ -70,7 +67,7 @@ std::optional<Quad> screen_quad(const engine::GameObject& object) {
 }
 
 ScenePainter::ScenePainter(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts)
-    : renderer_(renderer), art_(art), textures_(renderer, art), texts_(renderer, fonts) {}
+    : renderer_(renderer), art_(art), textures_(renderer, art), tints_(renderer), texts_(renderer, fonts) {}
 
 void ScenePainter::record(engine::World& world, DrawList& list) {
   screen_ = &world.screen();
@@ -81,6 +78,7 @@ void ScenePainter::record(engine::World& world, DrawList& list) {
   forget_undrawn_layers();
   texts_.end_frame();
   textures_.end_frame();
+  tints_.end_frame();
 }
 
 
@@ -96,24 +94,25 @@ void ScenePainter::triangles(SDL_Texture* texture, std::vector<SDL_Vertex> verti
   list_->triangles(texture, std::move(vertices));
 }
 
-void ScenePainter::copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color color) {
+void ScenePainter::copy(const Picture& picture, const SDL_FRect& area, SDL_Color color) {
+  const TintedCopy tinted = tints_.tinted(picture, textures_.opaque(picture.texture), color);
   // An opaque picture drawn at full strength covers what lies beneath: no blending needed.
-  list_->copy(texture, area, color, !(textures_.opaque(texture) && color.a == 255));
+  list_->copy(tinted.texture, area, tinted.tint, !(tinted.opaque && tinted.tint.a == 255));
 }
 
-bool ScenePainter::blit_upright(SDL_Texture* texture, const Quad& quad, SDL_Color color) {
+bool ScenePainter::blit_upright(const Picture& picture, const Quad& quad, SDL_Color color) {
   const std::optional<SDL_FRect> area = upright_area(quad);
   if (!area) return false;
-  if (!texture) {
+  if (!picture.texture) {
     list_->fill(*area, color);
     return true;
   }
   // A texture made for the very pixels the copy covers is copied onto them unscaled.
   const SDL_Rect pixels = whole_pixels(*area);
   int w = 0, h = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  SDL_QueryTexture(picture.texture, nullptr, nullptr, &w, &h);
   const bool exact = w == pixels.w && h == pixels.h;
-  copy(texture,
+  copy(picture,
        exact ? SDL_FRect{static_cast<float>(pixels.x), static_cast<float>(pixels.y), static_cast<float>(w),
                          static_cast<float>(h)}
              : *area,
@@ -125,51 +124,51 @@ float ScenePainter::aspect_of(const ui::Image& image, const Quad& quad) {
   const Vec2 native = image.sprite.native_size;
   if (native.x > 0 && native.y > 0) return native.x / native.y;
   if (image.sprite.asset.empty()) return 0;
-  return texture_aspect(textures_.art(image.sprite.asset, quad.width(), quad.height()));
+  return texture_aspect(textures_.art(image.sprite.asset, quad.width(), quad.height()).texture);
 }
 
 void ScenePainter::draw_image(const ui::Image& image) {
   const std::optional<Quad> quad = screen_quad(image.object());
   if (!quad) return;
   const Quad shown = image.preserve_aspect ? fitted(*quad, aspect_of(image, *quad)) : *quad;
-  SDL_Texture* texture = picture(image, ui::Texture{image.sprite.asset, nullptr}, shown);
+  const Picture drawn = picture(image, ui::Texture{image.sprite.asset, nullptr}, shown);
   const SDL_Color color = to_sdl(image.color, alpha_of(image));
   const bool simple = image.type == ui::ImageType::simple;
-  if (simple && blit_upright(texture, shown, color)) return;
-  triangles(texture, simple ? quad_triangles(shown, color)
+  if (simple && blit_upright(drawn, shown, color)) return;
+  triangles(drawn.texture, simple ? quad_triangles(shown, color)
                             : fill_triangles(shown, color, image.fill_method, image.fill_amount));
 }
 
 void ScenePainter::draw_raw_image(const ui::RawImage& image) {
   std::optional<Quad> quad = screen_quad(image.object());
   if (!quad) return;
-  SDL_Texture* texture = picture(image, image.texture, *quad);
+  const Picture drawn = picture(image, image.texture, *quad);
   const SDL_Color color = to_sdl(image.color, alpha_of(image));
-  if (!blit_upright(texture, *quad, color)) triangles(texture, quad_triangles(*quad, color));
+  if (!blit_upright(drawn, *quad, color)) triangles(drawn.texture, quad_triangles(*quad, color));
 }
 
-SDL_Texture* ScenePainter::picture(const ui::Graphic& graphic, const ui::Texture& source, const Quad& quad) {
+Picture ScenePainter::picture(const ui::Graphic& graphic, const ui::Texture& source, const Quad& quad) {
   // What was rubbed off stays off while nobody rubs: the mask applies whether or
   // not the surface is taking strokes right now.
   const auto* scratch = graphic.object().get<surfaces::ScratchSurface>();
   if (scratch) return masked(graphic, *scratch, source, quad);
-  if (source.empty()) return nullptr;
+  if (source.empty()) return {};
   if (const std::optional<SDL_Rect> px = exact_size(quad)) {
-    SDL_Texture* exact = source.pixels ? textures_.exact_pixels(source.pixels, px->w, px->h)
-                                       : textures_.exact_art(source.asset, px->w, px->h);
-    if (exact) return exact;
+    const Picture exact = source.pixels ? textures_.exact_pixels(source.pixels, px->w, px->h)
+                                        : textures_.exact_art(source.asset, px->w, px->h);
+    if (exact.texture) return exact;
   }
   return textures_.texture(source, quad.width(), quad.height());
 }
 
-SDL_Texture* ScenePainter::masked(const ui::Graphic& graphic, const surfaces::ScratchSurface& scratch,
-                                  const ui::Texture& source, const Quad& quad) {
+Picture ScenePainter::masked(const ui::Graphic& graphic, const surfaces::ScratchSurface& scratch,
+                             const ui::Texture& source, const Quad& quad) {
   const std::shared_ptr<ui::PixelBuffer>& mask = scratch.mask().pixels;
   const std::optional<SDL_Rect> px = exact_size(quad);
   // A plain coloured cover is the mask itself, tinted by the element's colour.
   if (source.empty() || !mask) {
-    SDL_Texture* exact = mask && px ? textures_.exact_pixels(mask, px->w, px->h) : nullptr;
-    return exact ? exact : mask ? textures_.pixels(mask) : nullptr;
+    const Picture exact = mask && px ? textures_.exact_pixels(mask, px->w, px->h) : Picture{};
+    return exact.texture ? exact : textures_.pixels(mask);
   }
   MaskedLayer& layer = layers_[{graphic.id().index, graphic.id().revision}];
   layer.drawn = true;
@@ -178,7 +177,7 @@ SDL_Texture* ScenePainter::masked(const ui::Graphic& graphic, const surfaces::Sc
     view = view_of(*source.pixels);
     layer.picture.reset();
   } else {
-    if (!load_cover(layer, source.asset, quad, px)) return textures_.placeholder();
+    if (!load_cover(layer, source.asset, quad, px)) return {textures_.placeholder(), std::nullopt};
     view = view_of(*layer.picture);
   }
   const std::uint64_t picture_revision = source.pixels ? source.pixels->revision : 0;
@@ -188,9 +187,9 @@ SDL_Texture* ScenePainter::masked(const ui::Graphic& graphic, const surfaces::Sc
     layer.mask = mask.get();
     layer.mask_revision = mask->revision;
     layer.picture_revision = picture_revision;
-    if (!compose(layer, *view, *mask)) return textures_.placeholder();
+    if (!compose(layer, *view, *mask)) return {textures_.placeholder(), std::nullopt};
   }
-  return layer.texture.get();
+  return {layer.texture.get(), PictureView{layer.composed.data(), view->width, view->height, view->width * 4}};
 }
 
 bool ScenePainter::load_cover(MaskedLayer& layer, const std::string& asset, const Quad& quad,
@@ -214,8 +213,8 @@ bool ScenePainter::load_cover(MaskedLayer& layer, const std::string& asset, cons
 
 bool ScenePainter::compose(MaskedLayer& layer, const PictureView& view, const ui::PixelBuffer& mask) {
   if (view.width <= 0 || view.height <= 0) return false;
-  const std::vector<std::uint8_t> pixels = masked_pixels(view, mask);
-  return upload_rgba(renderer_, layer.texture, pixels.data(), view.width, view.height, view.width * 4);
+  layer.composed = masked_pixels(view, mask);
+  return upload_rgba(renderer_, layer.texture, layer.composed.data(), view.width, view.height, view.width * 4);
 }
 
 void ScenePainter::forget_undrawn_layers() {
@@ -262,7 +261,7 @@ void ScenePainter::draw_paint(const surfaces::PaintSurface& surface) {
   if (!quad || !surface.layer().pixels) return;
   SDL_Color white = kOpaqueWhite;
   white.a = to_sdl({1, 1, 1, 1}, alpha_of(surface)).a;
-  triangles(textures_.pixels(surface.layer().pixels), quad_triangles(*quad, white));
+  triangles(textures_.pixels(surface.layer().pixels).texture, quad_triangles(*quad, white));
 }
 
 void ScenePainter::draw_particles(const fx::ParticleSystem& system) {
@@ -274,7 +273,7 @@ void ScenePainter::draw_particles(const fx::ParticleSystem& system) {
   for (const fx::Particle& p : particles) largest = std::max(largest, p.size);
   const float largest_px = (to_screen(largest, 0) - to_screen(0, 0)).length();
   SDL_Texture* texture =
-      system.sprite.empty() ? textures_.dot() : textures_.art(system.sprite.asset, largest_px, largest_px);
+      system.sprite.empty() ? textures_.dot() : textures_.art(system.sprite.asset, largest_px, largest_px).texture;
   const float alpha = alpha_of(system);
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(particles.size() * 6);

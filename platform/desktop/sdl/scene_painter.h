@@ -19,6 +19,7 @@
 #include "platform/desktop/sdl/quad.h"
 #include "platform/desktop/sdl/text_cache.h"
 #include "platform/desktop/sdl/texture_cache.h"
+#include "platform/desktop/sdl/tinted_textures.h"
 #include "platform/engine/world.h"
 
 namespace fx {
@@ -57,6 +58,7 @@ class ScenePainter {
     const void* mask = nullptr;
     std::uint64_t mask_revision = 0;
     std::uint64_t picture_revision = 0;
+    std::vector<std::uint8_t> composed;  // the texture's pixels (RGBA)
     TexturePtr texture;
     bool drawn = false;
   };
@@ -72,8 +74,8 @@ class ScenePainter {
   void draw_particles(const fx::ParticleSystem& particles);
   // The texture of the element's picture, through its scratch mask when it has
   // one; at the quad's whole pixels when upright and its size holds.
-  SDL_Texture* picture(const ui::Graphic& graphic, const ui::Texture& source, const Quad& quad);
-  SDL_Texture* masked(const ui::Graphic& graphic, const surfaces::ScratchSurface& scratch, const ui::Texture& source,
+  Picture picture(const ui::Graphic& graphic, const ui::Texture& source, const Quad& quad);
+  Picture masked(const ui::Graphic& graphic, const surfaces::ScratchSurface& scratch, const ui::Texture& source,
                       const Quad& quad);
   // The layer's picture from art; false when the art cannot be read.
   bool load_cover(MaskedLayer& layer, const std::string& asset, const Quad& quad, const std::optional<SDL_Rect>& exact);
@@ -81,13 +83,14 @@ class ScenePainter {
   void triangles(SDL_Texture* texture, std::vector<SDL_Vertex> vertices);
   // Draws an unturned, unmirrored quad as a plain copy (much cheaper in software),
   // unscaled when the texture has the quad's whole pixels; false for any other quad.
-  bool blit_upright(SDL_Texture* texture, const Quad& quad, SDL_Color color);
-  void copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color color);
+  bool blit_upright(const Picture& picture, const Quad& quad, SDL_Color color);
+  void copy(const Picture& picture, const SDL_FRect& area, SDL_Color color);
   void forget_undrawn_layers();
 
   SDL_Renderer* renderer_;
   ArtLibrary& art_;
   TextureCache textures_;
+  TintedTextures tints_;
   TextCache texts_;
   std::map<LayerKey, MaskedLayer> layers_;
   const engine::Screen* screen_ = nullptr;

@@ -22,6 +22,10 @@ TexturePtr argb_texture(SDL_Renderer* renderer, const std::vector<Uint32>& pixel
 }
 }  // namespace
 
+PictureView view_of(const SDL_Surface& rgba) {
+  return {static_cast<const std::uint8_t*>(rgba.pixels), rgba.w, rgba.h, rgba.pitch};
+}
+
 void set_drawing_modes(SDL_Texture* texture) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -114,42 +118,44 @@ SDL_Texture* TextureCache::dot() {
   return dot_.get();
 }
 
-SDL_Texture* TextureCache::art(const std::string& asset, float width, float height) {
+Picture TextureCache::art(const std::string& asset, float width, float height) {
   const int raster = library_.raster_width(asset, width, height);
-  if (library_.is_broken(asset)) return placeholder();
+  if (library_.is_broken(asset)) return {placeholder(), std::nullopt};
   const auto key = std::make_pair(asset, raster);
   auto it = art_.find(key);
-  if (it != art_.end()) return it->second.get();
-  const SDL_Surface* surface = library_.load(asset, raster);
-  if (!surface) return placeholder();
-  TexturePtr made = make_texture(surface);
-  if (!made) return placeholder();
-  return art_.emplace(key, std::move(made)).first->second.get();
+  if (it == art_.end()) {
+    const SDL_Surface* surface = library_.load(asset, raster);
+    TexturePtr made = surface ? make_texture(surface) : nullptr;
+    if (!made) return {placeholder(), std::nullopt};
+    it = art_.emplace(key, Art{std::move(made), surface}).first;
+  }
+  return {it->second.texture.get(), view_of(*it->second.pixels)};
 }
 
-SDL_Texture* TextureCache::exact_art(const std::string& asset, int width, int height) {
-  if (width <= 0 || height <= 0 || library_.is_broken(asset)) return nullptr;
+Picture TextureCache::exact_art(const std::string& asset, int width, int height) {
+  if (width <= 0 || height <= 0 || library_.is_broken(asset)) return {};
   ExactKey key{asset, width, height};
   if (auto it = exact_.find(key); it != exact_.end()) {
     it->second.last_used = frame_;
-    return it->second.texture.get();
+    return {it->second.texture.get(), view_of(*it->second.pixels)};
   }
   auto [held, fresh] = held_this_frame_.try_emplace(key, 1);
   if (fresh) {
     const auto last = held_last_frame_.find(key);
     if (last != held_last_frame_.end()) held->second = last->second + 1;
   }
-  if (!take_exact_budget(held->second, width, height)) return nullptr;
+  if (!take_exact_budget(held->second, width, height)) return {};
   SurfacePtr surface = library_.load_exact(asset, width, height);
   TexturePtr made = surface ? make_texture(surface.get()) : nullptr;
-  if (!made) return nullptr;
-  return exact_.emplace(std::move(key), Exact{std::move(made), frame_}).first->second.texture.get();
+  if (!made) return {};
+  const Exact& exact = exact_.emplace(std::move(key), Exact{std::move(made), std::move(surface), frame_}).first->second;
+  return {exact.texture.get(), view_of(*exact.pixels)};
 }
 
-SDL_Texture* TextureCache::pixels(const std::shared_ptr<ui::PixelBuffer>& buffer) {
-  if (!buffer || buffer->width <= 0 || buffer->height <= 0) return nullptr;
+Picture TextureCache::pixels(const std::shared_ptr<ui::PixelBuffer>& buffer) {
+  if (!buffer || buffer->width <= 0 || buffer->height <= 0) return {};
   const std::size_t expected = static_cast<std::size_t>(buffer->width) * buffer->height * 4;
-  if (buffer->rgba.size() < expected) return placeholder();
+  if (buffer->rgba.size() < expected) return {placeholder(), std::nullopt};
   Uploaded& entry = uploaded_[buffer.get()];
   const bool same_buffer = entry.buffer.lock() == buffer;
   if (!same_buffer || !entry.texture || entry.revision != buffer->revision) {
@@ -158,7 +164,8 @@ SDL_Texture* TextureCache::pixels(const std::shared_ptr<ui::PixelBuffer>& buffer
     if (!upload_rgba(renderer_, entry.texture, buffer->rgba.data(), buffer->width, buffer->height, buffer->width * 4))
       entry.texture.reset();
   }
-  return entry.texture.get();
+  if (!entry.texture) return {};
+  return {entry.texture.get(), PictureView{buffer->rgba.data(), buffer->width, buffer->height, buffer->width * 4}};
 }
 
 bool TextureCache::stretch(Stretched& entry, const ui::PixelBuffer& buffer, int width, int height) {
@@ -167,15 +174,14 @@ bool TextureCache::stretch(Stretched& entry, const ui::PixelBuffer& buffer, int 
                                                        buffer.height, 32, buffer.width * 4, SDL_PIXELFORMAT_RGBA32));
   SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
   if (!source || !stretched || SDL_SoftStretchLinear(source.get(), nullptr, stretched.get(), nullptr) != 0) return false;
-  entry.width = width;
-  entry.height = height;
-  return upload_rgba(renderer_, entry.texture, static_cast<const std::uint8_t*>(stretched->pixels), width, height,
-                     stretched->pitch);
+  entry.stretched = std::move(stretched);
+  const SDL_Surface& s = *entry.stretched;
+  return upload_rgba(renderer_, entry.texture, static_cast<const std::uint8_t*>(s.pixels), width, height, s.pitch);
 }
 
-SDL_Texture* TextureCache::exact_pixels(const std::shared_ptr<ui::PixelBuffer>& buffer, int width, int height) {
-  if (!buffer || buffer->width <= 0 || buffer->height <= 0 || width <= 0 || height <= 0) return nullptr;
-  if (buffer->rgba.size() < static_cast<std::size_t>(buffer->width) * buffer->height * 4) return nullptr;
+Picture TextureCache::exact_pixels(const std::shared_ptr<ui::PixelBuffer>& buffer, int width, int height) {
+  if (!buffer || buffer->width <= 0 || buffer->height <= 0 || width <= 0 || height <= 0) return {};
+  if (buffer->rgba.size() < static_cast<std::size_t>(buffer->width) * buffer->height * 4) return {};
   if (buffer->width == width && buffer->height == height) return pixels(buffer);
   Stretched& entry = stretched_[buffer.get()];
   if (entry.buffer.lock() != buffer) {
@@ -190,21 +196,24 @@ SDL_Texture* TextureCache::exact_pixels(const std::shared_ptr<ui::PixelBuffer>& 
     entry.held = 1;  // drawn at two sizes in one frame: neither holds
   entry.asked = size;
   entry.asked_in = frame_;
-  const bool current = entry.texture && entry.width == width && entry.height == height && entry.revision == buffer->revision;
-  if (current) return entry.texture.get();
-  if (!take_exact_budget(entry.held, width, height)) return nullptr;
-  entry.revision = buffer->revision;
-  if (!stretch(entry, *buffer, width, height)) {
-    entry.texture.reset();
-    return nullptr;
+  const bool current = entry.texture && entry.stretched && entry.stretched->w == width &&
+                       entry.stretched->h == height && entry.revision == buffer->revision;
+  if (!current) {
+    if (!take_exact_budget(entry.held, width, height)) return {};
+    entry.revision = buffer->revision;
+    if (!stretch(entry, *buffer, width, height)) {
+      entry.texture.reset();
+      entry.stretched.reset();
+      return {};
+    }
   }
-  return entry.texture.get();
+  return {entry.texture.get(), view_of(*entry.stretched)};
 }
 
-SDL_Texture* TextureCache::texture(const ui::Texture& texture, float width, float height) {
+Picture TextureCache::texture(const ui::Texture& texture, float width, float height) {
   if (texture.pixels) return pixels(texture.pixels);
   if (!texture.asset.empty()) return art(texture.asset, width, height);
-  return nullptr;
+  return {};
 }
 
 void TextureCache::end_frame() {

@@ -3,17 +3,21 @@
 // their size buckets, art at the exact pixels of an unscaled copy, pixel buffers
 // made at run time (uploaded again when their revision changes), and the checker
 // placeholder for art that cannot be read. Art without a transparent pixel is
-// known to be opaque, so it can be copied without blending.
+// known to be opaque, so it can be copied without blending. Each texture comes
+// with the pixels it was made from, kept while it is, so that a tinted copy of it
+// can be made.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 #include <utility>
 
+#include "platform/desktop/masked_picture.h"
 #include "platform/desktop/sdl/art_library.h"
 #include "platform/desktop/sdl/draw_list.h"
 #include "platform/desktop/sdl/sdl_handles.h"
@@ -32,6 +36,15 @@ bool is_opaque(SDL_Surface* surface);
 bool upload_rgba(SDL_Renderer* renderer, TexturePtr& texture, const std::uint8_t* rgba, int width, int height,
                  int pitch);
 
+// A texture to draw, and the pixels (RGBA) it shows when they are kept, good for the frame it is drawn in.
+struct Picture {
+  SDL_Texture* texture = nullptr;
+  std::optional<PictureView> pixels;
+};
+
+// The pixels of a surface in RGBA byte order.
+PictureView view_of(const SDL_Surface& rgba);
+
 class TextureCache {
  public:
   // Exact-size art not drawn for this many frames is let go.
@@ -46,19 +59,19 @@ class TextureCache {
   TextureCache(SDL_Renderer* renderer, ArtLibrary& art);
 
   // The texture of an art file drawn at about width x height pixels; the placeholder when it cannot be read.
-  SDL_Texture* art(const std::string& asset, float width, float height);
+  Picture art(const std::string& asset, float width, float height);
   // The texture of an art file at exactly width x height pixels, for a copy
   // without scaling. A size is rasterised once it has held for kSteadyFrames
   // drawn frames, so art whose size changes as it moves (a zoom) is not
   // rasterised every frame: until then, and for art that cannot be read, null.
-  SDL_Texture* exact_art(const std::string& asset, int width, int height);
+  Picture exact_art(const std::string& asset, int width, int height);
   // The texture of a run-time pixel buffer, current with its revision.
-  SDL_Texture* pixels(const std::shared_ptr<ui::PixelBuffer>& buffer);
+  Picture pixels(const std::shared_ptr<ui::PixelBuffer>& buffer);
   // The pixel buffer stretched smoothly to exactly width x height, current with
   // its revision; like exact_art(), null until the size has held.
-  SDL_Texture* exact_pixels(const std::shared_ptr<ui::PixelBuffer>& buffer, int width, int height);
+  Picture exact_pixels(const std::shared_ptr<ui::PixelBuffer>& buffer, int width, int height);
   // Either of the above, whichever the texture names; null when it names nothing.
-  SDL_Texture* texture(const ui::Texture& texture, float width, float height);
+  Picture texture(const ui::Texture& texture, float width, float height);
   SDL_Texture* placeholder();
   // A soft white dot, for particles without a sprite.
   SDL_Texture* dot();
@@ -80,13 +93,13 @@ class TextureCache {
   };
   struct Exact {
     TexturePtr texture;
+    SurfacePtr pixels;
     std::uint64_t last_used = 0;
   };
   struct Stretched {
     std::weak_ptr<ui::PixelBuffer> buffer;
     std::uint64_t revision = 0;
-    int width = 0;  // of the texture, when there is one
-    int height = 0;
+    SurfacePtr stretched;  // the texture's pixels, when there is one
     TexturePtr texture;
     std::pair<int, int> asked{};  // the size asked for in the frame it was last asked for
     std::uint64_t asked_in = 0;
@@ -100,7 +113,11 @@ class TextureCache {
 
   SDL_Renderer* renderer_;
   ArtLibrary& library_;
-  std::map<std::pair<std::string, int>, TexturePtr> art_;
+  struct Art {
+    TexturePtr texture;
+    const SDL_Surface* pixels = nullptr;  // the library's
+  };
+  std::map<std::pair<std::string, int>, Art> art_;
   std::map<ExactKey, Exact> exact_;
   std::map<ExactKey, int> held_last_frame_;  // frames running each size had been asked for
   std::map<ExactKey, int> held_this_frame_;

@@ -265,10 +265,10 @@ TEST_F(ScenePainterTest, SvgIsRasterisedOncePerSizeBucket) {
   desktop::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
   desktop::RendererPtr software(SDL_CreateSoftwareRenderer(target.get()));
   desktop::TextureCache cache(software.get(), art);
-  SDL_Texture* first = cache.art("blue.svg", 300, 300);
-  EXPECT_EQ(cache.art("blue.svg", 302, 301), first) << "a little scaling keeps the raster";
+  SDL_Texture* first = cache.art("blue.svg", 300, 300).texture;
+  EXPECT_EQ(cache.art("blue.svg", 302, 301).texture, first) << "a little scaling keeps the raster";
   EXPECT_EQ(cache.art_texture_count(), 1u);
-  EXPECT_NE(cache.art("blue.svg", 900, 900), first);
+  EXPECT_NE(cache.art("blue.svg", 900, 900).texture, first);
   EXPECT_EQ(cache.art_texture_count(), 2u);
 }
 

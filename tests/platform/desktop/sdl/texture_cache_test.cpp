@@ -42,7 +42,7 @@ class TextureCacheTest : public DrawFixture {
       cache.exact_art(file, width, height);
       cache.end_frame();
     }
-    return cache.exact_art(file, width, height);
+    return cache.exact_art(file, width, height).texture;
   }
 
   desktop::SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)};
@@ -52,18 +52,18 @@ class TextureCacheTest : public DrawFixture {
 
 TEST_F(TextureCacheTest, ExactArtIsRasterisedOnceItsSizeHolds) {
   for (int frame = 1; frame < desktop::TextureCache::kSteadyFrames; ++frame) {
-    EXPECT_EQ(cache.exact_art("blue.svg", 200, 100), nullptr) << "a size seen once may be a zoom passing through";
+    EXPECT_EQ(cache.exact_art("blue.svg", 200, 100).texture, nullptr) << "a size seen once may be a zoom passing through";
     cache.end_frame();
   }
-  SDL_Texture* held = cache.exact_art("blue.svg", 200, 100);
+  SDL_Texture* held = cache.exact_art("blue.svg", 200, 100).texture;
   ASSERT_NE(held, nullptr);
   int w = 0, h = 0;
   SDL_QueryTexture(held, nullptr, nullptr, &w, &h);
   EXPECT_EQ(w, 200);
   EXPECT_EQ(h, 100);
   cache.end_frame();
-  EXPECT_EQ(cache.exact_art("blue.svg", 200, 100), held);
-  EXPECT_EQ(cache.exact_art("blue.svg", 201, 100), nullptr) << "a new size starts again";
+  EXPECT_EQ(cache.exact_art("blue.svg", 200, 100).texture, held);
+  EXPECT_EQ(cache.exact_art("blue.svg", 201, 100).texture, nullptr) << "a new size starts again";
   SDL_Texture* wider = settle("blue.svg", 201, 100);
   EXPECT_NE(wider, nullptr);
   EXPECT_NE(wider, held);
@@ -71,7 +71,7 @@ TEST_F(TextureCacheTest, ExactArtIsRasterisedOnceItsSizeHolds) {
 
 TEST_F(TextureCacheTest, ASizeThatChangesEveryFrameIsNeverRasterised) {
   for (int width = 100; width < 130; ++width) {
-    EXPECT_EQ(cache.exact_art("blue.svg", width, 100), nullptr);
+    EXPECT_EQ(cache.exact_art("blue.svg", width, 100).texture, nullptr);
     cache.end_frame();
   }
   EXPECT_EQ(cache.art_texture_count(), 0u);
@@ -88,7 +88,7 @@ TEST_F(TextureCacheTest, ManyNewPicturesAreRasterisedOverSeveralFrames) {
   }
   auto made_now = [&] {
     int made = 0;
-    for (const std::string& file : files) made += cache.exact_art(file, kSide, kSide) != nullptr;
+    for (const std::string& file : files) made += cache.exact_art(file, kSide, kSide).texture != nullptr;
     cache.end_frame();
     return made;
   };
@@ -105,10 +105,10 @@ TEST_F(TextureCacheTest, APictureLargerThanAFramesAllowanceTakesAFrameOfItsOwn) 
     cache.exact_art("blue.svg", side, side);
     cache.end_frame();
   }
-  EXPECT_NE(cache.exact_art("small.svg", 50, 50), nullptr);
-  EXPECT_EQ(cache.exact_art("blue.svg", side, side), nullptr) << "the allowance is taken";
+  EXPECT_NE(cache.exact_art("small.svg", 50, 50).texture, nullptr);
+  EXPECT_EQ(cache.exact_art("blue.svg", side, side).texture, nullptr) << "the allowance is taken";
   cache.end_frame();
-  EXPECT_NE(cache.exact_art("blue.svg", side, side), nullptr);
+  EXPECT_NE(cache.exact_art("blue.svg", side, side).texture, nullptr);
 }
 
 TEST_F(TextureCacheTest, ExactArtNoLongerDrawnIsLetGo) {
