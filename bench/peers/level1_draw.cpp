@@ -2,14 +2,16 @@
 // from start-up through every step and the finishing show to the Next button,
 // and each frame is drawn off screen, as a screenshot or a window without a GPU
 // draws it. Prints the median and the 99th percentile of a frame's drawing, and
-// the time of one full-screen alpha-blended copy through the same renderer, the
-// yardstick a frame's drawing is held to.
+// the median time of one full-screen alpha-blended copy through the same
+// renderer, timed between frames all through the level: the yardstick a frame's
+// drawing is held to.
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "platform/desktop/sdl/art_library.h"
 #include "platform/desktop/sdl/font_library.h"
 #include "platform/desktop/sdl/offscreen_renderer.h"
+#include "platform/desktop/sdl/sdl_handles.h"
 #include "platform/engine/world.h"
 #include "platform/sdk/ad_sdks.h"
 #include "platform/surfaces/surface_system.h"
@@ -34,7 +37,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr double kStep = 1.0 / 60;
-constexpr int kCopies = 200;
+constexpr std::size_t kFramesPerCopy = 25;
 // The level takes about two minutes of game time; a player still playing after ten has stalled.
 constexpr int kMaxFrames = 10 * 60 * 60;
 
@@ -72,37 +75,62 @@ void play_frame(engine::World& world, desktop::AutoPlayer& player) {
   world.step(kStep);
 }
 
-// Microseconds of each drawn frame, from start-up to the player's last tap; empty when the player gave up.
-std::vector<double> draw_level(engine::World& world, desktop::OffscreenRenderer& renderer) {
+// The yardstick: one full-screen copy of a half-transparent picture, blended,
+// through the frames' renderer onto a target of the screen's size. Copies are
+// timed between frames all through the level, so a machine whose speed changes
+// during the run weighs on frames and yardstick alike.
+class BlendCopies {
+ public:
+  explicit BlendCopies(SDL_Renderer* renderer)
+      : renderer_(renderer),
+        picture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight)),
+        target_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight)) {
+    if (!picture_) return;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(kWidth) * kHeight);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0x80000000u | static_cast<Uint32>(i * 2654435761u >> 8);
+    SDL_UpdateTexture(picture_.get(), nullptr, pixels.data(), kWidth * 4);
+    SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_BLEND);
+  }
+  bool ready() const { return picture_ && target_; }
+  void time_one() {
+    SDL_SetRenderTarget(renderer_, target_.get());
+    const Clock::time_point start = Clock::now();
+    SDL_RenderCopy(renderer_, picture_.get(), nullptr, nullptr);
+    SDL_RenderFlush(renderer_);
+    micros_.push_back(micros_since(start));
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
+  double median() const { return percentile(micros_, 0.5); }
+
+ private:
+  SDL_Renderer* renderer_;
+  desktop::TexturePtr picture_;
+  desktop::TexturePtr target_;
+  std::vector<double> micros_;
+};
+
+struct Timings {
+  std::vector<double> frames;  // microseconds of each drawn frame
+  double blend_copy = 0;       // the yardstick's median
+};
+
+// Timings of the frames from start-up to the player's last tap; no frames when the player gave up.
+Timings draw_level(engine::World& world, desktop::OffscreenRenderer& renderer) {
   const std::unique_ptr<desktop::AutoPlayer> player = players::Level1Player::make({{"design", "0"}, {"pouch", "1"}});
   std::vector<double> micros;
+  std::unique_ptr<BlendCopies> yardstick;
   while (!player->finished() && static_cast<int>(micros.size()) < kMaxFrames) {
     play_frame(world, *player);
     if (player->gave_up()) return {};
     const Clock::time_point start = Clock::now();
     if (!renderer.render(world)) return {};
     micros.push_back(micros_since(start));
+    if (!yardstick) yardstick = std::make_unique<BlendCopies>(renderer.sdl_renderer());
+    if (!yardstick->ready()) return {};
+    if (micros.size() % kFramesPerCopy == 1) yardstick->time_one();
   }
-  return player->finished() ? micros : std::vector<double>{};
-}
-
-// The median time of one full-screen copy of a half-transparent picture, blended, through `renderer`.
-double blend_copy_micros(SDL_Renderer* renderer) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
-  if (!texture) return -1;
-  std::vector<Uint32> pixels(static_cast<std::size_t>(kWidth) * kHeight);
-  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0x80000000u | static_cast<Uint32>(i * 2654435761u >> 8);
-  SDL_UpdateTexture(texture, nullptr, pixels.data(), kWidth * 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  std::vector<double> micros;
-  for (int i = 0; i < kCopies; ++i) {
-    const Clock::time_point start = Clock::now();
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderFlush(renderer);
-    micros.push_back(micros_since(start));
-  }
-  SDL_DestroyTexture(texture);
-  return percentile(micros, 0.5);
+  if (!player->finished()) return {};
+  return {std::move(micros), yardstick->median()};
 }
 
 }  // namespace
@@ -118,13 +146,13 @@ int main() {
     desktop::FontLibrary fonts(world.log());
     desktop::OffscreenRenderer renderer(art, fonts);
     set_up(world, art, data);
-    const std::vector<double> frames = draw_level(world, renderer);
-    if (frames.empty()) {
+    const Timings timings = draw_level(world, renderer);
+    if (timings.frames.empty()) {
       std::printf("level1_draw: the player did not finish Level 1\n");
     } else {
-      std::fprintf(stderr, "level1_draw: %zu frames\n", frames.size());
-      std::printf("draw_median_us %.0f draw_p99_us %.0f blend_copy_us %.0f\n", percentile(frames, 0.5),
-                  percentile(frames, 0.99), blend_copy_micros(renderer.sdl_renderer()));
+      std::fprintf(stderr, "level1_draw: %zu frames\n", timings.frames.size());
+      std::printf("draw_median_us %.0f draw_p99_us %.0f blend_copy_us %.0f\n", percentile(timings.frames, 0.5),
+                  percentile(timings.frames, 0.99), timings.blend_copy);
       status = 0;
     }
   }
