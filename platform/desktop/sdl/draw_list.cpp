@@ -24,20 +24,20 @@ void stamp_pixels(SDL_Texture* texture) {
   SDL_SetTextureUserData(texture, reinterpret_cast<void*>(++last));
 }
 
-void DrawList::copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color color, bool blend) {
+void DrawList::copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color color, bool blend, SDL_Rect hides) {
   if (blend && color.a == 0) return;  // wholly see-through: nothing to draw
-  calls_.push_back({Kind::copy, texture, stamp_of(texture), area, color, blend, {}});
+  calls_.push_back({Kind::copy, texture, stamp_of(texture), area, color, blend, hides, {}});
 }
 
 void DrawList::fill(const SDL_FRect& area, SDL_Color color) {
   if (color.a == 0) return;
-  calls_.push_back({Kind::fill, nullptr, 0, area, color, true, {}});
+  calls_.push_back({Kind::fill, nullptr, 0, area, color, true, color.a == 255 ? fill_pixels(area) : SDL_Rect{}, {}});
 }
 
 void DrawList::triangles(SDL_Texture* texture, std::vector<SDL_Vertex> vertices) {
   const bool see_through = std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 0; });
   if (vertices.empty() || see_through) return;
-  calls_.push_back({Kind::triangles, texture, stamp_of(texture), {}, {}, true, std::move(vertices)});
+  calls_.push_back({Kind::triangles, texture, stamp_of(texture), {}, {}, true, {}, std::move(vertices)});
 }
 
 bool DrawList::Call::operator==(const Call& other) const {
@@ -60,6 +60,20 @@ DrawList DrawList::first(std::size_t count) const {
   DrawList out;
   out.calls_.assign(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(std::min(count, calls_.size())));
   return out;
+}
+
+std::optional<DrawList::Cover> DrawList::best_cover(const SDL_Rect& rect, std::size_t from) const {
+  std::optional<Cover> best;
+  long long most = 0;
+  for (std::size_t i = from; i < calls_.size(); ++i) {
+    SDL_Rect hidden{};
+    if (!SDL_IntersectRect(&calls_[i].hides, &rect, &hidden)) continue;
+    const long long hides = static_cast<long long>(hidden.w) * hidden.h;
+    if (hides < most) continue;
+    most = hides;
+    best = Cover{i, hidden};
+  }
+  return best;
 }
 
 void DrawList::add_area(const Call& call, Damage& damage) {

@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/desktop/sdl/damage.h"
@@ -24,8 +25,9 @@ std::uintptr_t stamp_of(SDL_Texture* texture);
 class DrawList {
  public:
   // The texture over `area`, tinted by `color` (its alpha too); blended unless
-  // `blend` is false. Commands that would draw wholly see-through are left out.
-  void copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color color, bool blend = true);
+  // `blend` is false. `hides` are the screen pixels it covers fully opaque, if
+  // any. Commands that would draw wholly see-through are left out.
+  void copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color color, bool blend = true, SDL_Rect hides = {});
   void fill(const SDL_FRect& area, SDL_Color color);
   // Textured (or, with a null texture, plain) triangles, three vertices each.
   void triangles(SDL_Texture* texture, std::vector<SDL_Vertex> vertices);
@@ -43,6 +45,14 @@ class DrawList {
   std::size_t common_start(const DrawList& other) const;
   // The first `count` commands.
   DrawList first(std::size_t count) const;
+  // A command at or after `from` that covers part of `rect` fully opaque (the
+  // one hiding the most of it, the later of two alike), and the part it hides:
+  // nothing drawn before it shows there.
+  struct Cover {
+    std::size_t index = 0;
+    SDL_Rect hidden{};
+  };
+  std::optional<Cover> best_cover(const SDL_Rect& rect, std::size_t from) const;
   // Adds to `damage` where this frame may look different from `before`: the
   // areas of the commands that differ, command by command, in both frames.
   void add_differences(const DrawList& before, Damage& damage) const;
@@ -57,6 +67,7 @@ class DrawList {
     SDL_FRect area{};
     SDL_Color color{};
     bool blend = true;
+    SDL_Rect hides{};  // follows from the others, so not compared
     std::vector<SDL_Vertex> vertices;
     bool operator==(const Call& other) const;
   };

@@ -1,6 +1,9 @@
 #include "platform/desktop/sdl/frame_painter.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
+#include <vector>
 #include <utility>
 
 namespace desktop {
@@ -78,7 +81,32 @@ void FramePainter::redraw_layer(const DrawList& wanted, const engine::Screen& sc
   for (const SDL_Rect& rect : changed.rects()) draw_afresh(wanted, rect, 0);
 }
 
-void FramePainter::draw_afresh(const DrawList& list, const SDL_Rect& rect, std::size_t from) {
+namespace {
+long long area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+
+// The parts of `outer` around `inner` (which lies within it): the strips above and below, then left and right.
+std::vector<SDL_Rect> around(const SDL_Rect& outer, const SDL_Rect& inner) {
+  const std::vector<SDL_Rect> parts{
+      {outer.x, outer.y, outer.w, inner.y - outer.y},
+      {outer.x, inner.y + inner.h, outer.w, outer.y + outer.h - inner.y - inner.h},
+      {outer.x, inner.y, inner.x - outer.x, inner.h},
+      {inner.x + inner.w, inner.y, outer.x + outer.w - inner.x - inner.w, inner.h},
+  };
+  std::vector<SDL_Rect> kept;
+  std::copy_if(parts.begin(), parts.end(), std::back_inserter(kept), [](const SDL_Rect& r) { return area(r) > 0; });
+  return kept;
+}
+}  // namespace
+
+void FramePainter::draw_afresh(const DrawList& list, const SDL_Rect& rect, std::size_t from, int splits) {
+  // Where an opaque picture hides most of the rectangle, nothing drawn before
+  // it shows there: that part is drawn from the picture on, the rest as before.
+  const std::optional<DrawList::Cover> cover = splits > 0 ? list.best_cover(rect, from) : std::nullopt;
+  if (cover && area(cover->hidden) * kWorthHiding >= area(rect)) {
+    list.play_within(renderer_, fills_, cover->hidden, cover->index);
+    for (const SDL_Rect& part : around(rect, cover->hidden)) draw_afresh(list, part, from, splits - 1);
+    return;
+  }
   SDL_RenderSetClipRect(renderer_, &rect);
   // The layer's pixels, or the screen's ground as a cleared frame has it, then the commands from `from`.
   if (from > 0) {

@@ -33,6 +33,10 @@ class FramePainter {
   static constexpr int kLayerFrames = 30;
   // A layer made afresh costs a whole frame: after layers were dropped, up to this many frames pass before the next.
   static constexpr int kLongestWait = kLayerFrames * 16;
+  // A part of a rectangle that an opaque picture hides is drawn on its own when it is at least 1/kWorthHiding of it,
+  // splitting the rectangle at most kMostSplits times over.
+  static constexpr long long kWorthHiding = 4;
+  static constexpr int kMostSplits = 2;
 
   FramePainter(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts, bool target_keeps_pixels);
 
@@ -53,7 +57,7 @@ class FramePainter {
   void redraw_layer(const DrawList& wanted, const engine::Screen& screen);
   // Draws `list` within `rect` from the command `from` on, over the layer's
   // first `from` commands (nothing but the screen's ground for 0).
-  void draw_afresh(const DrawList& list, const SDL_Rect& rect, std::size_t from);
+  void draw_afresh(const DrawList& list, const SDL_Rect& rect, std::size_t from, int splits = kMostSplits);
 
   SDL_Renderer* renderer_;
   SolidFills fills_;

@@ -96,8 +96,34 @@ void ScenePainter::triangles(SDL_Texture* texture, std::vector<SDL_Vertex> verti
 
 void ScenePainter::copy(const Picture& picture, const SDL_FRect& area, SDL_Color color) {
   const TintedCopy tinted = tints_.tinted(picture, textures_.opaque(picture.texture), color);
+  // The copy's tint may hold none of the strength: it can be in the tinted texture's pixels.
+  const bool full_strength = color.a == 255;
   // An opaque picture drawn at full strength covers what lies beneath: no blending needed.
-  list_->copy(tinted.texture, area, tinted.tint, !(tinted.opaque && tinted.tint.a == 255));
+  list_->copy(tinted.texture, area, tinted.tint, !(tinted.opaque && full_strength),
+              full_strength ? hidden_by(picture.texture, area) : SDL_Rect{});
+}
+
+SDL_Rect ScenePainter::hidden_by(SDL_Texture* texture, const SDL_FRect& area) const {
+  SDL_Rect core = textures_.core(texture);
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  const SDL_Rect on = whole_pixels(area);
+  const bool scaled = on.w != w || on.h != h;
+  // A scaled copy blends each pixel from its neighbours: a pixel of the core's
+  // edge, and a screen pixel at the edge of where the rest lands, may mix with
+  // what lies outside.
+  const int edge = scaled ? 1 : 0;
+  core = {core.x + edge, core.y + edge, core.w - 2 * edge, core.h - 2 * edge};
+  if (core.w <= 0 || core.h <= 0 || on.w <= 0 || on.h <= 0) return {};
+  const auto first = [](int at, int to, int from) {
+    return static_cast<int>((static_cast<long long>(at) * to + from - 1) / from);
+  };
+  const auto last = [](int at, int to, int from) { return static_cast<int>(static_cast<long long>(at) * to / from); };
+  const int x0 = on.x + first(core.x, on.w, w) + edge;
+  const int x1 = on.x + last(core.x + core.w, on.w, w) - edge;
+  const int y0 = on.y + first(core.y, on.h, h) + edge;
+  const int y1 = on.y + last(core.y + core.h, on.h, h) - edge;
+  return x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{};
 }
 
 bool ScenePainter::blit_upright(const Picture& picture, const Quad& quad, SDL_Color color) {

@@ -85,6 +85,8 @@ class ScenePainter {
   // unscaled when the texture has the quad's whole pixels; false for any other quad.
   bool blit_upright(const Picture& picture, const Quad& quad, SDL_Color color);
   void copy(const Picture& picture, const SDL_FRect& area, SDL_Color color);
+  // The screen pixels a copy of the texture over `area` at full strength covers fully opaque.
+  SDL_Rect hidden_by(SDL_Texture* texture, const SDL_FRect& area) const;
   void forget_undrawn_layers();
 
   SDL_Renderer* renderer_;

@@ -10,14 +10,19 @@ namespace {
 Uint32 rgb_of(SDL_Color c) { return static_cast<Uint32>(c.r) << 16 | static_cast<Uint32>(c.g) << 8 | c.b; }
 }  // namespace
 
+SDL_Rect fill_pixels(const SDL_FRect& area) {
+  // As the renderer cuts a fill.
+  SDL_Rect pixels = whole_pixels(area);
+  pixels.w = std::max(pixels.w, 1);
+  pixels.h = std::max(pixels.h, 1);
+  return pixels;
+}
+
 SolidFills::SolidFills(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 void SolidFills::fill(const SDL_FRect& area, SDL_Color color) {
   if (color.a == 0) return;
-  // Cut toward zero as the renderer cuts a fill, and at least a pixel wide and high as it draws one.
-  SDL_Rect pixels = whole_pixels(area);
-  pixels.w = std::max(pixels.w, 1);
-  pixels.h = std::max(pixels.h, 1);
+  const SDL_Rect pixels = fill_pixels(area);
   SDL_Texture* solid = color.a < 255 ? texture_of(rgb_of(color), pixels.w, pixels.h) : nullptr;
   if (!solid) {
     SDL_SetRenderDrawBlendMode(renderer_, color.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

@@ -15,6 +15,9 @@
 
 namespace desktop {
 
+// The pixels a fill of `area` covers: its corner and size cut toward zero, at least a pixel wide and high.
+SDL_Rect fill_pixels(const SDL_FRect& area);
+
 class SolidFills {
  public:
   // At most this many colours keep a texture; the one drawn longest ago makes room.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/desktop/sdl/opaque_core.h"
+
 namespace desktop {
 
 namespace {
@@ -39,17 +41,6 @@ Uint32 native_format(SDL_Renderer* renderer) {
   return SDL_PIXELFORMAT_ARGB8888;
 }
 
-bool is_opaque(SDL_Surface* surface) {
-  if (!surface || !surface->format->Amask) return surface != nullptr;
-  SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!argb) return false;
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    if (!std::all_of(row, row + argb->w, [](Uint32 p) { return (p >> 24) == 0xFFu; })) return false;
-  }
-  return true;
-}
-
 bool upload_rgba(SDL_Renderer* renderer, TexturePtr& texture, const std::uint8_t* rgba, int width, int height,
                  int pitch) {
   Uint32 format = 0;
@@ -80,12 +71,23 @@ TexturePtr TextureCache::make_texture(const SDL_Surface* surface) {
   TexturePtr t(native ? SDL_CreateTextureFromSurface(renderer_, native.get()) : nullptr);
   if (!t) return t;
   set_drawing_modes(t.get());
-  if (is_opaque(native.get())) opaque_.insert(t.get());
+  const SDL_Rect core = opaque_core(native.get());
+  if (core.w > 0) cores_[t.get()] = Core{core, core.w == native->w && core.h == native->h};
   stamp_pixels(t.get());
   return t;
 }
 
-void TextureCache::forget(SDL_Texture* texture) { opaque_.erase(texture); }
+void TextureCache::forget(SDL_Texture* texture) { cores_.erase(texture); }
+
+bool TextureCache::opaque(SDL_Texture* texture) const {
+  const auto it = cores_.find(texture);
+  return it != cores_.end() && it->second.whole;
+}
+
+SDL_Rect TextureCache::core(SDL_Texture* texture) const {
+  const auto it = cores_.find(texture);
+  return it != cores_.end() ? it->second.rect : SDL_Rect{};
+}
 
 SDL_Texture* TextureCache::placeholder() {
   if (placeholder_) return placeholder_.get();

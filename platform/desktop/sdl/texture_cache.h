@@ -2,8 +2,9 @@
 // format (copies onto its target then take the fastest blending): art files at
 // their size buckets, art at the exact pixels of an unscaled copy, pixel buffers
 // made at run time (uploaded again when their revision changes), and the checker
-// placeholder for art that cannot be read. Art without a transparent pixel is
-// known to be opaque, so it can be copied without blending. Each texture comes
+// placeholder for art that cannot be read. The opaque core of each art texture
+// is known: art without a transparent pixel is copied without blending, and
+// what lies beneath a core need not be drawn. Each texture comes
 // with the pixels it was made from, kept while it is, so that a tinted copy of it
 // can be made.
 #pragma once
@@ -12,7 +13,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -29,8 +29,6 @@ namespace desktop {
 void set_drawing_modes(SDL_Texture* texture);
 // The format the renderer draws fastest from: its first texture format with alpha.
 Uint32 native_format(SDL_Renderer* renderer);
-// Whether every pixel of the surface is fully opaque.
-bool is_opaque(SDL_Surface* surface);
 // A streaming texture in the renderer's format holding `rgba` (4 bytes a pixel,
 // R first); an existing texture of that size is filled again (and stamped). False when it cannot be.
 bool upload_rgba(SDL_Renderer* renderer, TexturePtr& texture, const std::uint8_t* rgba, int width, int height,
@@ -76,7 +74,9 @@ class TextureCache {
   // A soft white dot, for particles without a sprite.
   SDL_Texture* dot();
   // Whether the texture is art with no transparent pixel.
-  bool opaque(SDL_Texture* texture) const { return opaque_.count(texture) > 0; }
+  bool opaque(SDL_Texture* texture) const;
+  // The rectangle of the texture's pixels that are all fully opaque (art only; empty for others).
+  SDL_Rect core(SDL_Texture* texture) const;
   // Marks the end of a drawn frame: forgets textures of pixel buffers that no
   // longer exist and exact-size art no longer drawn.
   void end_frame();
@@ -106,7 +106,7 @@ class TextureCache {
     int held = 0;                 // frames running it was asked for at that size
   };
   using ExactKey = std::tuple<std::string, int, int>;
-  // A texture of the surface in the renderer's format, noted when opaque.
+  // A texture of the surface in the renderer's format, its opaque core noted.
   TexturePtr make_texture(const SDL_Surface* surface);
   bool stretch(Stretched& entry, const ui::PixelBuffer& buffer, int width, int height);
   void forget(SDL_Texture* texture);
@@ -124,7 +124,11 @@ class TextureCache {
   long long budget_left_ = kExactPixelsPerFrame;
   std::map<const ui::PixelBuffer*, Uploaded> uploaded_;
   std::map<const ui::PixelBuffer*, Stretched> stretched_;
-  std::set<SDL_Texture*> opaque_;
+  struct Core {
+    SDL_Rect rect;
+    bool whole = false;  // the texture has no transparent pixel
+  };
+  std::map<SDL_Texture*, Core> cores_;
   TexturePtr placeholder_;
   TexturePtr dot_;
   std::uint64_t frame_ = 0;

@@ -165,6 +165,26 @@ TEST_F(DamageTest, FrameOverALayerMadeAgainLooksLikeOneDrawnWhole) {
   }
 }
 
+TEST_F(DamageTest, WhatAnOpaqueCardHidesIsLeftUndrawnYetTheFrameLooksLikeOneDrawnWhole) {
+  // A card with rounded corners, opaque inside: copied scaled while it grows,
+  // then at its own pixels, and at last faded. The mover passes beneath it and a
+  // faded picture lies on it.
+  folder.write("card.svg",
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"200\" viewBox=\"0 0 300 200\">"
+               "<rect width=\"300\" height=\"200\" rx=\"40\" fill=\"#f0e0ff\"/></svg>");
+  ui::Image& card = element("Card", {-100, 250}, {300, 200}).add<ui::Image>();
+  card.sprite = {"card.svg", {300, 200}};
+  solid("OnTheCard", {-100, 250}, {100, 60}, {0, 0, 1, 0.5f});
+  const int frames = desktop::FramePainter::kLayerFrames * 3;
+  for (int frame = 0; frame < frames; ++frame) {
+    h.step();
+    mover->object().get<ui::RectTransform>()->set_anchored_position({-500.0f + 9 * frame, 260});
+    if (frame < 20) card.object().get<ui::RectTransform>()->size = {300.0f + 7 * frame, 200.0f + 3 * frame};
+    if (frame == 50) card.color.a = 0.9f;
+    ASSERT_EQ(differences(renderer.render(h.world)), 0) << "frame " << frame;
+  }
+}
+
 TEST_F(DamageTest, WindowFrameCopiedFromTheCanvasLooksLikeOneDrawnWhole) {
   // A window's back buffer holds nothing of the last frame: here it is magenta before each frame.
   desktop::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888));

@@ -273,3 +273,61 @@ TEST_F(ScenePainterTest, SvgIsRasterisedOncePerSizeBucket) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the frame's commands say they hide, for a card with rounded corners, opaque inside.
+class HiddenByTest : public desktop_testing::DrawFixture {
+ protected:
+  HiddenByTest() {
+    folder.write("card.svg",
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"200\" viewBox=\"0 0 300 200\">"
+                 "<rect width=\"300\" height=\"200\" rx=\"40\" fill=\"#f0e0ff\"/></svg>");
+    card = &element("Card", {0, 0}, {300, 200}).add<ui::Image>();
+    card->sprite = {"card.svg", {300, 200}};
+  }
+  // The frame recorded after the card's size has held, so it is copied at its own pixels.
+  desktop::DrawList settled() {
+    desktop::DrawList list;
+    for (int i = 0; i < desktop::TextureCache::kSteadyFrames; ++i) {
+      list.clear();
+      painter.record(h.world, list);
+    }
+    return list;
+  }
+
+  desktop::SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888)};
+  desktop::RendererPtr software{SDL_CreateSoftwareRenderer(target.get())};
+  desktop::ScenePainter painter{software.get(), art, fonts};
+  ui::Image* card = nullptr;
+};
+
+// The card covers screen pixels 810..1109 across and 440..639 down.
+TEST_F(HiddenByTest, AnOpaqueCardHidesItsMiddleButNotItsCorners) {
+  const desktop::DrawList list = settled();
+  const SDL_Rect middle{900, 460, 120, 160};
+  const std::optional<desktop::DrawList::Cover> inside = list.best_cover(middle, 0);
+  ASSERT_TRUE(inside.has_value());
+  EXPECT_TRUE(SDL_RectEquals(&inside->hidden, &middle));
+  const SDL_Rect corner{810, 440, 12, 12};
+  EXPECT_FALSE(list.best_cover(corner, 0).has_value()) << "the rounded corner lets what lies beneath show";
+}
+
+TEST_F(HiddenByTest, AFadedCardHidesNothing) {
+  card->color.a = 0.9f;
+  EXPECT_FALSE(settled().best_cover({900, 460, 120, 160}, 0).has_value());
+}
+
+TEST_F(HiddenByTest, AScaledCardHidesLessThanItCovers) {
+  card->object().get<ui::RectTransform>()->size = {301, 201};
+  desktop::DrawList list;
+  painter.record(h.world, list);
+  const SDL_Rect card_area{809, 439, 302, 202};
+  const std::optional<desktop::DrawList::Cover> cover = list.best_cover(card_area, 0);
+  ASSERT_TRUE(cover.has_value());
+  EXPECT_GT(cover->hidden.w * cover->hidden.h, 301 * 120) << "most of the middle";
+  EXPECT_GT(cover->hidden.x, 810);
+  EXPECT_LT(cover->hidden.x + cover->hidden.w, 1110);
+}
+
+}  // namespace
