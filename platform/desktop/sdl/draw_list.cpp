@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/desktop/sdl/quad.h"
+
 namespace desktop {
 
 namespace {
@@ -26,18 +28,23 @@ void stamp_pixels(SDL_Texture* texture) {
 
 void DrawList::copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color color, bool blend, SDL_Rect hides) {
   if (blend && color.a == 0) return;  // wholly see-through: nothing to draw
-  calls_.push_back({Kind::copy, texture, stamp_of(texture), area, color, blend, hides, {}});
+  int w = 0, h = 0;
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  const SDL_Rect pixels = whole_pixels(area);
+  const bool scaled = pixels.w != w || pixels.h != h;
+  calls_.push_back({Kind::copy, texture, stamp_of(texture), area, color, blend, hides, scaled, {}});
 }
 
 void DrawList::fill(const SDL_FRect& area, SDL_Color color) {
   if (color.a == 0) return;
-  calls_.push_back({Kind::fill, nullptr, 0, area, color, true, color.a == 255 ? fill_pixels(area) : SDL_Rect{}, {}});
+  calls_.push_back(
+      {Kind::fill, nullptr, 0, area, color, true, color.a == 255 ? fill_pixels(area) : SDL_Rect{}, false, {}});
 }
 
 void DrawList::triangles(SDL_Texture* texture, std::vector<SDL_Vertex> vertices) {
   const bool see_through = std::all_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 0; });
   if (vertices.empty() || see_through) return;
-  calls_.push_back({Kind::triangles, texture, stamp_of(texture), {}, {}, true, {}, std::move(vertices)});
+  calls_.push_back({Kind::triangles, texture, stamp_of(texture), {}, {}, true, {}, false, std::move(vertices)});
 }
 
 bool DrawList::Call::operator==(const Call& other) const {
@@ -62,18 +69,24 @@ DrawList DrawList::first(std::size_t count) const {
   return out;
 }
 
-std::optional<DrawList::Cover> DrawList::best_cover(const SDL_Rect& rect, std::size_t from) const {
-  std::optional<Cover> best;
-  long long most = 0;
-  for (std::size_t i = from; i < calls_.size(); ++i) {
+std::optional<DrawList::Cover> DrawList::latest_cover(const SDL_Rect& rect, std::size_t from, long long least) const {
+  for (std::size_t i = calls_.size(); i-- > from;) {
     SDL_Rect hidden{};
-    if (!SDL_IntersectRect(&calls_[i].hides, &rect, &hidden)) continue;
-    const long long hides = static_cast<long long>(hidden.w) * hidden.h;
-    if (hides < most) continue;
-    most = hides;
-    best = Cover{i, hidden};
+    if (SDL_IntersectRect(&calls_[i].hides, &rect, &hidden) && static_cast<long long>(hidden.w) * hidden.h >= least)
+      return Cover{i, hidden};
   }
-  return best;
+  return std::nullopt;
+}
+
+bool DrawList::scales_across(const std::vector<SDL_Rect>& parts, std::size_t from) const {
+  for (std::size_t i = from; i < calls_.size(); ++i) {
+    if (!calls_[i].scaled) continue;
+    const SDL_Rect covered = whole_pixels(calls_[i].area);
+    const auto met = std::count_if(parts.begin(), parts.end(),
+                                   [&](const SDL_Rect& part) { return SDL_HasIntersection(&covered, &part); });
+    if (met > 1) return true;
+  }
+  return false;
 }
 
 void DrawList::add_area(const Call& call, Damage& damage) {

@@ -45,14 +45,18 @@ class DrawList {
   std::size_t common_start(const DrawList& other) const;
   // The first `count` commands.
   DrawList first(std::size_t count) const;
-  // A command at or after `from` that covers part of `rect` fully opaque (the
-  // one hiding the most of it, the later of two alike), and the part it hides:
-  // nothing drawn before it shows there.
+  // The latest command at or after `from` that covers at least `least` pixels of
+  // `rect` fully opaque, and the part of `rect` it hides: nothing drawn before
+  // it shows there.
   struct Cover {
     std::size_t index = 0;
     SDL_Rect hidden{};
   };
-  std::optional<Cover> best_cover(const SDL_Rect& rect, std::size_t from) const;
+  std::optional<Cover> latest_cover(const SDL_Rect& rect, std::size_t from, long long least = 1) const;
+  // Whether a command at or after `from` copies its texture scaled onto more
+  // than one of `parts`: the renderer samples a scaled copy a little
+  // differently within each clip, which would show as a seam between them.
+  bool scales_across(const std::vector<SDL_Rect>& parts, std::size_t from) const;
   // Adds to `damage` where this frame may look different from `before`: the
   // areas of the commands that differ, command by command, in both frames.
   void add_differences(const DrawList& before, Damage& damage) const;
@@ -67,7 +71,8 @@ class DrawList {
     SDL_FRect area{};
     SDL_Color color{};
     bool blend = true;
-    SDL_Rect hides{};  // follows from the others, so not compared
+    SDL_Rect hides{};     // follows from the others, so not compared
+    bool scaled = false;  // a copy not at the texture's size; follows from the others
     std::vector<SDL_Vertex> vertices;
     bool operator==(const Call& other) const;
   };

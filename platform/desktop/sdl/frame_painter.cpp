@@ -99,13 +99,20 @@ std::vector<SDL_Rect> around(const SDL_Rect& outer, const SDL_Rect& inner) {
 }  // namespace
 
 void FramePainter::draw_afresh(const DrawList& list, const SDL_Rect& rect, std::size_t from, int splits) {
-  // Where an opaque picture hides most of the rectangle, nothing drawn before
-  // it shows there: that part is drawn from the picture on, the rest as before.
-  const std::optional<DrawList::Cover> cover = splits > 0 ? list.best_cover(rect, from) : std::nullopt;
-  if (cover && area(cover->hidden) * kWorthHiding >= area(rect)) {
-    list.play_within(renderer_, fills_, cover->hidden, cover->index);
-    for (const SDL_Rect& part : around(rect, cover->hidden)) draw_afresh(list, part, from, splits - 1);
-    return;
+  // Where an opaque picture after the first to draw hides enough of the
+  // rectangle, nothing drawn before it shows there: that part is drawn from the
+  // picture on, the rest as before.
+  const std::optional<DrawList::Cover> cover =
+      splits > 0 ? list.latest_cover(rect, from + 1, area(rect) / kWorthHiding) : std::nullopt;
+  if (cover) {
+    const std::vector<SDL_Rect> rest = around(rect, cover->hidden);
+    std::vector<SDL_Rect> parts = rest;
+    parts.push_back(cover->hidden);
+    if (!list.scales_across(parts, from)) {
+      list.play_within(renderer_, fills_, cover->hidden, cover->index);
+      for (const SDL_Rect& part : rest) draw_afresh(list, part, from, splits - 1);
+      return;
+    }
   }
   SDL_RenderSetClipRect(renderer_, &rect);
   // The layer's pixels, or the screen's ground as a cleared frame has it, then the commands from `from`.

@@ -67,7 +67,7 @@ std::optional<Quad> screen_quad(const engine::GameObject& object) {
 }
 
 ScenePainter::ScenePainter(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts)
-    : renderer_(renderer), art_(art), textures_(renderer, art), tints_(renderer), texts_(renderer, fonts) {}
+    : renderer_(renderer), art_(art), textures_(renderer, art), prepared_(renderer), texts_(renderer, fonts) {}
 
 void ScenePainter::record(engine::World& world, DrawList& list) {
   screen_ = &world.screen();
@@ -78,7 +78,7 @@ void ScenePainter::record(engine::World& world, DrawList& list) {
   forget_undrawn_layers();
   texts_.end_frame();
   textures_.end_frame();
-  tints_.end_frame();
+  prepared_.end_frame();
 }
 
 
@@ -92,15 +92,6 @@ void ScenePainter::draw_component(engine::Component& component) {
 
 void ScenePainter::triangles(SDL_Texture* texture, std::vector<SDL_Vertex> vertices) {
   list_->triangles(texture, std::move(vertices));
-}
-
-void ScenePainter::copy(const Picture& picture, const SDL_FRect& area, SDL_Color color) {
-  const TintedCopy tinted = tints_.tinted(picture, textures_.opaque(picture.texture), color);
-  // The copy's tint may hold none of the strength: it can be in the tinted texture's pixels.
-  const bool full_strength = color.a == 255;
-  // An opaque picture drawn at full strength covers what lies beneath: no blending needed.
-  list_->copy(tinted.texture, area, tinted.tint, !(tinted.opaque && full_strength),
-              full_strength ? hidden_by(picture.texture, area) : SDL_Rect{});
 }
 
 SDL_Rect ScenePainter::hidden_by(SDL_Texture* texture, const SDL_FRect& area) const {
@@ -133,16 +124,20 @@ bool ScenePainter::blit_upright(const Picture& picture, const Quad& quad, SDL_Co
     list_->fill(*area, color);
     return true;
   }
-  // A texture made for the very pixels the copy covers is copied onto them unscaled.
   const SDL_Rect pixels = whole_pixels(*area);
+  const PreparedCopy ready = prepared_.prepare(picture, textures_.opaque(picture.texture), color, pixels.w, pixels.h);
+  // A texture made for the very pixels the copy covers is copied onto them unscaled.
   int w = 0, h = 0;
-  SDL_QueryTexture(picture.texture, nullptr, nullptr, &w, &h);
+  SDL_QueryTexture(ready.texture, nullptr, nullptr, &w, &h);
   const bool exact = w == pixels.w && h == pixels.h;
-  copy(picture,
-       exact ? SDL_FRect{static_cast<float>(pixels.x), static_cast<float>(pixels.y), static_cast<float>(w),
-                         static_cast<float>(h)}
-             : *area,
-       color);
+  const SDL_FRect onto = exact ? SDL_FRect{static_cast<float>(pixels.x), static_cast<float>(pixels.y),
+                                           static_cast<float>(w), static_cast<float>(h)}
+                               : *area;
+  // The copy's tint may hold none of the strength: it can be in the prepared texture's pixels.
+  const bool full_strength = color.a == 255;
+  // An opaque picture drawn at full strength covers what lies beneath: no blending needed.
+  list_->copy(ready.texture, onto, ready.tint, !(ready.opaque && full_strength),
+              full_strength ? hidden_by(picture.texture, *area) : SDL_Rect{});
   return true;
 }
 

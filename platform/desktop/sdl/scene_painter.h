@@ -19,7 +19,7 @@
 #include "platform/desktop/sdl/quad.h"
 #include "platform/desktop/sdl/text_cache.h"
 #include "platform/desktop/sdl/texture_cache.h"
-#include "platform/desktop/sdl/tinted_textures.h"
+#include "platform/desktop/sdl/prepared_pictures.h"
 #include "platform/engine/world.h"
 
 namespace fx {
@@ -82,9 +82,8 @@ class ScenePainter {
   bool compose(MaskedLayer& layer, const PictureView& view, const ui::PixelBuffer& mask);
   void triangles(SDL_Texture* texture, std::vector<SDL_Vertex> vertices);
   // Draws an unturned, unmirrored quad as a plain copy (much cheaper in software),
-  // unscaled when the texture has the quad's whole pixels; false for any other quad.
+  // unscaled when the texture has (or is made with) the quad's whole pixels; false for any other quad.
   bool blit_upright(const Picture& picture, const Quad& quad, SDL_Color color);
-  void copy(const Picture& picture, const SDL_FRect& area, SDL_Color color);
   // The screen pixels a copy of the texture over `area` at full strength covers fully opaque.
   SDL_Rect hidden_by(SDL_Texture* texture, const SDL_FRect& area) const;
   void forget_undrawn_layers();
@@ -92,7 +91,7 @@ class ScenePainter {
   SDL_Renderer* renderer_;
   ArtLibrary& art_;
   TextureCache textures_;
-  TintedTextures tints_;
+  PreparedPictures prepared_;
   TextCache texts_;
   std::map<LayerKey, MaskedLayer> layers_;
   const engine::Screen* screen_ = nullptr;

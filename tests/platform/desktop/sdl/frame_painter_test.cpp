@@ -167,11 +167,18 @@ TEST_F(DamageTest, FrameOverALayerMadeAgainLooksLikeOneDrawnWhole) {
 
 TEST_F(DamageTest, WhatAnOpaqueCardHidesIsLeftUndrawnYetTheFrameLooksLikeOneDrawnWhole) {
   // A card with rounded corners, opaque inside: copied scaled while it grows,
-  // then at its own pixels, and at last faded. The mover passes beneath it and a
-  // faded picture lies on it.
+  // then at its own pixels, and at last faded. The mover passes beneath it, a
+  // small striped badge beneath it grows across its edge, and a faded picture lies on it.
   folder.write("card.svg",
                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"200\" viewBox=\"0 0 300 200\">"
                "<rect width=\"300\" height=\"200\" rx=\"40\" fill=\"#f0e0ff\"/></svg>");
+  folder.write("stripes.svg",
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60\" height=\"60\" viewBox=\"0 0 60 60\">"
+               "<rect width=\"60\" height=\"60\" fill=\"#203040\"/><rect x=\"5\" width=\"3\" height=\"60\" fill=\"#ffe040\"/>"
+               "<rect y=\"29\" width=\"60\" height=\"3\" fill=\"#40ff80\"/><rect x=\"50\" y=\"5\" width=\"3\" height=\"50\" "
+               "fill=\"#ff40e0\"/></svg>");
+  ui::Image& badge = element("Badge", {-250, 250}, {60, 60}).add<ui::Image>();
+  badge.sprite = {"stripes.svg", {60, 60}};
   ui::Image& card = element("Card", {-100, 250}, {300, 200}).add<ui::Image>();
   card.sprite = {"card.svg", {300, 200}};
   solid("OnTheCard", {-100, 250}, {100, 60}, {0, 0, 1, 0.5f});
@@ -180,6 +187,7 @@ TEST_F(DamageTest, WhatAnOpaqueCardHidesIsLeftUndrawnYetTheFrameLooksLikeOneDraw
     h.step();
     mover->object().get<ui::RectTransform>()->set_anchored_position({-500.0f + 9 * frame, 260});
     if (frame < 20) card.object().get<ui::RectTransform>()->size = {300.0f + 7 * frame, 200.0f + 3 * frame};
+    badge.object().get<ui::RectTransform>()->size = {60.0f + 1.3f * static_cast<float>(frame % 40), 60};
     if (frame == 50) card.color.a = 0.9f;
     ASSERT_EQ(differences(renderer.render(h.world)), 0) << "frame " << frame;
   }

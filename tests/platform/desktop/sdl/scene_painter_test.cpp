@@ -306,16 +306,16 @@ class HiddenByTest : public desktop_testing::DrawFixture {
 TEST_F(HiddenByTest, AnOpaqueCardHidesItsMiddleButNotItsCorners) {
   const desktop::DrawList list = settled();
   const SDL_Rect middle{900, 460, 120, 160};
-  const std::optional<desktop::DrawList::Cover> inside = list.best_cover(middle, 0);
+  const std::optional<desktop::DrawList::Cover> inside = list.latest_cover(middle, 0);
   ASSERT_TRUE(inside.has_value());
   EXPECT_TRUE(SDL_RectEquals(&inside->hidden, &middle));
   const SDL_Rect corner{810, 440, 12, 12};
-  EXPECT_FALSE(list.best_cover(corner, 0).has_value()) << "the rounded corner lets what lies beneath show";
+  EXPECT_FALSE(list.latest_cover(corner, 0).has_value()) << "the rounded corner lets what lies beneath show";
 }
 
 TEST_F(HiddenByTest, AFadedCardHidesNothing) {
   card->color.a = 0.9f;
-  EXPECT_FALSE(settled().best_cover({900, 460, 120, 160}, 0).has_value());
+  EXPECT_FALSE(settled().latest_cover({900, 460, 120, 160}, 0).has_value());
 }
 
 TEST_F(HiddenByTest, AScaledCardHidesLessThanItCovers) {
@@ -323,7 +323,7 @@ TEST_F(HiddenByTest, AScaledCardHidesLessThanItCovers) {
   desktop::DrawList list;
   painter.record(h.world, list);
   const SDL_Rect card_area{809, 439, 302, 202};
-  const std::optional<desktop::DrawList::Cover> cover = list.best_cover(card_area, 0);
+  const std::optional<desktop::DrawList::Cover> cover = list.latest_cover(card_area, 0);
   ASSERT_TRUE(cover.has_value());
   EXPECT_GT(cover->hidden.w * cover->hidden.h, 301 * 120) << "most of the middle";
   EXPECT_GT(cover->hidden.x, 810);

@@ -14,7 +14,11 @@ constexpr Uint32 kGround = 0xFF3070A0u;  // ARGB
 // A software renderer over a surface of kSize x kSize filled with kGround.
 struct Canvas {
   Canvas() { clear(); }
-  void clear() { SDL_FillRect(surface.get(), nullptr, kGround); }
+  // Straight onto the surface, once what the renderer holds back is drawn.
+  void clear() {
+    SDL_RenderFlush(renderer.get());
+    SDL_FillRect(surface.get(), nullptr, kGround);
+  }
   Uint32 at(int x, int y) const {
     return static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
   }
