@@ -61,8 +61,10 @@ class ProgramRun : public ::testing::Test {
   explicit ProgramRun(std::string stem) : stem_(std::move(stem)) {}
   void SetUp() override {
     ASSERT_TRUE(fs::exists(kAtelier)) << "the executable is not built: " << kAtelier;
-    folder = fs::temp_directory_path() / ("atelier-" + stem_ + "-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name ends in "/N": the folder is one, not one inside another left behind.
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '-');
+    folder = fs::temp_directory_path() / ("atelier-" + stem_ + "-" + std::to_string(::getpid()) + "-" + test);
     fs::remove_all(folder);
     fs::create_directories(folder / "data");
   }
