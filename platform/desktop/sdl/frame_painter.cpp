@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace desktop {
 
 FramePainter::FramePainter(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts, bool target_keeps_pixels)
-    : renderer_(renderer), fills_(renderer), scene_(renderer, art, fonts), ads_(renderer, fonts), target_keeps_pixels_(target_keeps_pixels) {}
+    : renderer_(renderer),
+      fills_(renderer),
+      scene_(renderer, art, fonts),
+      ads_(renderer, fonts),
+      target_keeps_pixels_(target_keeps_pixels) {}
 
 bool FramePainter::record(engine::World& world) {
   std::swap(frame_, previous_);

@@ -25,14 +25,16 @@ Uint32 times(std::uint8_t value, Uint32 tint) { return value * tint / 255; }
 void tint_into(const PictureView& from, SDL_Color tint, Uint32* to, int to_pitch) {
   for (int y = 0; y < from.height; ++y) {
     const std::uint8_t* in = from.rgba + static_cast<std::ptrdiff_t>(y) * from.pitch;
-    Uint32* out = reinterpret_cast<Uint32*>(reinterpret_cast<std::uint8_t*>(to) + static_cast<std::ptrdiff_t>(y) * to_pitch);
+    auto* out = reinterpret_cast<Uint32*>(reinterpret_cast<std::uint8_t*>(to) + static_cast<std::ptrdiff_t>(y) * to_pitch);
     for (int x = 0; x < from.width; ++x, in += 4)
-      out[x] = times(in[3], tint.a) << 24 | times(in[0], tint.r) << 16 | times(in[1], tint.g) << 8 | times(in[2], tint.b);
+      out[x] = times(in[3], tint.a) << 24 | times(in[0], tint.r) << 16 | times(in[1], tint.g) << 8 |
+               times(in[2], tint.b);
   }
 }
 }  // namespace
 
-PreparedPictures::PreparedPictures(SDL_Renderer* renderer) : renderer_(renderer), software_(draws_in_software(renderer)) {}
+PreparedPictures::PreparedPictures(SDL_Renderer* renderer)
+    : renderer_(renderer), software_(draws_in_software(renderer)) {}
 
 PreparedCopy PreparedPictures::prepare(const Picture& picture, bool opaque, SDL_Color tint, int width, int height) {
   const PreparedCopy as_it_is{picture.texture, tint, opaque};
@@ -62,18 +64,11 @@ TexturePtr PreparedPictures::make(const PictureView& pixels, Uint32 format, SDL_
       pixels.width == width && pixels.height == height ? pixels : stretched(pixels, width, height);
   if (!source) return nullptr;
   TexturePtr texture = take_spare(format, width, height);
-  if (!texture) {
-    texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height));
-    if (!texture) return nullptr;
-    set_drawing_modes(texture.get());
-  }
-  void* locked = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture.get(), nullptr, &locked, &pitch) != 0) return nullptr;
-  tint_into(*source, tint, static_cast<Uint32*>(locked), pitch);
-  SDL_UnlockTexture(texture.get());
-  stamp_pixels(texture.get());
-  return texture;
+  const bool made = write_streaming(renderer_, texture, format, width, height, [&](void* pixels, int pitch) {
+    tint_into(*source, tint, static_cast<Uint32*>(pixels), pitch);
+    return true;
+  });
+  return made ? std::move(texture) : nullptr;
 }
 
 std::optional<PictureView> PreparedPictures::stretched(const PictureView& pixels, int width, int height) {

@@ -157,7 +157,7 @@ void ScenePainter::draw_image(const ui::Image& image) {
   const bool simple = image.type == ui::ImageType::simple;
   if (simple && blit_upright(drawn, shown, color)) return;
   triangles(drawn.texture, simple ? quad_triangles(shown, color)
-                            : fill_triangles(shown, color, image.fill_method, image.fill_amount));
+                                  : fill_triangles(shown, color, image.fill_method, image.fill_amount));
 }
 
 void ScenePainter::draw_raw_image(const ui::RawImage& image) {

@@ -2,8 +2,10 @@
 // fills), raw images, texts, painted layers, scratch-off masks and particles, in
 // draw order, following each element's rotation, scale and mirroring. One
 // painter serves one renderer (a window's, or a software one for screenshots).
-// Upright pictures are copied unscaled from art rasterised at their size, and
-// opaque ones without blending; the frame is recorded as a draw list first.
+// Upright pictures are copied unscaled from art rasterised (or stretched) at
+// their size, tinted ones from textures with the tint in their pixels, and
+// opaque ones without blending; the frame is recorded as a draw list first,
+// each copy noting the screen pixels it hides.
 #pragma once
 
 #include <map>
@@ -16,10 +18,10 @@
 #include "platform/desktop/sdl/art_library.h"
 #include "platform/desktop/sdl/draw_list.h"
 #include "platform/desktop/sdl/font_library.h"
+#include "platform/desktop/sdl/prepared_pictures.h"
 #include "platform/desktop/sdl/quad.h"
 #include "platform/desktop/sdl/text_cache.h"
 #include "platform/desktop/sdl/texture_cache.h"
-#include "platform/desktop/sdl/prepared_pictures.h"
 #include "platform/engine/world.h"
 
 namespace fx {
@@ -76,7 +78,7 @@ class ScenePainter {
   // one; at the quad's whole pixels when upright and its size holds.
   Picture picture(const ui::Graphic& graphic, const ui::Texture& source, const Quad& quad);
   Picture masked(const ui::Graphic& graphic, const surfaces::ScratchSurface& scratch, const ui::Texture& source,
-                      const Quad& quad);
+                 const Quad& quad);
   // The layer's picture from art; false when the art cannot be read.
   bool load_cover(MaskedLayer& layer, const std::string& asset, const Quad& quad, const std::optional<SDL_Rect>& exact);
   bool compose(MaskedLayer& layer, const PictureView& view, const ui::PixelBuffer& mask);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "platform/desktop/sdl/opaque_core.h"
@@ -41,26 +42,35 @@ Uint32 native_format(SDL_Renderer* renderer) {
   return SDL_PIXELFORMAT_ARGB8888;
 }
 
-bool upload_rgba(SDL_Renderer* renderer, TexturePtr& texture, const std::uint8_t* rgba, int width, int height,
-                 int pitch) {
-  Uint32 format = 0;
+bool write_streaming(SDL_Renderer* renderer, TexturePtr& texture, Uint32 format, int width, int height,
+                     const std::function<bool(void* pixels, int pitch)>& write) {
+  Uint32 has = 0;
   int w = 0, h = 0;
-  if (texture) SDL_QueryTexture(texture.get(), &format, nullptr, &w, &h);
-  // The renderer is asked for its format only when a texture is made, not at every upload.
-  if (!texture || w != width || h != height) {
-    format = native_format(renderer);
+  if (texture) SDL_QueryTexture(texture.get(), &has, nullptr, &w, &h);
+  if (!texture || has != format || w != width || h != height) {
     texture.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height));
     if (!texture) return false;
     set_drawing_modes(texture.get());
   }
   void* pixels = nullptr;
-  int texture_pitch = 0;
-  if (SDL_LockTexture(texture.get(), nullptr, &pixels, &texture_pitch) != 0) return false;
-  const int converted = SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format, pixels,
-                                          texture_pitch);
+  int pitch = 0;
+  if (SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return false;
+  const bool written = write(pixels, pitch);
   SDL_UnlockTexture(texture.get());
   stamp_pixels(texture.get());
-  return converted == 0;
+  return written;
+}
+
+bool upload_rgba(SDL_Renderer* renderer, TexturePtr& texture, const std::uint8_t* rgba, int width, int height,
+                 int pitch) {
+  // The renderer is asked for its format only when a texture is made, not at every upload.
+  Uint32 format = 0;
+  int w = 0, h = 0;
+  if (texture) SDL_QueryTexture(texture.get(), &format, nullptr, &w, &h);
+  if (!texture || w != width || h != height) format = native_format(renderer);
+  return write_streaming(renderer, texture, format, width, height, [&](void* pixels, int texture_pitch) {
+    return SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format, pixels, texture_pitch) == 0;
+  });
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, ArtLibrary& art) : renderer_(renderer), library_(art) {}

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +30,10 @@ namespace desktop {
 void set_drawing_modes(SDL_Texture* texture);
 // The format the renderer draws fastest from: its first texture format with alpha.
 Uint32 native_format(SDL_Renderer* renderer);
+// Makes `texture` a streaming texture of `format`, width x height, unless it is
+// one already, then has `write` fill its pixels (false for a failure) and stamps them.
+bool write_streaming(SDL_Renderer* renderer, TexturePtr& texture, Uint32 format, int width, int height,
+                     const std::function<bool(void* pixels, int pitch)>& write);
 // A streaming texture in the renderer's format holding `rgba` (4 bytes a pixel,
 // R first); an existing texture of that size is filled again (and stamped). False when it cannot be.
 bool upload_rgba(SDL_Renderer* renderer, TexturePtr& texture, const std::uint8_t* rgba, int width, int height,

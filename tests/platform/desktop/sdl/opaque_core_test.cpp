@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -52,21 +53,21 @@ Uint8 card(int x, int y) {
   const int dy = std::max({0, 6 - y, y - (kH - 7)});
   return dx * dx + dy * dy <= 36 ? 255 : 0;
 }
+Uint8 solid(int, int) { return 255; }
+Uint8 soft_edges(int x, int y) { return x == 0 || y == kH - 1 ? 128 : 255; }
+// One pixel short of opaque on the middle row: the core keeps clear of it.
+Uint8 almost_opaque_pixel(int x, int y) { return x == 5 && y == kH / 2 ? 254 : 255; }
+Uint8 frame_with_a_hole(int x, int y) { return x < 5 || x >= kW - 5 || y < 5 || y >= kH - 5 ? 255 : 0; }
+Uint8 see_through(int, int) { return 200; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, OpaqueCoreTest,
-    ::testing::Values(CoreCase{"Solid", [](int, int) { return Uint8{255}; }, kW * kH},
-                      CoreCase{"RoundedCard", card, kW * (kH - 12)},
-                      CoreCase{"SoftEdges", [](int x, int y) { return x == 0 || y == kH - 1 ? Uint8{128} : Uint8{255}; },
-                               (kW - 1) * (kH - 1)},
-                      // One pixel short of opaque on the middle row: the core keeps clear of it.
-                      CoreCase{"AlmostOpaquePixel", [](int x, int y) { return x == 5 && y == kH / 2 ? Uint8{254} : Uint8{255}; },
-                               (kW - 6) * kH},
-                      CoreCase{"FrameWithAHole",
-                               [](int x, int y) { return x < 5 || x >= kW - 5 || y < 5 || y >= kH - 5 ? Uint8{255} : Uint8{0}; },
-                               0},
-                      CoreCase{"SeeThrough", [](int, int) { return Uint8{200}; }, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, OpaqueCoreTest,
+                         ::testing::Values(CoreCase{"Solid", solid, kW * kH},
+                                           CoreCase{"RoundedCard", card, kW * (kH - 12)},
+                                           CoreCase{"SoftEdges", soft_edges, (kW - 1) * (kH - 1)},
+                                           CoreCase{"AlmostOpaquePixel", almost_opaque_pixel, (kW - 6) * kH},
+                                           CoreCase{"FrameWithAHole", frame_with_a_hole, 0},
+                                           CoreCase{"SeeThrough", see_through, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OpaqueCore, APictureWithoutAlphaIsOpaqueThroughout) {
   desktop::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888));

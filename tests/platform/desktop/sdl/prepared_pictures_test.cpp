@@ -86,7 +86,8 @@ TEST_P(PreparedTintTest, LookAsTheRenderersOwnTintedCopy) {
   EXPECT_EQ(copy.opaque, c.opaque);
   const std::vector<Uint32> drawn = bench.draw(copy.texture, copy.tint, !(copy.opaque && copy.tint.a == 255));
   for (int i = 0; i < kCanvas * kCanvas; ++i)
-    ASSERT_LE(difference(drawn[i], expected[i]), 2) << "pixel " << i << std::hex << ": " << drawn[i] << " vs " << expected[i];
+    ASSERT_LE(difference(drawn[i], expected[i]), 2)
+        << "pixel " << i << std::hex << ": " << drawn[i] << " vs " << expected[i];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,8 +107,8 @@ TEST(PreparedPictures, AScaledPictureIsStretchedToItsPixelsAndLooksAlikeDrawnWho
   EXPECT_EQ(w, onto.w);
   EXPECT_EQ(h, onto.h);
   const std::vector<Uint32> whole = bench.draw(copy.texture, copy.tint, true, onto);
-  const std::vector<Uint32> in_parts =
-      bench.draw(copy.texture, copy.tint, true, onto, {{0, 0, kCanvas, 40}, {0, 40, 70, kCanvas}, {70, 40, kCanvas, kCanvas}});
+  const std::vector<SDL_Rect> parts{{0, 0, kCanvas, 40}, {0, 40, 70, kCanvas}, {70, 40, kCanvas, kCanvas}};
+  const std::vector<Uint32> in_parts = bench.draw(copy.texture, copy.tint, true, onto, parts);
   EXPECT_EQ(in_parts, whole) << "no seam where a frame is drawn in parts";
   // Smooth ramps stretched: the middle of the copy shows the middle of the picture, tinted.
   const std::vector<Uint32> own_size = bench.drawn_by_renderer(tint);
@@ -165,7 +166,8 @@ TEST(PreparedPictures, APictureWithoutItsPixelsOrUntintedIsCopiedAsItIs) {
   desktop::PreparedPictures prepared(bench.renderer.get());
   const desktop::PreparedCopy untinted = prepared.prepare(bench.picture(), false, {255, 255, 255, 255}, kSide, kSide);
   EXPECT_EQ(untinted.texture, bench.texture.get());
-  const desktop::PreparedCopy unknown = prepared.prepare({bench.texture.get(), std::nullopt}, false, {90, 90, 90, 255}, kSide, kSide);
+  const desktop::PreparedCopy unknown =
+      prepared.prepare({bench.texture.get(), std::nullopt}, false, {90, 90, 90, 255}, kSide, kSide);
   EXPECT_EQ(unknown.texture, bench.texture.get());
   EXPECT_EQ(unknown.tint.r, 90) << "the copy tints it";
 }
