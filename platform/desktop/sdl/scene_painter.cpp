@@ -67,7 +67,7 @@ std::optional<Quad> screen_quad(const engine::GameObject& object) {
 }
 
 ScenePainter::ScenePainter(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts)
-    : renderer_(renderer), art_(art), textures_(renderer, art), prepared_(renderer), texts_(renderer, fonts) {}
+    : renderer_(renderer), art_(art), textures_(renderer, art), tints_(renderer), texts_(renderer, fonts) {}
 
 void ScenePainter::record(engine::World& world, DrawList& list) {
   screen_ = &world.screen();
@@ -78,7 +78,7 @@ void ScenePainter::record(engine::World& world, DrawList& list) {
   forget_undrawn_layers();
   texts_.end_frame();
   textures_.end_frame();
-  prepared_.end_frame();
+  tints_.end_frame();
 }
 
 
@@ -124,16 +124,16 @@ bool ScenePainter::blit_upright(const Picture& picture, const Quad& quad, SDL_Co
     list_->fill(*area, color);
     return true;
   }
-  const SDL_Rect pixels = whole_pixels(*area);
-  const PreparedCopy ready = prepared_.prepare(picture, textures_.opaque(picture.texture), color, pixels.w, pixels.h);
+  const TintedCopy ready = tints_.tinted(picture, textures_.opaque(picture.texture), color);
   // A texture made for the very pixels the copy covers is copied onto them unscaled.
+  const SDL_Rect pixels = whole_pixels(*area);
   int w = 0, h = 0;
   SDL_QueryTexture(ready.texture, nullptr, nullptr, &w, &h);
   const bool exact = w == pixels.w && h == pixels.h;
   const SDL_FRect onto = exact ? SDL_FRect{static_cast<float>(pixels.x), static_cast<float>(pixels.y),
                                            static_cast<float>(w), static_cast<float>(h)}
                                : *area;
-  // The copy's tint may hold none of the strength: it can be in the prepared texture's pixels.
+  // The copy's tint may hold none of the strength: it can be in the tinted texture's pixels.
   const bool full_strength = color.a == 255;
   // An opaque picture drawn at full strength covers what lies beneath: no blending needed.
   list_->copy(ready.texture, onto, ready.tint, !(ready.opaque && full_strength),

@@ -2,10 +2,10 @@
 // fills), raw images, texts, painted layers, scratch-off masks and particles, in
 // draw order, following each element's rotation, scale and mirroring. One
 // painter serves one renderer (a window's, or a software one for screenshots).
-// Upright pictures are copied unscaled from art rasterised (or stretched) at
-// their size, tinted ones from textures with the tint in their pixels, and
-// opaque ones without blending; the frame is recorded as a draw list first,
-// each copy noting the screen pixels it hides.
+// Upright pictures are copied unscaled from art rasterised at their size,
+// tinted ones from textures with the tint in their pixels, and opaque ones
+// without blending; the frame is recorded as a draw list first, each copy
+// noting the screen pixels it hides.
 #pragma once
 
 #include <map>
@@ -18,10 +18,10 @@
 #include "platform/desktop/sdl/art_library.h"
 #include "platform/desktop/sdl/draw_list.h"
 #include "platform/desktop/sdl/font_library.h"
-#include "platform/desktop/sdl/prepared_pictures.h"
 #include "platform/desktop/sdl/quad.h"
 #include "platform/desktop/sdl/text_cache.h"
 #include "platform/desktop/sdl/texture_cache.h"
+#include "platform/desktop/sdl/tinted_textures.h"
 #include "platform/engine/world.h"
 
 namespace fx {
@@ -84,7 +84,7 @@ class ScenePainter {
   bool compose(MaskedLayer& layer, const PictureView& view, const ui::PixelBuffer& mask);
   void triangles(SDL_Texture* texture, std::vector<SDL_Vertex> vertices);
   // Draws an unturned, unmirrored quad as a plain copy (much cheaper in software),
-  // unscaled when the texture has (or is made with) the quad's whole pixels; false for any other quad.
+  // unscaled when the texture has the quad's whole pixels; false for any other quad.
   bool blit_upright(const Picture& picture, const Quad& quad, SDL_Color color);
   // The screen pixels a copy of the texture over `area` at full strength covers fully opaque.
   SDL_Rect hidden_by(SDL_Texture* texture, const SDL_FRect& area) const;
@@ -93,7 +93,7 @@ class ScenePainter {
   SDL_Renderer* renderer_;
   ArtLibrary& art_;
   TextureCache textures_;
-  PreparedPictures prepared_;
+  TintedTextures tints_;
   TextCache texts_;
   std::map<LayerKey, MaskedLayer> layers_;
   const engine::Screen* screen_ = nullptr;

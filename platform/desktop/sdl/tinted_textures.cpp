@@ -1,4 +1,4 @@
-#include "platform/desktop/sdl/prepared_pictures.h"
+#include "platform/desktop/sdl/tinted_textures.h"
 
 #include <algorithm>
 
@@ -33,56 +33,38 @@ void tint_into(const PictureView& from, SDL_Color tint, Uint32* to, int to_pitch
 }
 }  // namespace
 
-PreparedPictures::PreparedPictures(SDL_Renderer* renderer)
+TintedTextures::TintedTextures(SDL_Renderer* renderer)
     : renderer_(renderer), software_(draws_in_software(renderer)) {}
 
-PreparedCopy PreparedPictures::prepare(const Picture& picture, bool opaque, SDL_Color tint, int width, int height) {
-  const PreparedCopy as_it_is{picture.texture, tint, opaque};
-  if (!software_ || !picture.texture || !picture.pixels || width <= 0 || height <= 0) return as_it_is;
+TintedCopy TintedTextures::tinted(const Picture& picture, bool opaque, SDL_Color tint) {
+  const TintedCopy as_it_is{picture.texture, tint, opaque};
+  if (!software_ || !picture.texture || !picture.pixels || (is_white(tint) && tint.a == 255)) return as_it_is;
   int w = 0, h = 0;
   SDL_QueryTexture(picture.texture, nullptr, nullptr, &w, &h);
-  const bool scaled = w != width || h != height;
-  if (scaled && static_cast<long long>(width) * height < kLeastStretched) return as_it_is;
-  if (picture.pixels->width != w || picture.pixels->height != h || (!scaled && is_white(tint) && tint.a == 255))
-    return as_it_is;
+  if (picture.pixels->width != w || picture.pixels->height != h) return as_it_is;
   // An opaque picture's strength is left to the copy.
   const SDL_Color baked = opaque ? SDL_Color{tint.r, tint.g, tint.b, 255} : tint;
-  const Key key{picture.texture, stamp_of(picture.texture), packed(baked), width, height};
-  auto it = prepared_.find(key);
-  if (it == prepared_.end()) {
-    TexturePtr made =
-        make(*picture.pixels, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, baked, width, height);
+  const Key key{picture.texture, stamp_of(picture.texture), packed(baked)};
+  auto it = tinted_.find(key);
+  if (it == tinted_.end()) {
+    TexturePtr made = make(*picture.pixels, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, baked);
     if (!made) return as_it_is;
-    it = prepared_.emplace(key, Prepared{std::move(made), frame_}).first;
+    it = tinted_.emplace(key, Tinted{std::move(made), frame_}).first;
   }
   it->second.last_used = frame_;
   return {it->second.texture.get(), SDL_Color{255, 255, 255, opaque ? tint.a : Uint8{255}}, opaque};
 }
 
-TexturePtr PreparedPictures::make(const PictureView& pixels, Uint32 format, SDL_Color tint, int width, int height) {
-  const std::optional<PictureView> source =
-      pixels.width == width && pixels.height == height ? pixels : stretched(pixels, width, height);
-  if (!source) return nullptr;
-  TexturePtr texture = take_spare(format, width, height);
-  const bool made = write_streaming(renderer_, texture, format, width, height, [&](void* pixels, int pitch) {
-    tint_into(*source, tint, static_cast<Uint32*>(pixels), pitch);
+TexturePtr TintedTextures::make(const PictureView& pixels, Uint32 format, SDL_Color tint) {
+  TexturePtr texture = take_spare(format, pixels.width, pixels.height);
+  const bool made = write_streaming(renderer_, texture, format, pixels.width, pixels.height, [&](void* out, int pitch) {
+    tint_into(pixels, tint, static_cast<Uint32*>(out), pitch);
     return true;
   });
   return made ? std::move(texture) : nullptr;
 }
 
-std::optional<PictureView> PreparedPictures::stretched(const PictureView& pixels, int width, int height) {
-  if (!stretch_ || stretch_->w != width || stretch_->h != height)
-    stretch_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-  // The picture's pixels are only read: the surface over them is the stretch's source.
-  SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba), pixels.width,
-                                                       pixels.height, 32, pixels.pitch, SDL_PIXELFORMAT_RGBA32));
-  if (!stretch_ || !source || SDL_SoftStretchLinear(source.get(), nullptr, stretch_.get(), nullptr) != 0)
-    return std::nullopt;
-  return view_of(*stretch_);
-}
-
-TexturePtr PreparedPictures::take_spare(Uint32 format, int width, int height) {
+TexturePtr TintedTextures::take_spare(Uint32 format, int width, int height) {
   const auto fits = std::find_if(spare_.begin(), spare_.end(), [&](const TexturePtr& t) {
     Uint32 f = 0;
     int w = 0, h = 0;
@@ -95,16 +77,16 @@ TexturePtr PreparedPictures::take_spare(Uint32 format, int width, int height) {
   return taken;
 }
 
-void PreparedPictures::end_frame() {
+void TintedTextures::end_frame() {
   // A fade draws a new tint every frame: the texture of the last one is made over for the next.
   spare_.clear();
-  for (auto it = prepared_.begin(); it != prepared_.end();) {
+  for (auto it = tinted_.begin(); it != tinted_.end();) {
     if (it->second.last_used == frame_) {
       ++it;
       continue;
     }
     if (spare_.size() < kMostSpare) spare_.push_back(std::move(it->second.texture));
-    it = prepared_.erase(it);
+    it = tinted_.erase(it);
   }
   ++frame_;
 }
