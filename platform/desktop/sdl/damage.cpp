@@ -24,9 +24,14 @@ void Damage::add(const SDL_FRect& area) {
   add(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
 }
 
-void Damage::add_all(int width, int height) { add(SDL_Rect{0, 0, width, height}); }
+void Damage::add_all() { add(screen_); }
 
 void Damage::add(SDL_Rect rect) {
+  SDL_Rect on_screen{};
+  if (SDL_IntersectRect(&rect, &screen_, &on_screen)) join(on_screen);
+}
+
+void Damage::join(SDL_Rect rect) {
   // Whatever the new rectangle overlaps joins it, until it overlaps nothing.
   for (auto it = rects_.begin(); it != rects_.end();) {
     if (SDL_HasIntersection(&*it, &rect)) {
@@ -52,7 +57,7 @@ void Damage::add(SDL_Rect rect) {
   }
   const SDL_Rect joined = bounding(*least, rect);
   rects_.erase(least);
-  add(joined);
+  join(joined);
 }
 
 }  // namespace desktop

@@ -77,9 +77,9 @@ void FramePainter::redraw_layer(const DrawList& wanted, const engine::Screen& sc
   // holds other commands is drawn again only where they differ.
   const bool grows = !on_layer_.empty() && wanted.common_start(on_layer_) == on_layer_.size();
   if (grows) return wanted.play(renderer_, fills_, on_layer_.size());
-  Damage changed;
+  Damage changed(screen.width, screen.height);
   if (on_layer_.empty())
-    changed.add_all(screen.width, screen.height);
+    changed.add_all();
   else
     wanted.add_differences(on_layer_, changed);
   for (const SDL_Rect& rect : changed.rects()) draw_afresh(wanted, rect, 0);
@@ -139,11 +139,11 @@ void FramePainter::play(const engine::Screen& screen) {
     return;
   }
   update_layer(screen);
-  Damage damage;
+  Damage damage(screen.width, screen.height);
   if (target_drawn_)
     frame_.add_differences(drawn_, damage);
   else
-    damage.add_all(screen.width, screen.height);
+    damage.add_all();
   const auto repaint_damage = [&] {
     for (const SDL_Rect& rect : damage.rects()) draw_afresh(frame_, rect, kept_.size());
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -193,6 +193,24 @@ TEST_F(DamageTest, WhatAnOpaqueCardHidesIsLeftUndrawnYetTheFrameLooksLikeOneDraw
   }
 }
 
+TEST_F(DamageTest, APanelSlidingOffTheScreenOverALayerLeavesNothingBehind) {
+  // Once the still ones and a striped wall at the left edge are kept in a
+  // layer, a tall panel slides out past that edge: the parts of the screen it
+  // leaves are drawn again from the layer, stripes in place.
+  folder.write("wall.svg",
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\" viewBox=\"0 0 40 40\">"
+               "<rect width=\"40\" height=\"40\" fill=\"#f0d0e0\"/><rect x=\"4\" width=\"6\" height=\"40\" fill=\"#a04070\"/>"
+               "<rect x=\"24\" width=\"3\" height=\"40\" fill=\"#4070a0\"/></svg>");
+  element("Wall", {-860, 0}, {200, 800}).add<ui::Image>().sprite = {"wall.svg", {40, 40}};
+  ui::Image& panel = solid("Panel", {-700, 0}, {230, 1000}, {0.9f, 0.5f, 0.7f, 1});
+  const int frames = desktop::FramePainter::kLayerFrames * 4;
+  for (int frame = 0; frame < frames; ++frame) {
+    h.step();
+    panel.object().get<ui::RectTransform>()->set_anchored_position({-700.0f - 8 * static_cast<float>(frame % 40), 0});
+    ASSERT_EQ(differences(renderer.render(h.world)), 0) << "frame " << frame;
+  }
+}
+
 TEST_F(DamageTest, WindowFrameCopiedFromTheCanvasLooksLikeOneDrawnWhole) {
   // A window's back buffer holds nothing of the last frame: here it is magenta before each frame.
   desktop::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888));
