@@ -1,6 +1,7 @@
 // What the splash screen asks of the app-open ad manager: the manager registered in
-// the world and its show request. The manager derives from this and registers itself
-// in `instance(world)`; until one exists the splash screen's request is skipped.
+// the world and its show request. The manager derives from this and registers
+// itself in `engine::instance_of<AppOpenRequest>(world)`; until one exists the
+// splash screen's request is skipped.
 #pragma once
 
 #include "platform/engine/component.h"
@@ -9,7 +10,6 @@
 
 class AppOpenRequest : public engine::Component {
  public:
-  static engine::Ref<AppOpenRequest>& instance(engine::World& w) { return engine::instance_of<AppOpenRequest>(w); }
 
   virtual void ShowAdIfAvailable() = 0;
 };

@@ -8,10 +8,10 @@ constexpr double kOverlaySeconds = 3.0;
 }
 
 void adsManager::on_started() {
-  if (instance(world())) {
+  if (engine::instance_of<adsManager>(world())) {
     world().destroy(object());
   } else {
-    instance(world()) = self<adsManager>();
+    engine::instance_of<adsManager>(world()) = self<adsManager>();
   }
   world().keep_across_scenes(object());
 }

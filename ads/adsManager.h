@@ -1,6 +1,7 @@
 // The interstitial overlay: a persistent full-screen "loading ad" canvas whose
 // components load an interstitial when it is shown and show it when it hides,
-// 3 s later. Reached through `instance(world)`; the first one wins.
+// 3 s later. Reached through `engine::instance_of<adsManager>(world)`; the first
+// one wins.
 #pragma once
 
 #include "platform/engine/component.h"
@@ -10,7 +11,6 @@
 
 class adsManager : public engine::Component {
  public:
-  static engine::Ref<adsManager>& instance(engine::World& w) { return engine::instance_of<adsManager>(w); }
   engine::ObjectRef canvasObject;
   engine::ObjectRef adsObject;
 

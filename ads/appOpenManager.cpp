@@ -41,11 +41,11 @@ void post(const std::shared_ptr<const Mailbox>& box, std::function<void(appOpenM
 
 void appOpenManager::on_started() {
   // A later copy goes at once, before it asks the network for anything.
-  if (instance(world())) {
+  if (engine::instance_of<AppOpenRequest>(world())) {
     world().destroy(object());
     return;
   }
-  instance(world()) = self<appOpenManager>();
+  engine::instance_of<AppOpenRequest>(world()) = self<appOpenManager>();
   world().keep_across_scenes(object());
   if (TestAds) Admob_App_Open = kTestUnit;
   LoadAd();

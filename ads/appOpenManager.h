@@ -1,6 +1,7 @@
 // The app-open ad: one AdMob app-open ad loaded at start-up and kept for 4 hours,
-// shown when the splash screen asks. Registered in `instance(world)` (the first
-// one wins, later copies destroy their object) and kept across scene changes.
+// shown when the splash screen asks. Registered in
+// `engine::instance_of<AppOpenRequest>(world)` (the first one wins, later copies
+// destroy their object) and kept across scene changes.
 //
 // The network reports loads and the ad's notifications on its callback thread;
 // there the manager only hands each report to the frame thread, which changes

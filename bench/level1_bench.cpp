@@ -33,8 +33,8 @@ class CuttingScene {
     content::register_scenes(world_);
     world_.load_scene_now(0);
     world_.step(kDt);
-    GameManager::Instance(world_)->PouchNumber = 0;
-    GameManager::Instance(world_)->LevelNumber = 0;
+    engine::instance_of<GameManager>(world_)->PouchNumber = 0;
+    engine::instance_of<GameManager>(world_)->LevelNumber = 0;
     world_.load_scene(scene_names::kLevel1);
     run_for(3.3);  // the opening interstitial
     open_cutting_step();
@@ -49,7 +49,7 @@ class CuttingScene {
   // Dots the blade has turned into cut marks.
   std::size_t cut_dots() {
     std::size_t cut = 0;
-    const GameObject& area = *LeftMenuButtons::Instance(world_)->Fabric;
+    const GameObject& area = *engine::instance_of<LeftMenuButtons>(world_)->Fabric;
     for (std::size_t part = 1; part <= 2; ++part)
       for (const GameObject* dot : area.child(part).children()) cut += dot->local_scale().y > 1;
     return cut;
@@ -60,7 +60,7 @@ class CuttingScene {
     for (double t = 0; t < seconds; t += kDt) world_.step(kDt);
   }
   void open_cutting_step() {
-    LeftMenuButtons& menu = *LeftMenuButtons::Instance(world_);
+    LeftMenuButtons& menu = *engine::instance_of<LeftMenuButtons>(world_);
     menu.CurrentButton = 4;
     menu.EnableButton();
     world_.step(kDt);
@@ -71,8 +71,8 @@ class CuttingScene {
     run_for(1.8);
   }
   void take_the_cutter() {
-    GameObject& cutter = LeftMenuButtons::Instance(world_)->Tools.at(4)->child(1);
-    GameObject& area = *LeftMenuButtons::Instance(world_)->Fabric;
+    GameObject& cutter = engine::instance_of<LeftMenuButtons>(world_)->Tools.at(4)->child(1);
+    GameObject& area = *engine::instance_of<LeftMenuButtons>(world_)->Fabric;
     const Vec2 grip = desktop::object_centre(cutter) - Vec2{0, kHandleAbove};
     const Vec2 offset = grip - world_.screen().world_to_screen(cutter.child(0).world_position().xy());
     world_.input().push({engine::FingerAction::down, grip});

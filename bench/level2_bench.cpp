@@ -76,7 +76,7 @@ class GlitterScene {
   }
   // The pouch as it is once cleaned and dried.
   void open_decorating() {
-    LeftMenuLevel2& menu = *LeftMenuLevel2::Instance(world_);
+    LeftMenuLevel2& menu = *engine::instance_of<LeftMenuLevel2>(world_);
     GameObject& pouch = *menu.Cases.at(0);
     pouch.child(0).set_active(false);
     pouch.child(1).set_active(true);
@@ -88,7 +88,7 @@ class GlitterScene {
     world_.step(kDt);
   }
   void choose_glitter() {
-    LeftMenuLevel2& menu = *LeftMenuLevel2::Instance(world_);
+    LeftMenuLevel2& menu = *engine::instance_of<LeftMenuLevel2>(world_);
     menu.Buttons.at(4)->get<ui::Button>()->click();
     run_for(1.1);
     world_.find("Glitter0")->get<ui::Button>()->click();

@@ -38,7 +38,7 @@ bool go_back(engine::World& world) {
   }
   const std::string& scene = world.scene_name();
   if (scene == scene_names::kMainMenu || scene == kGalleryScene) return false;
-  if (is_level(scene) && GotoScene::Instance(world)) GotoScene::Instance(world)->SceneName(scene_names::kMainMenu);
+  if (is_level(scene) && engine::instance_of<GotoScene>(world)) engine::instance_of<GotoScene>(world)->SceneName(scene_names::kMainMenu);
   // Splash and loading scenes move on by themselves; Esc waits for them.
   return true;
 }

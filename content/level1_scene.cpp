@@ -11,7 +11,7 @@ namespace content {
 // the level. Each part of the scene is built in its own file (see level1_parts.h).
 void build_level1(engine::World& world) {
   level1_parts::Scene scene(world);
-  scene.pouch = GameManager::Instance(world)->PouchNumber;
+  scene.pouch = engine::instance_of<GameManager>(world)->PouchNumber;
   level1_parts::build_layers(scene);
   level1_parts::build_left_menu(scene);
   level1_parts::build_work_areas(scene);

@@ -117,7 +117,7 @@ void back_button(World& world, const std::string& name, GameObject& from, GameOb
 void add_pouch_panel(World& world, Menu& menu) {
   GameObject& pouches = *menu.pouches;
   // After Level 1 a pouch choice opens Level 2 at once: the heading says so.
-  const bool to_decorate = GameManager::Instance(world)->SceneSelection == 1;
+  const bool to_decorate = engine::instance_of<GameManager>(world)->SceneSelection == 1;
   kit::caption(world, "Heading", pouches, {0, 230}, {1200, 100}, to_decorate ? "Decorate a pouch" : "Choose your pouch",
                72)
       .bold = true;
@@ -132,7 +132,7 @@ void add_pouch_panel(World& world, Menu& menu) {
     pouch.add_action("LevelManager.PouchNumber", [ref, i] { ref->PouchNumber(i); });
     // After Level 1 the pouch choice opens Level 2; otherwise the designs come next.
     pouch.add_action("show designs", [&world, show = kit::switch_panel(pouches, *menu.designs)] {
-      if (GameManager::Instance(world)->SceneSelection != 1) show();
+      if (engine::instance_of<GameManager>(world)->SceneSelection != 1) show();
     });
     choice.Buttons.push_back(pouch.object().ref());
   }

@@ -3,10 +3,10 @@
 #include "platform/engine/world.h"
 
 void GameManager::on_created() {
-  if (Instance(world())) {
+  if (engine::instance_of<GameManager>(world())) {
     world().destroy(object());
   } else {
-    Instance(world()) = self<GameManager>();
+    engine::instance_of<GameManager>(world()) = self<GameManager>();
   }
   world().keep_across_scenes(object());
 }

@@ -11,7 +11,6 @@
 
 class GameManager : public engine::Component {
  public:
-  static engine::Ref<GameManager>& Instance(engine::World& w) { return engine::instance_of<GameManager>(w); }
 
   std::string SceneName;
   int SceneSelection = 0;  // 1: asked from Level 1, 0: asked from Level 2

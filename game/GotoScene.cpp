@@ -7,19 +7,19 @@
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 
-void GotoScene::on_created() { Instance(world()) = self<GotoScene>(); }
+void GotoScene::on_created() { engine::instance_of<GotoScene>(world()) = self<GotoScene>(); }
 
 void GotoScene::SceneName(const std::string& Name) {
-  SoundManager::Instance(world())->PlaySound(0);
+  engine::instance_of<SoundManager>(world())->PlaySound(0);
   // A switcher on an object named after a level tells which level asked.
   const std::string& asker = object().name();
   if (asker == scene_names::kLevel2) {
-    GameManager::Instance(world())->SceneSelection = 0;
+    engine::instance_of<GameManager>(world())->SceneSelection = 0;
   } else if (asker == scene_names::kLevel1) {
-    GameManager::Instance(world())->SceneSelection = 1;
+    engine::instance_of<GameManager>(world())->SceneSelection = 1;
   }
   world().load_scene(scene_names::kLoadingScene);
-  GameManager::Instance(world())->SceneName = Name;
+  engine::instance_of<GameManager>(world())->SceneName = Name;
 }
 
 void GotoScene::SceneNameCustomized(const std::string& Name) { SceneName(Name); }

@@ -11,7 +11,6 @@
 class GotoScene : public engine::Component {
  public:
   // The switcher created last.
-  static engine::Ref<GotoScene>& Instance(engine::World& w) { return engine::instance_of<GotoScene>(w); }
 
   void on_created() override;
 

@@ -40,9 +40,9 @@ fx::Tweens& tweens_on(const engine::GameObject& object) { return component_on<fx
 
 void play_tween(engine::GameObject& object, const std::string& id) { tweens_on(object).restart(id); }
 
-int pouch_number(engine::World& world) { return GameManager::Instance(world)->PouchNumber; }
+int pouch_number(engine::World& world) { return engine::instance_of<GameManager>(world)->PouchNumber; }
 
-int level_number(engine::World& world) { return GameManager::Instance(world)->LevelNumber; }
+int level_number(engine::World& world) { return engine::instance_of<GameManager>(world)->LevelNumber; }
 
 void report_step(engine::World& world, int step) { engine::instance_of<StepController>(world)->report_step(step); }
 
@@ -56,7 +56,7 @@ BrushEnding& level_brush(engine::World& world) {
 }
 
 void request_interstitial(engine::World& world) {
-  if (adsManager* overlay = adsManager::instance(world).get()) overlay->showInterstitial_Pause(false);
+  if (adsManager* overlay = engine::instance_of<adsManager>(world).get()) overlay->showInterstitial_Pause(false);
 }
 
 void mute_if_sound_off(engine::Component& tool) {

@@ -12,7 +12,7 @@
 
 void LevelManager::on_started() {
   if (!showAd) return;
-  if (adsManager* overlay = adsManager::instance(world()).get()) overlay->showInterstitial_Pause(false);
+  if (adsManager* overlay = engine::instance_of<adsManager>(world()).get()) overlay->showInterstitial_Pause(false);
 }
 
 void LevelManager::Level(int Number) {
@@ -30,12 +30,12 @@ void LevelManager::Level(int Number) {
 void LevelManager::PouchNumber(int Number) { Pouch(Number); }
 
 void LevelManager::Pouch(int Number) {
-  SoundManager::Instance(world())->PlaySound(0);
-  GameManager::Instance(world())->PouchNumber = Number;
-  if (GameManager::Instance(world())->SceneSelection == 1) GotoScene::Instance(world())->SceneName(scene_names::kLevel2);
+  engine::instance_of<SoundManager>(world())->PlaySound(0);
+  engine::instance_of<GameManager>(world())->PouchNumber = Number;
+  if (engine::instance_of<GameManager>(world())->SceneSelection == 1) engine::instance_of<GotoScene>(world())->SceneName(scene_names::kLevel2);
 }
 
-void LevelManager::Sound() { SoundManager::Instance(world())->PlaySound(0); }
+void LevelManager::Sound() { engine::instance_of<SoundManager>(world())->PlaySound(0); }
 
 void LevelManager::getReward2() {
   unlock_awaited();
@@ -50,11 +50,11 @@ void LevelManager::getReward() {
 void LevelManager::activeCp(engine::ObjectRef cp) { cp->set_active(true); }
 
 void LevelManager::open_level(int Number) {
-  GameManager::Instance(world())->LevelNumber = Number;
-  GotoScene::Instance(world())->SceneName(scene_names::kLevel1);
+  engine::instance_of<GameManager>(world())->LevelNumber = Number;
+  engine::instance_of<GotoScene>(world())->SceneName(scene_names::kLevel1);
 }
 
 void LevelManager::unlock_awaited() {
   lock_scheme::grant(*engine::content_at(Buttons, BtnID, "Buttons"));
-  GameManager::Instance(world())->val = 1;
+  engine::instance_of<GameManager>(world())->val = 1;
 }

@@ -12,7 +12,7 @@ void Links::on_started() {
   // The key keeps its value, so every later menu start asks again.
   const int request = world().preferences().get_int(interstitial_requests::kMenuKey);
   if (request == interstitial_requests::kAsk)
-    if (adsManager* overlay = adsManager::instance(world()).get()) overlay->showInterstitial_Pause(false);
+    if (adsManager* overlay = engine::instance_of<adsManager>(world()).get()) overlay->showInterstitial_Pause(false);
   if (Handler* provider = Handler::active(world())) {
     provider->Show_SmallBanner1();
     provider->Show_SmallBanner2();
@@ -26,6 +26,6 @@ void Links::PrivacyPolicy() { open_link(PrivacyPolicyLink); }
 void Links::MoreGames() { open_link(MoreGamesLink); }
 
 void Links::open_link(const std::string& url) {
-  SoundManager::Instance(world())->PlaySound(0);
+  engine::instance_of<SoundManager>(world())->PlaySound(0);
   world().service<net::UrlOpening>().open(url);
 }

@@ -16,7 +16,7 @@ constexpr const char* kLinkRoutine = "DownloadLink";
 
 // The manager lives for the whole run; a tile that outlives it has nothing to show.
 cpManager* manager_of(engine::World& world) {
-  cpManager* manager = cpManager::instance(world).get();
+  cpManager* manager = engine::instance_of<cpManager>(world).get();
   if (!manager) world.log().warning("Promotion tile: there is no cpManager");
   return manager;
 }

@@ -10,10 +10,10 @@ constexpr double kQuickPause = 0.4;
 constexpr double kQuickStep = 0.01;
 }  // namespace
 
-void Loading::on_created() { Instance(world()) = self<Loading>(); }
+void Loading::on_created() { engine::instance_of<Loading>(world()) = self<Loading>(); }
 
 void Loading::on_started() {
-  if (GameManager::Instance(world())->val == 1) GameManager::Instance(world())->val = 0;
+  if (engine::instance_of<GameManager>(world())->val == 1) engine::instance_of<GameManager>(world())->val = 0;
   if (mine) {
     Progress->set_value(0);
     if (Handler* provider = Handler::active(world())) provider->ShowMediumBanner(ScreenAnchor::Center);
@@ -47,4 +47,4 @@ engine::Routine Loading::LoadingScene() {
   open_target();
 }
 
-void Loading::open_target() { world().load_scene(GameManager::Instance(world())->SceneName); }
+void Loading::open_target() { world().load_scene(engine::instance_of<GameManager>(world())->SceneName); }

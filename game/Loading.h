@@ -12,7 +12,6 @@
 class Loading : public engine::Component {
  public:
   // The driver created last.
-  static engine::Ref<Loading>& Instance(engine::World& w) { return engine::instance_of<Loading>(w); }
 
   engine::Ref<ui::Slider> Progress;
   bool mine = false;     // true: banner loading, false: quick loading

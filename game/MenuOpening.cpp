@@ -5,7 +5,7 @@
 #include "platform/engine/world.h"
 
 void MenuOpening::on_created() {
-  const bool after_level1 = GameManager::Instance(world())->SceneSelection == 1;
+  const bool after_level1 = engine::instance_of<GameManager>(world())->SceneSelection == 1;
   StartPanel->set_active(!after_level1);
   AfterLevel1Panel->set_active(after_level1);
 }

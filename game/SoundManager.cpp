@@ -7,10 +7,10 @@
 #include "platform/fx/audio_source.h"
 
 void SoundManager::on_created() {
-  if (Instance(world())) {
+  if (engine::instance_of<SoundManager>(world())) {
     world().destroy(object());
   } else {
-    Instance(world()) = self<SoundManager>();
+    engine::instance_of<SoundManager>(world()) = self<SoundManager>();
   }
   world().keep_across_scenes(object());
 }

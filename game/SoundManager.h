@@ -16,7 +16,6 @@ class AudioSource;
 
 class SoundManager : public engine::Component {
  public:
-  static engine::Ref<SoundManager>& Instance(engine::World& w) { return engine::instance_of<SoundManager>(w); }
 
   // The position of a clip is its cue number.
   std::vector<fx::AudioClip> SoundClips;

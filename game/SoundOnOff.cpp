@@ -11,7 +11,7 @@ void SoundOnOff::on_started() {
 }
 
 void SoundOnOff::Sounds() {
-  SoundManager::Instance(world())->SoundOff(val);
+  engine::instance_of<SoundManager>(world())->SoundOff(val);
   if (val) {
     Sound->sprite = Button[1];
     val = false;

@@ -16,7 +16,7 @@ void SplashScreen::on_frame() {
   if (bar.fill_amount < 1) {
     bar.set_fill_amount(bar.fill_amount + static_cast<float>(world().time().delta * kFillPerSecond));
     if (bar.fill_amount > kAppOpenAt && !oneTime) {
-      if (AppOpenRequest* app_open = AppOpenRequest::instance(world()).get()) app_open->ShowAdIfAvailable();
+      if (AppOpenRequest* app_open = engine::instance_of<AppOpenRequest>(world()).get()) app_open->ShowAdIfAvailable();
       oneTime = true;
     }
     return;

@@ -24,7 +24,7 @@ std::string without_surrounding_space(std::string text) {
 }  // namespace
 
 void cpManager::on_created() {
-  engine::Ref<cpManager>& registered = instance(world());
+  engine::Ref<cpManager>& registered = engine::instance_of<cpManager>(world());
   if (registered) {
     world().destroy(object());
   } else {

@@ -29,7 +29,6 @@ class cpManager : public engine::Component {
     ui::Texture CpTexture;            // empty until downloaded
   };
 
-  static engine::Ref<cpManager>& instance(engine::World& w) { return engine::instance_of<cpManager>(w); }
 
   std::vector<Links> _links;
   bool isAdBackendCall = false;

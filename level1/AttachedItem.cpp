@@ -13,7 +13,7 @@ using level_kit::play_tween;
 using level_kit::white;
 
 void land_on_spot(engine::GameObject& spot, std::size_t hint, engine::GameObject& progress) {
-  SoundManager::Instance(spot.world())->PlaySound(7);
+  engine::instance_of<SoundManager>(spot.world())->PlaySound(7);
   engine::GameObject& parent = parent_of(spot);
   parent_of(parent).child(hint).set_active(false);
   parent.child(1).set_active(false);

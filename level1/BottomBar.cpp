@@ -34,7 +34,7 @@ void BottomBar::getReward() {
 }
 
 void BottomBar::choose(int i) {
-  SoundManager::Instance(world())->PlaySound(0);
+  engine::instance_of<SoundManager>(world())->PlaySound(0);
   DisableAnim();
   engine::GameObject& chosen = button(i);
   chosen.child(0).set_active(true);

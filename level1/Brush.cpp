@@ -12,7 +12,7 @@ using level_kit::component_on;
 
 void Brush::on_created() {
   canvas = component_on<MyDragScript>(object()).canvas;
-  Instance(world()) = self<Brush>();
+  engine::instance_of<Brush>(world()) = self<Brush>();
   register_as_level_brush();
   set_rubbing(false);
 }

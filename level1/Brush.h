@@ -14,7 +14,6 @@
 class Brush : public level_kit::BrushEnding {
  public:
   // The scratch-off progress handler ends the brush through it.
-  static engine::Ref<Brush>& Instance(engine::World& w) { return engine::instance_of<Brush>(w); }
 
   std::vector<engine::ObjectRef> Scratch;  // the dirt layer of each pouch shape; child 0 has the surface
   engine::ObjectRef Dryer;                 // the drier, shown when brushing ends

@@ -39,6 +39,6 @@ engine::Routine CutFabric::EnableAnimator() {
   component_at_or_above<ui::CanvasGroup>(blade).blocks_raycasts = true;
   component_at_or_above<MyDragScript>(blade).set_enabled(false);
   co_await engine::wait_seconds(kStepDoneAfter);
-  DragFabric::Instance(world())->CloseCutFabric();
+  engine::instance_of<DragFabric>(world())->CloseCutFabric();
   world().log().info("CloseCutFabric()");
 }

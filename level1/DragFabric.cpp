@@ -17,7 +17,7 @@ namespace {
 constexpr double kCutterAfter = 1.0;
 }
 
-void DragFabric::on_created() { Instance(world()) = self<DragFabric>(); }
+void DragFabric::on_created() { engine::instance_of<DragFabric>(world()) = self<DragFabric>(); }
 
 void DragFabric::on_started() { cutter().set_active(false); }
 
@@ -25,7 +25,7 @@ void DragFabric::on_started() { cutter().set_active(false); }
 void DragFabric::on_contact_begin(const engine::Contact& contact) {
   engine::GameObject& mat = *contact.other;
   if (mat.name() != "CutFabric") return;
-  SoundManager::Instance(world())->PlaySound(7);
+  engine::instance_of<SoundManager>(world())->PlaySound(7);
   component_on<ui::Image>(mat).color = level_kit::white(1);
   component_on<ui::Image>(object()).set_enabled(false);
   component_on<MyDragScript>(object()).set_enabled(false);
@@ -46,8 +46,8 @@ void DragFabric::CloseCutFabric() {
   piece.sprite = engine::content_at(CutFabric, level_kit::level_number(world()), "CutFabric");
   piece.set_enabled(true);
   level_kit::play_tween(object(), "Close");
-  engine::content_at(LeftMenuButtons::Instance(world())->Cases, level_kit::pouch_number(world()), "Cases")->child(2).set_active(false);
-  Fabrics::Instance(world())->ChangePouchFabric();
+  engine::content_at(engine::instance_of<LeftMenuButtons>(world())->Cases, level_kit::pouch_number(world()), "Cases")->child(2).set_active(false);
+  engine::instance_of<Fabrics>(world())->ChangePouchFabric();
   Tick->set_active(true);
   level_kit::report_step(world(), 3);
   level_kit::request_interstitial(world());

@@ -14,7 +14,6 @@
 class DragFabric : public engine::Component {
  public:
   // The blade reaches the piece through it.
-  static engine::Ref<DragFabric>& Instance(engine::World& w) { return engine::instance_of<DragFabric>(w); }
 
   std::vector<ui::Sprite> CutFabric;  // the cut-out shape, by design
   engine::ObjectRef Tick;

@@ -2,4 +2,4 @@
 
 #include "platform/engine/world.h"
 
-void EnableItem::on_created() { Instance(world()) = self<EnableItem>(); }
+void EnableItem::on_created() { engine::instance_of<EnableItem>(world()) = self<EnableItem>(); }

@@ -8,7 +8,6 @@
 
 class EnableItem : public DesignItems {
  public:
-  static engine::Ref<EnableItem>& Instance(engine::World& w) { return engine::instance_of<EnableItem>(w); }
 
   void on_created() override;
 

@@ -2,4 +2,4 @@
 
 #include "platform/engine/world.h"
 
-void EnableSticker::on_created() { Instance(world()) = self<EnableSticker>(); }
+void EnableSticker::on_created() { engine::instance_of<EnableSticker>(world()) = self<EnableSticker>(); }

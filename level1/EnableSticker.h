@@ -8,7 +8,6 @@
 
 class EnableSticker : public DesignItems {
  public:
-  static engine::Ref<EnableSticker>& Instance(engine::World& w) { return engine::instance_of<EnableSticker>(w); }
 
   void on_created() override;
 

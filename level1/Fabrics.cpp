@@ -5,7 +5,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 
-void Fabrics::on_created() { Instance(world()) = self<Fabrics>(); }
+void Fabrics::on_created() { engine::instance_of<Fabrics>(world()) = self<Fabrics>(); }
 
 // The cutting line (children 1 and 2) stays hidden until the cutter comes.
 void Fabrics::on_started() {

@@ -14,7 +14,6 @@
 
 class Fabrics : public engine::Component {
  public:
-  static engine::Ref<Fabrics>& Instance(engine::World& w) { return engine::instance_of<Fabrics>(w); }
 
   std::vector<ui::Sprite> Cutting_Fabrics;     // the uncut fabric, by design
   std::vector<Case> allCases;                  // by pouch shape

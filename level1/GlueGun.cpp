@@ -28,7 +28,7 @@ engine::GameObject& pouch_entry(engine::World& world, const std::vector<engine::
 }  // namespace
 
 void GlueGun::on_created() {
-  instance(world()) = self<GlueGun>();
+  engine::instance_of<GlueGun>(world()) = self<GlueGun>();
   GunAnim(false, hand_of_drop(i));
 }
 

@@ -16,7 +16,6 @@
 
 class GlueGun : public engine::Component {
  public:
-  static engine::Ref<GlueGun>& instance(engine::World& w) { return engine::instance_of<GlueGun>(w); }
 
   engine::ObjectRef Light;  // the lamp, with an image
   engine::Color On;         // lamp colour while gluing

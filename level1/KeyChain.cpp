@@ -13,6 +13,6 @@ void KeyChain::on_contact_begin(const engine::Contact& contact) {
   engine::GameObject& spot = *contact.other;
   if (spot.name() != "KeyChainDefault") return;
   level1::land_on_spot(spot, kSpotHint, *Progress);
-  Press::Instance(world())->trigger = true;
+  engine::instance_of<Press>(world())->trigger = true;
   Tick->set_active(true);
 }

@@ -37,7 +37,7 @@ void set_hint_enabled(engine::GameObject& button, bool enabled) {
 }  // namespace
 
 void LeftMenuButtons::on_created() {
-  Instance(world()) = self<LeftMenuButtons>();
+  engine::instance_of<LeftMenuButtons>(world()) = self<LeftMenuButtons>();
   register_as_step_controller();
 }
 
@@ -95,8 +95,8 @@ void LeftMenuButtons::ButtonClick() {
 }
 
 void LeftMenuButtons::play_click_cues() {
-  SoundManager::Instance(world())->PlaySound(j.next());
-  SoundManager::Instance(world())->PlaySound(0);
+  engine::instance_of<SoundManager>(world())->PlaySound(j.next());
+  engine::instance_of<SoundManager>(world())->PlaySound(0);
 }
 
 void LeftMenuButtons::open_step_tool() {
@@ -130,10 +130,10 @@ void LeftMenuButtons::show_step_panel() {
       Fabric->set_active(true);
       break;
     case kKeyChainStep:
-      EnableItem::Instance(world())->ItemEnable();
+      engine::instance_of<EnableItem>(world())->ItemEnable();
       break;
     case kStickerStep:
-      EnableSticker::Instance(world())->StickerEnable();
+      engine::instance_of<EnableSticker>(world())->StickerEnable();
       break;
   }
 }
@@ -141,7 +141,7 @@ void LeftMenuButtons::show_step_panel() {
 // Step 3 is the glue gun's turn three times: the four drops, the keychain spot and
 // the sticker spot. A design without a keychain goes straight to the sticker pass.
 void LeftMenuButtons::open_glue_pass() {
-  GlueGun& gun = *GlueGun::instance(world());
+  GlueGun& gun = *engine::instance_of<GlueGun>(world());
   if (gun.Iteration == 1 && CheckEnable == "KeyChain") gun.Iteration = 2;
   if (gun.Iteration == 0) {
     PreviousObject = panel(1).ref();
@@ -168,7 +168,7 @@ engine::Routine LeftMenuButtons::Done() {
   co_await engine::wait_seconds(kCaptureAfter);
   Capture->set_active(true);
   co_await engine::wait_seconds(kWinAfterCapture);
-  SoundManager::Instance(world())->PlaySound(6);
+  engine::instance_of<SoundManager>(world())->PlaySound(6);
   for (const engine::Ref<fx::ParticleSystem>& particles : WinParticles) particles->burst(kSparkles);
   co_await engine::wait_seconds(kNextAfterWin);
   Next->set_active(true);

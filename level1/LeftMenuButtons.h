@@ -20,7 +20,6 @@
 
 class LeftMenuButtons : public level_kit::StepController {
  public:
-  static engine::Ref<LeftMenuButtons>& Instance(engine::World& w) { return engine::instance_of<LeftMenuButtons>(w); }
 
   std::vector<engine::ObjectRef> Cases;    // by pouch shape; children 0 to 4 are the step panels
   std::vector<engine::ObjectRef> Tools;    // by step 0 to 6

@@ -39,4 +39,4 @@ void LevelLoader::on_started() {
   level_kit::request_interstitial(world());
 }
 
-void LevelLoader::Sound(int i) { SoundManager::Instance(world())->PlaySound(i); }
+void LevelLoader::Sound(int i) { engine::instance_of<SoundManager>(world())->PlaySound(i); }

@@ -13,7 +13,7 @@ constexpr float kFillPerSecond = 0.1f;
 constexpr double kReportAfter = 1.0;
 }  // namespace
 
-void Press::on_created() { Instance(world()) = self<Press>(); }
+void Press::on_created() { engine::instance_of<Press>(world()) = self<Press>(); }
 
 void Press::on_enabled() {
   if (engine::GameObject* shown = obj.get()) shown->set_active(true);
@@ -55,7 +55,7 @@ void Press::Done() {
 
 engine::Routine Press::ProgressDone() {
   co_await engine::wait_seconds(kReportAfter);
-  LeftMenuButtons& menu = *LeftMenuButtons::Instance(world());
+  LeftMenuButtons& menu = *engine::instance_of<LeftMenuButtons>(world());
   if (object().name() == "KeyChainDefault") {
     world().log().info("KeyChainDefault");
     menu.CurrentButton = menu.CheckEnable == "Sticker" ? 7 : 3;

@@ -14,7 +14,6 @@
 class Press : public engine::Component {
  public:
   // The press created last; the items arm it.
-  static engine::Ref<Press>& Instance(engine::World& w) { return engine::instance_of<Press>(w); }
 
   bool trigger = false;        // the item has been dropped on the spot: the press may run
   bool Pressed = false;        // the finger is on the spot

@@ -14,6 +14,6 @@ void Sticker::on_contact_begin(const engine::Contact& contact) {
   if (spot.name() != "StickerDefault") return;
   level1::land_on_spot(spot, kSpotHint, *Progress);
   Tick->set_active(true);
-  Press::Instance(world())->trigger = true;
+  engine::instance_of<Press>(world())->trigger = true;
   world().destroy(object());
 }

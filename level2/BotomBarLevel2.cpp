@@ -25,5 +25,5 @@ void BotomBarLevel2::ChangeMenu(int i) {
 
 engine::Routine BotomBarLevel2::Change(int) {
   co_await engine::wait_seconds(kAcceptAgainAfter);
-  LeftMenuLevel2::Instance(world())->check = true;
+  engine::instance_of<LeftMenuLevel2>(world())->check = true;
 }

@@ -29,7 +29,7 @@ constexpr std::array<DragBounds, 2> kDragBounds = {{
 }  // namespace
 
 void InstantiateObject::on_created() {
-  Instance(world()) = self<InstantiateObject>();
+  engine::instance_of<InstantiateObject>(world()) = self<InstantiateObject>();
   Done = true;
 }
 

@@ -17,7 +17,6 @@
 class InstantiateObject : public engine::Component {
  public:
   // The placement tool created last.
-  static engine::Ref<InstantiateObject>& Instance(engine::World& w) { return engine::instance_of<InstantiateObject>(w); }
 
   std::vector<ui::Sprite> ObjSprites;           // the picture of each button
   std::vector<engine::ObjectRef> Buttons;       // child 0 the marker, child 1 the highlight; may carry a lock badge

@@ -35,7 +35,7 @@ void set_highlight(engine::GameObject& button, bool on) {
 }  // namespace
 
 void LeftMenuLevel2::on_created() {
-  Instance(world()) = self<LeftMenuLevel2>();
+  engine::instance_of<LeftMenuLevel2>(world()) = self<LeftMenuLevel2>();
   register_as_step_controller();
 }
 

@@ -17,7 +17,6 @@
 
 class LeftMenuLevel2 : public level_kit::StepController {
  public:
-  static engine::Ref<LeftMenuLevel2>& Instance(engine::World& w) { return engine::instance_of<LeftMenuLevel2>(w); }
 
   std::vector<engine::ObjectRef> Cases;     // by pouch; child 0 from step 0 on, child 1 from step 2 on
   std::vector<engine::ObjectRef> Tools;     // the tools of steps 0 to 2: washer, towel, brush

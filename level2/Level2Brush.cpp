@@ -12,7 +12,7 @@ using level_kit::component_on;
 
 void Level2Brush::on_created() {
   canvas = component_on<MyDragScript>(object()).canvas;
-  Instance(world()) = self<Level2Brush>();
+  engine::instance_of<Level2Brush>(world()) = self<Level2Brush>();
   register_as_level_brush();
   dirt().set_enabled(false);
 }

@@ -17,7 +17,6 @@ class ScratchSurface;
 
 class Level2Brush : public level_kit::BrushEnding {
  public:
-  static engine::Ref<Level2Brush>& Instance(engine::World& w) { return engine::instance_of<Level2Brush>(w); }
 
   std::vector<engine::ObjectRef> Scratch;  // by pouch; child 0 carries the scratch-off surface
   engine::ObjectRef Dryer;                 // the air gun's object, shown when brushing ends

@@ -6,9 +6,9 @@
 
 namespace level2_records {
 
-GameManager& game_state(engine::World& world) { return *GameManager::Instance(world); }
+GameManager& game_state(engine::World& world) { return *engine::instance_of<GameManager>(world); }
 
-void play_cue(engine::World& world, int cue) { SoundManager::Instance(world)->PlaySound(cue); }
+void play_cue(engine::World& world, int cue) { engine::instance_of<SoundManager>(world)->PlaySound(cue); }
 
 void count_first_use(engine::World& world, bool& not_counted) {
   if (!not_counted) return;

@@ -1,5 +1,5 @@
 // State that belongs to one world and is reached by type: what the game's classes
-// call their static Instance (a handle to "the one" behaviour of the class) and the
+// call their Instance (a handle to "the one" behaviour of the class) and the
 // few class-wide values the game keeps (ad statuses, a stored callback). It lives
 // and dies with its world, so nothing of one world can be seen from the next.
 #pragma once
@@ -34,8 +34,9 @@ class Registry {
   std::map<std::type_index, std::unique_ptr<EntryBase>> entries_;
 };
 
-// The handle a class calls its Instance, kept in `world`'s registry:
-//   static engine::Ref<GameManager>& Instance(engine::World& w) { return engine::instance_of<GameManager>(w); }
+// The handle a class calls its Instance, kept in `world`'s registry: the one
+// behaviour registers itself (`instance_of<GameManager>(world()) = self<GameManager>()`)
+// and everything else reads it from the world it is given.
 template <class T>
 Ref<T>& instance_of(World& world);
 

@@ -16,7 +16,7 @@ struct AdsManagerTest : ::testing::Test {
 };
 
 TEST_F(AdsManagerTest, RegistersWhenFirstEnabledAndSurvivesSceneChanges) {
-  EXPECT_EQ(adsManager::instance(h.world).get(), overlay.manager);
+  EXPECT_EQ(engine::instance_of<adsManager>(h.world).get(), overlay.manager);
   EXPECT_TRUE(overlay.root.is_persistent());
 }
 
@@ -25,7 +25,7 @@ TEST_F(AdsManagerTest, ALaterOverlayDestroysItselfAndRequestsKeepGoingToTheFirst
   const engine::ObjectRef later_ref = later.root.ref();
   h.step(2);
   EXPECT_FALSE(later_ref);
-  EXPECT_EQ(adsManager::instance(h.world).get(), overlay.manager);
+  EXPECT_EQ(engine::instance_of<adsManager>(h.world).get(), overlay.manager);
 }
 
 TEST_F(AdsManagerTest, TheOverlayHides3SecondsOfGameTimeAfterTheCall) {

@@ -59,7 +59,7 @@ TEST_F(AppOpenTest, StartsByLoadingOneAdForItsUnit) {
   w.step();
   EXPECT_EQ(loads(), 1);
   EXPECT_EQ(w.count_lines("load"), 1);
-  EXPECT_EQ(appOpenManager::instance(w.world).get(), w.world.find("AppOpen")->get<appOpenManager>());
+  EXPECT_EQ(engine::instance_of<AppOpenRequest>(w.world).get(), w.world.find("AppOpen")->get<appOpenManager>());
 }
 
 struct AgeCase {

@@ -92,7 +92,7 @@ TEST_F(BackKeyTest, InLevel1TheBackButtonAsksToo) {
   EXPECT_EQ(p.world.scene_name(), scene_names::kLevel1);
   p.tap("Canvas/LeaveQuestion/Card/Yes");
   EXPECT_EQ(p.world.scene_name(), scene_names::kLoadingScene);
-  EXPECT_EQ(GameManager::Instance(p.world)->SceneName, scene_names::kMainMenu);
+  EXPECT_EQ(engine::instance_of<GameManager>(p.world)->SceneName, scene_names::kMainMenu);
   EXPECT_EQ(p.world.preferences().get_int("showAds2"), 5);
 }
 
@@ -113,7 +113,7 @@ TEST_F(BackKeyTest, InLevel2EscAndBackAskBeforeThePouchIsThrownAway) {
   EXPECT_EQ(p.world.scene_name(), scene_names::kLevel2);
   p.tap("Canvas/LeaveQuestion/Card/Yes");
   EXPECT_EQ(p.world.scene_name(), scene_names::kLoadingScene);
-  EXPECT_EQ(GameManager::Instance(p.world)->SceneName, scene_names::kMainMenu);
+  EXPECT_EQ(engine::instance_of<GameManager>(p.world)->SceneName, scene_names::kMainMenu);
   EXPECT_EQ(p.world.preferences().get_int("showAds2"), 5);
 }
 

@@ -30,8 +30,8 @@ struct EveryLock : ::testing::TestWithParam<LockCase>, testing_support::Player {
   EveryLock() {
     world.load_scene_now(0);
     step();
-    GameManager::Instance(world)->PouchNumber = GetParam().pouch;
-    GameManager::Instance(world)->LevelNumber = GetParam().design;
+    engine::instance_of<GameManager>(world)->PouchNumber = GetParam().pouch;
+    engine::instance_of<GameManager>(world)->LevelNumber = GetParam().design;
     world.load_scene(GetParam().scene);
     step(3);
   }

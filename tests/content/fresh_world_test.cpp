@@ -32,7 +32,7 @@ namespace {
 
 // Stands in for the app-open ad manager, which registers itself as it is made.
 struct AppOpen : AppOpenRequest {
-  void on_created() override { instance(world()) = self<AppOpenRequest>(); }
+  void on_created() override { engine::instance_of<AppOpenRequest>(world()) = self<AppOpenRequest>(); }
   void ShowAdIfAvailable() override {}
 };
 
@@ -43,21 +43,21 @@ struct Named {
 
 const std::vector<Named>& every_instance() {
   static const std::vector<Named> all = {
-      {"GameManager", [](engine::World& w) { return static_cast<bool>(GameManager::Instance(w)); }},
-      {"SoundManager", [](engine::World& w) { return static_cast<bool>(SoundManager::Instance(w)); }},
-      {"GotoScene", [](engine::World& w) { return static_cast<bool>(GotoScene::Instance(w)); }},
-      {"Loading", [](engine::World& w) { return static_cast<bool>(Loading::Instance(w)); }},
-      {"adsManager", [](engine::World& w) { return static_cast<bool>(adsManager::instance(w)); }},
-      {"AppOpenRequest", [](engine::World& w) { return static_cast<bool>(AppOpenRequest::instance(w)); }},
-      {"cpManager", [](engine::World& w) { return static_cast<bool>(cpManager::instance(w)); }},
-      {"LeftMenuButtons", [](engine::World& w) { return static_cast<bool>(LeftMenuButtons::Instance(w)); }},
-      {"GlueGun", [](engine::World& w) { return static_cast<bool>(GlueGun::instance(w)); }},
-      {"DragFabric", [](engine::World& w) { return static_cast<bool>(DragFabric::Instance(w)); }},
-      {"Press", [](engine::World& w) { return static_cast<bool>(Press::Instance(w)); }},
-      {"Brush", [](engine::World& w) { return static_cast<bool>(Brush::Instance(w)); }},
-      {"EnableSticker", [](engine::World& w) { return static_cast<bool>(EnableSticker::Instance(w)); }},
-      {"Fabrics", [](engine::World& w) { return static_cast<bool>(Fabrics::Instance(w)); }},
-      {"EnableItem", [](engine::World& w) { return static_cast<bool>(EnableItem::Instance(w)); }},
+      {"GameManager", [](engine::World& w) { return static_cast<bool>(engine::instance_of<GameManager>(w)); }},
+      {"SoundManager", [](engine::World& w) { return static_cast<bool>(engine::instance_of<SoundManager>(w)); }},
+      {"GotoScene", [](engine::World& w) { return static_cast<bool>(engine::instance_of<GotoScene>(w)); }},
+      {"Loading", [](engine::World& w) { return static_cast<bool>(engine::instance_of<Loading>(w)); }},
+      {"adsManager", [](engine::World& w) { return static_cast<bool>(engine::instance_of<adsManager>(w)); }},
+      {"AppOpenRequest", [](engine::World& w) { return static_cast<bool>(engine::instance_of<AppOpenRequest>(w)); }},
+      {"cpManager", [](engine::World& w) { return static_cast<bool>(engine::instance_of<cpManager>(w)); }},
+      {"LeftMenuButtons", [](engine::World& w) { return static_cast<bool>(engine::instance_of<LeftMenuButtons>(w)); }},
+      {"GlueGun", [](engine::World& w) { return static_cast<bool>(engine::instance_of<GlueGun>(w)); }},
+      {"DragFabric", [](engine::World& w) { return static_cast<bool>(engine::instance_of<DragFabric>(w)); }},
+      {"Press", [](engine::World& w) { return static_cast<bool>(engine::instance_of<Press>(w)); }},
+      {"Brush", [](engine::World& w) { return static_cast<bool>(engine::instance_of<Brush>(w)); }},
+      {"EnableSticker", [](engine::World& w) { return static_cast<bool>(engine::instance_of<EnableSticker>(w)); }},
+      {"Fabrics", [](engine::World& w) { return static_cast<bool>(engine::instance_of<Fabrics>(w)); }},
+      {"EnableItem", [](engine::World& w) { return static_cast<bool>(engine::instance_of<EnableItem>(w)); }},
   };
   return all;
 }
@@ -82,7 +82,7 @@ void play_a_run_into(const std::string& scene, const std::vector<std::string>& e
   p.start_to_menu();
   p.world.keep_across_scenes(p.world.create_object("AppOpen"));
   p.world.find("AppOpen")->add<AppOpen>();
-  GameManager::Instance(p.world)->SceneName = scene_names::kMainMenu;
+  engine::instance_of<GameManager>(p.world)->SceneName = scene_names::kMainMenu;
   p.world.load_scene(scene);
   p.step();
   ASSERT_EQ(p.world.scene_name(), scene);
@@ -95,7 +95,7 @@ void play_a_run_into(const std::string& scene, const std::vector<std::string>& e
     EXPECT_TRUE(found) << name << " is not held in " << scene;
   }
   for (AdsLoadingStatus* status : ad_statuses(p.world)) *status = AdsLoadingStatus::Loaded;
-  LoadingAds::Notify(p.world) = RewardUserDelegate(*GameManager::Instance(p.world), "after", [] {});
+  LoadingAds::Notify(p.world) = RewardUserDelegate(*engine::instance_of<GameManager>(p.world), "after", [] {});
   ASSERT_TRUE(static_cast<bool>(LoadingAds::Notify(p.world)));
 }
 

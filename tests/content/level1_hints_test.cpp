@@ -38,7 +38,7 @@ class Level1Hints : public ::testing::TestWithParam<HintCase> {
 
 TEST_P(Level1Hints, OneHandShowsTheGestureAndGoesWithItsTools) {
   const HintCase& c = GetParam();
-  LeftMenuButtons& menu = *LeftMenuButtons::Instance(p.world);
+  LeftMenuButtons& menu = *engine::instance_of<LeftMenuButtons>(p.world);
   menu.CurrentButton = c.step;
   menu.EnableButton();
   p.run_for(0.6);

@@ -28,13 +28,13 @@ struct NotDueTest : ::testing::TestWithParam<std::string> {
 
 TEST_P(NotDueTest, ShakesAndClicksSoftlyAndChangesNothingElse) {
   testing_support::expect_not_due_answer(p, kButtons + GetParam());
-  EXPECT_EQ(LeftMenuButtons::Instance(p.world)->CurrentButton, 0);
+  EXPECT_EQ(engine::instance_of<LeftMenuButtons>(p.world)->CurrentButton, 0);
   EXPECT_TRUE(p.need(std::string(kButtons) + "Wash").get<ui::Button>()->accepts_clicks());
-  for (const engine::ObjectRef& tool : LeftMenuButtons::Instance(p.world)->Tools) EXPECT_FALSE(tool->active_self());
+  for (const engine::ObjectRef& tool : engine::instance_of<LeftMenuButtons>(p.world)->Tools) EXPECT_FALSE(tool->active_self());
   // The due button still works.
   p.tap(std::string(kButtons) + "Wash");
   EXPECT_EQ(p.events("click").size(), 1u);
-  EXPECT_TRUE(LeftMenuButtons::Instance(p.world)->Tools[0]->active_self());
+  EXPECT_TRUE(engine::instance_of<LeftMenuButtons>(p.world)->Tools[0]->active_self());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, NotDueTest, ::testing::Values("Towel", "Glue", "Sticker"));

@@ -30,8 +30,8 @@ struct KeychainDue : testing_support::Harness {
     world.service<ui::PointerInput>();
     world.load_scene_now(0);
     step();
-    GameManager::Instance(world)->PouchNumber = 0;
-    GameManager::Instance(world)->LevelNumber = 0;
+    engine::instance_of<GameManager>(world)->PouchNumber = 0;
+    engine::instance_of<GameManager>(world)->LevelNumber = 0;
     world.load_scene(scene_names::kLevel1);
     step(3);
     GameObject& area = *menu().Cases.at(0);
@@ -45,7 +45,7 @@ struct KeychainDue : testing_support::Harness {
     run_for(1);
     keychain = &menu().Tools.at(5)->child(0);
   }
-  LeftMenuButtons& menu() { return *LeftMenuButtons::Instance(world); }
+  LeftMenuButtons& menu() { return *engine::instance_of<LeftMenuButtons>(world); }
   ui::PointerInput& pointer() { return world.service<ui::PointerInput>(); }
 
   // Down on the keychain `grip` from its middle, then towards the spot a few pixels

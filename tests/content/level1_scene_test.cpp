@@ -41,13 +41,13 @@ struct Level1Scene : testing_support::Harness {
     content::register_scenes(world);
     world.load_scene_now(0);
     step();
-    GameManager::Instance(world)->PouchNumber = choice.pouch;
-    GameManager::Instance(world)->LevelNumber = choice.design;
+    engine::instance_of<GameManager>(world)->PouchNumber = choice.pouch;
+    engine::instance_of<GameManager>(world)->LevelNumber = choice.design;
     world.load_scene(scene_names::kLevel1);
     step(3);
   }
-  LeftMenuButtons& menu() { return *LeftMenuButtons::Instance(world); }
-  GameObject& area() { return *menu().Cases.at(static_cast<std::size_t>(GameManager::Instance(world)->PouchNumber)); }
+  LeftMenuButtons& menu() { return *engine::instance_of<LeftMenuButtons>(world); }
+  GameObject& area() { return *menu().Cases.at(static_cast<std::size_t>(engine::instance_of<GameManager>(world)->PouchNumber)); }
   // Objects of a name at or under `root`, shown or not.
   static std::vector<GameObject*> named(GameObject& root, const std::string& name) {
     std::vector<GameObject*> out;
@@ -136,8 +136,8 @@ TEST(Level1Scene, NextSitsOnAnObjectNamedLevel1AndLeadsToTheMainMenu) {
   next.set_active(true);
   next.get<ui::Button>()->click();
   s.step();
-  EXPECT_EQ(GameManager::Instance(s.world)->SceneSelection, 1);
-  EXPECT_EQ(GameManager::Instance(s.world)->SceneName, "MainMenu");
+  EXPECT_EQ(engine::instance_of<GameManager>(s.world)->SceneSelection, 1);
+  EXPECT_EQ(engine::instance_of<GameManager>(s.world)->SceneName, "MainMenu");
   EXPECT_EQ(s.world.scene_name(), "LoadingScene");
 }
 

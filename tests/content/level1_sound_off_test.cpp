@@ -32,12 +32,12 @@ struct Level1Sounds : testing_support::Harness {
     content::register_scenes(world);
     world.load_scene_now(0);
     step();
-    GameManager::Instance(world)->PouchNumber = 0;
-    GameManager::Instance(world)->LevelNumber = 0;
+    engine::instance_of<GameManager>(world)->PouchNumber = 0;
+    engine::instance_of<GameManager>(world)->LevelNumber = 0;
     world.load_scene(scene_names::kLevel1);
     step(3);
   }
-  LeftMenuButtons& menu() { return *LeftMenuButtons::Instance(world); }
+  LeftMenuButtons& menu() { return *engine::instance_of<LeftMenuButtons>(world); }
   GameObject& press_display() { return *menu().Tools.at(5)->child(0).get<KeyChain>()->Progress; }
 
   // The keychain lands (its press display comes up), then the level ends and the

@@ -33,7 +33,7 @@ struct Level2Feel : ::testing::Test {
     // Level 2 opens behind an interstitial that covers the screen for 3 s.
     p.run_for(3.1);
   }
-  LeftMenuLevel2& menu() { return *LeftMenuLevel2::Instance(p.world); }
+  LeftMenuLevel2& menu() { return *engine::instance_of<LeftMenuLevel2>(p.world); }
   Player p;
 };
 

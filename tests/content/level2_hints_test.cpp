@@ -39,7 +39,7 @@ class Level2Hints : public ::testing::TestWithParam<HintCase> {
     p.world.load_scene_now(p.world.scenes().index_of(scene_names::kLevel2));
     p.run_for(3.1);  // the opening interstitial
   }
-  LeftMenuLevel2& menu() { return *LeftMenuLevel2::Instance(p.world); }
+  LeftMenuLevel2& menu() { return *engine::instance_of<LeftMenuLevel2>(p.world); }
   std::vector<std::string> hands_shown() const {
     std::vector<std::string> out;
     for (const ui::Image* image : p.world.find_all_live<ui::Image>())

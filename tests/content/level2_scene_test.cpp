@@ -55,7 +55,7 @@ struct Level2Scene : testing_support::Player {
     world.load_scene(scene_names::kLevel2);
     step(3);
   }
-  LeftMenuLevel2& menu() { return *LeftMenuLevel2::Instance(world); }
+  LeftMenuLevel2& menu() { return *engine::instance_of<LeftMenuLevel2>(world); }
   GameObject& chosen_case() {
     return *menu().Cases.at(static_cast<std::size_t>(level2_records::game_state(world).PouchNumber));
   }

@@ -41,8 +41,8 @@ TEST_P(LockedCard, AnswersAtOnceAndClosesByItselfWhenNoVideoCanBeHad) {
     p.world.load_scene_now(p.world.scenes().index_of(c.scene));
     p.run_for(3.1);  // the opening interstitial
     // Straight to the towel step, whose bar holds the locked towels.
-    LeftMenuButtons::Instance(p.world)->CurrentButton = 1;
-    LeftMenuButtons::Instance(p.world)->EnableButton();
+    engine::instance_of<LeftMenuButtons>(p.world)->CurrentButton = 1;
+    engine::instance_of<LeftMenuButtons>(p.world)->EnableButton();
     p.run_for(0.6);
   }
   for (const std::string& tap : c.taps) {

@@ -34,8 +34,8 @@ struct MainMenuTest : ::testing::Test {
   // Level 1 with every step done: Done, its show, and the interstitial that comes with Next.
   void finish_level1() {
     wait_out_the_opening_ad();
-    LeftMenuButtons::Instance(p.world)->CurrentButton = 7;
-    LeftMenuButtons::Instance(p.world)->EnableButton();
+    engine::instance_of<LeftMenuButtons>(p.world)->CurrentButton = 7;
+    engine::instance_of<LeftMenuButtons>(p.world)->EnableButton();
     p.run_for(0.5);
     p.tap("DoneButton");
     p.run_for(6.5 + 3.1);
@@ -55,8 +55,8 @@ TEST_F(MainMenuTest, OpensOnTheStartPanel) {
 
 TEST_F(MainMenuTest, PlayLeadsThroughPouchAndDesignIntoLevel1) {
   play_level1(2, 5);
-  EXPECT_EQ(GameManager::Instance(p.world)->PouchNumber, 2);
-  EXPECT_EQ(GameManager::Instance(p.world)->LevelNumber, 5);
+  EXPECT_EQ(engine::instance_of<GameManager>(p.world)->PouchNumber, 2);
+  EXPECT_EQ(engine::instance_of<GameManager>(p.world)->LevelNumber, 5);
   p.step();  // the level loader puts the design on the card when it starts
   EXPECT_EQ(p.need("Canvas/Choice/Design").get<ui::Image>()->sprite.asset, "level1/fabric5.svg");
   EXPECT_EQ(p.count_log(engine::LogLevel::error), 0);
@@ -111,7 +111,7 @@ TEST_F(MainMenuTest, ALockedDesignUnlocksByWatchingTheRewardedAdAndOpens) {
   p.step(2);
   EXPECT_EQ(p.world.preferences().get_int("lock104"), 2);
   EXPECT_EQ(p.world.scene_name(), "LoadingScene");
-  EXPECT_EQ(GameManager::Instance(p.world)->LevelNumber, 4);
+  EXPECT_EQ(engine::instance_of<GameManager>(p.world)->LevelNumber, 4);
 }
 
 TEST_F(MainMenuTest, AnUnlockedDesignOpensLikeAFreeOne) {
@@ -121,7 +121,7 @@ TEST_F(MainMenuTest, AnUnlockedDesignOpensLikeAFreeOne) {
   EXPECT_FALSE(p.shown("Canvas/DesignPanel/Design4/Lock"));
   p.tap("Design4");
   EXPECT_EQ(p.world.scene_name(), "LoadingScene");
-  EXPECT_EQ(GameManager::Instance(p.world)->LevelNumber, 4);
+  EXPECT_EQ(engine::instance_of<GameManager>(p.world)->LevelNumber, 4);
 }
 
 TEST_F(MainMenuTest, BackButtonsReturnToThePreviousPanel) {
@@ -194,7 +194,7 @@ TEST_F(MainMenuTest, Level1sNextOpensThePouchChoiceAndAPouchOpensLevel2) {
   play_level1(1, 0);
   finish_level1();
   p.tap("Level1");
-  EXPECT_EQ(GameManager::Instance(p.world)->SceneSelection, 1);
+  EXPECT_EQ(engine::instance_of<GameManager>(p.world)->SceneSelection, 1);
   ASSERT_TRUE(p.run_until_scene("MainMenu", 6.0));
   EXPECT_TRUE(p.shown("Canvas/PouchPanel"));
   EXPECT_FALSE(p.shown("Canvas/StartPanel"));
@@ -203,7 +203,7 @@ TEST_F(MainMenuTest, Level1sNextOpensThePouchChoiceAndAPouchOpensLevel2) {
   p.tap("Pouch3");
   EXPECT_FALSE(p.shown("Canvas/DesignPanel"));
   ASSERT_TRUE(p.run_until_scene("Level2", 6.0));
-  EXPECT_EQ(GameManager::Instance(p.world)->PouchNumber, 3);
+  EXPECT_EQ(engine::instance_of<GameManager>(p.world)->PouchNumber, 3);
   p.step();
   EXPECT_TRUE(p.shown("Canvas/Workbench/Case3")) << "the chosen pouch on the decorating table";
 }

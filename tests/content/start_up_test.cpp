@@ -28,17 +28,17 @@ TEST(StartUp, ReachesTheMainMenuThroughBothSplashesAtTheirTimes) {
 TEST(StartUp, TheFirstSceneMakesTheRecordsThatLiveForTheWholeRun) {
   Player p;
   p.start_to_menu();
-  ASSERT_TRUE(GameManager::Instance(p.world));
-  EXPECT_EQ(GameManager::Instance(p.world)->SceneName, "MainMenu");
-  ASSERT_TRUE(SoundManager::Instance(p.world));
-  const auto& clips = SoundManager::Instance(p.world)->SoundClips;
+  ASSERT_TRUE(engine::instance_of<GameManager>(p.world));
+  EXPECT_EQ(engine::instance_of<GameManager>(p.world)->SceneName, "MainMenu");
+  ASSERT_TRUE(engine::instance_of<SoundManager>(p.world));
+  const auto& clips = engine::instance_of<SoundManager>(p.world)->SoundClips;
   ASSERT_EQ(clips.size(), 8u);
   EXPECT_EQ(clips[0].asset, "click.wav");
   EXPECT_EQ(clips[1].asset, "step1.wav");
   EXPECT_EQ(clips[4].asset, "step4.wav");
   EXPECT_EQ(clips[6].asset, "level_finished.wav");
   EXPECT_EQ(clips[7].asset, "piece_placed.wav");
-  EXPECT_TRUE(adsManager::instance(p.world));
+  EXPECT_TRUE(engine::instance_of<adsManager>(p.world));
   ASSERT_NE(Handler::active(p.world), nullptr);
   for (const char* record : {"GameManager", "SoundManager", "AdsManager", "AdsProvider"}) {
     engine::GameObject* o = p.world.find(record);
@@ -50,7 +50,7 @@ TEST(StartUp, TheFirstSceneMakesTheRecordsThatLiveForTheWholeRun) {
 TEST(StartUp, TheInterstitialOverlayHidesAfter3Seconds) {
   Player p;
   p.start_to_menu();
-  adsManager::instance(p.world)->showInterstitial_Pause(false);
+  engine::instance_of<adsManager>(p.world)->showInterstitial_Pause(false);
   EXPECT_TRUE(p.shown("AdsManager/AdCanvas"));
   EXPECT_TRUE(p.shown("AdsManager/AdsObject"));
   p.run_for(3.0);

@@ -284,7 +284,7 @@ TEST_F(CrossPromotionTest, ASecondManagerRemovesItselfAndTheFirstStaysTheInstanc
   cpManager& first = add_manager();
   const engine::ObjectRef second = add_manager().object_ref();
   h.step();
-  EXPECT_EQ(cpManager::instance(h.world).get(), &first);
+  EXPECT_EQ(engine::instance_of<cpManager>(h.world).get(), &first);
   EXPECT_FALSE(second);
 }
 

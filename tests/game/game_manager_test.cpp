@@ -17,14 +17,14 @@ TEST(GameManager, TheFirstRecordWinsAndKeepsItsValuesAcrossScenes) {
     copy.PouchNumber = 9;
   });
   h.world.load_scene_now(0);
-  GameManager* first = GameManager::Instance(h.world).get();
+  GameManager* first = engine::instance_of<GameManager>(h.world).get();
   ASSERT_NE(first, nullptr);
   first->PouchNumber = 3;
   first->Count = 4;
   h.world.load_scene("Second");
   h.step(2);
   EXPECT_EQ(h.world.scene_name(), "Second");
-  EXPECT_EQ(GameManager::Instance(h.world).get(), first);
+  EXPECT_EQ(engine::instance_of<GameManager>(h.world).get(), first);
   EXPECT_EQ(first->SceneName, "MainMenu");
   EXPECT_EQ(first->PouchNumber, 3);
   EXPECT_EQ(first->Count, 4);
@@ -36,12 +36,12 @@ TEST(GameManager, ANewRunStartsWithoutARecord) {
   {
     Harness h;
     h.world.create_object("GameManager").add<GameManager>();
-    ASSERT_TRUE(GameManager::Instance(h.world));
+    ASSERT_TRUE(engine::instance_of<GameManager>(h.world));
   }
   Harness again;
-  EXPECT_FALSE(GameManager::Instance(again.world));
+  EXPECT_FALSE(engine::instance_of<GameManager>(again.world));
   auto& fresh = again.world.create_object("GameManager").add<GameManager>();
-  EXPECT_EQ(GameManager::Instance(again.world).get(), &fresh);
+  EXPECT_EQ(engine::instance_of<GameManager>(again.world).get(), &fresh);
 }
 
 }  // namespace

@@ -27,15 +27,15 @@ struct SelectionCase {
 class SceneSelectionRule : public GotoSceneTest, public ::testing::WithParamInterface<SelectionCase> {};
 
 TEST_P(SceneSelectionRule, FollowsTheNameOfTheAskingObject) {
-  GameManager::Instance(h.world)->SceneSelection = GetParam().before;
+  engine::instance_of<GameManager>(h.world)->SceneSelection = GetParam().before;
   switcher_on(GetParam().object_name).SceneName("MainMenu");
-  EXPECT_EQ(GameManager::Instance(h.world)->SceneSelection, GetParam().after);
+  EXPECT_EQ(engine::instance_of<GameManager>(h.world)->SceneSelection, GetParam().after);
 }
 
 TEST_P(SceneSelectionRule, IsTheSameForTheCustomizedAction) {
-  GameManager::Instance(h.world)->SceneSelection = GetParam().before;
+  engine::instance_of<GameManager>(h.world)->SceneSelection = GetParam().before;
   switcher_on(GetParam().object_name).SceneNameCustomized("MainMenu");
-  EXPECT_EQ(GameManager::Instance(h.world)->SceneSelection, GetParam().after);
+  EXPECT_EQ(engine::instance_of<GameManager>(h.world)->SceneSelection, GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SceneSelectionRule,
@@ -48,16 +48,16 @@ TEST_F(GotoSceneTest, PlaysTheClickOpensTheLoadingSceneAfterTheFrameAndLeavesThe
   switcher_on("Play").SceneName("Level1");
   EXPECT_EQ(h.cues(), std::vector<std::int64_t>{0});
   EXPECT_EQ(h.world.scene_name(), "Menu");
-  EXPECT_EQ(GameManager::Instance(h.world)->SceneName, "Level1");
+  EXPECT_EQ(engine::instance_of<GameManager>(h.world)->SceneName, "Level1");
   h.step();
   EXPECT_EQ(h.world.scene_name(), "LoadingScene");
-  EXPECT_EQ(GameManager::Instance(h.world)->SceneName, "Level1");
+  EXPECT_EQ(engine::instance_of<GameManager>(h.world)->SceneName, "Level1");
 }
 
 TEST_F(GotoSceneTest, TheInstanceIsTheSwitcherCreatedLast) {
   switcher_on("First");
   auto& last = switcher_on("Second");
-  EXPECT_EQ(GotoScene::Instance(h.world).get(), &last);
+  EXPECT_EQ(engine::instance_of<GotoScene>(h.world).get(), &last);
 }
 
 TEST_F(GotoSceneTest, AdRequestActionsStoreFiveAndDoNotChangeTheScene) {

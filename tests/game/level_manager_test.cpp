@@ -37,7 +37,7 @@ struct LevelManagerTest : ::testing::Test {
   }
   RecordingProvider& add_provider() { return h.object("Provider").add<RecordingProvider>(); }
   bool badge_shown(int i) const { return menu->Buttons[static_cast<std::size_t>(i)]->child(0).active_self(); }
-  GameManager& record() { return *GameManager::Instance(h.world); }
+  GameManager& record() { return *engine::instance_of<GameManager>(h.world); }
   void finish_frame() { h.step(); }
 
   GameWorld h;

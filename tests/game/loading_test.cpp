@@ -29,11 +29,11 @@ struct LoadingTest : ::testing::Test {
       provider = &object.add<RecordingProvider>();
       h.world.keep_across_scenes(object);
     }
-    GameManager::Instance(h.world)->SceneName = "Level1";
+    engine::instance_of<GameManager>(h.world)->SceneName = "Level1";
     h.world.load_scene("LoadingScene");
     h.step();
   }
-  float bar() { return Loading::Instance(h.world)->Progress->value(); }
+  float bar() { return engine::instance_of<Loading>(h.world)->Progress->value(); }
   // Frames until the target scene is loaded.
   int frames_until_target() {
     int frames = 0;
@@ -69,12 +69,12 @@ TEST_F(LoadingTest, BannerLoadingShowsTheMediumBannerAndFillsTheBarIn5Seconds) {
 TEST_F(LoadingTest, BannerLoadingAsksForTheTargetExactlyOnceWhileTheDriverKeepsRunning) {
   build(true, true);
   // The target is not in the build, so the driver keeps running with a full bar.
-  GameManager::Instance(h.world)->SceneName = "Nowhere";
+  engine::instance_of<GameManager>(h.world)->SceneName = "Nowhere";
   h.run_for(7.0);
   EXPECT_EQ(h.world.scene_name(), "LoadingScene");
   EXPECT_EQ(provider->count("HideMediumBannerEvent"), 1);
   EXPECT_EQ(h.count_log(engine::LogLevel::error), 1);
-  EXPECT_TRUE(Loading::Instance(h.world)->oneTime);
+  EXPECT_TRUE(engine::instance_of<Loading>(h.world)->oneTime);
 }
 
 TEST_F(LoadingTest, BannerLoadingWithoutAProviderStillOpensTheTarget) {
@@ -118,9 +118,9 @@ TEST_F(LoadingTest, QuickLoadingSwitchedToBannerLoadingInTheFirstPauseEndsItsRou
   build(false, false);
   h.step();
   h.run_for(0.2);
-  Loading::Instance(h.world)->mine = true;
-  Loading::Instance(h.world)->Progress->set_value(1);
-  Loading::Instance(h.world)->oneTime = true;  // banner loading has already asked
+  engine::instance_of<Loading>(h.world)->mine = true;
+  engine::instance_of<Loading>(h.world)->Progress->set_value(1);
+  engine::instance_of<Loading>(h.world)->oneTime = true;  // banner loading has already asked
   h.run_for(3.0);
   EXPECT_EQ(h.world.scene_name(), "LoadingScene");
   EXPECT_EQ(h.world.routine_count(), 0u);
@@ -128,9 +128,9 @@ TEST_F(LoadingTest, QuickLoadingSwitchedToBannerLoadingInTheFirstPauseEndsItsRou
 
 TEST_F(LoadingTest, AnUnlockFlagIsClearedWhenTheLoadingSceneStarts) {
   build(true, false);
-  GameManager::Instance(h.world)->val = 1;
+  engine::instance_of<GameManager>(h.world)->val = 1;
   h.step();  // the driver starts
-  EXPECT_EQ(GameManager::Instance(h.world)->val, 0);
+  EXPECT_EQ(engine::instance_of<GameManager>(h.world)->val, 0);
 }
 
 }  // namespace

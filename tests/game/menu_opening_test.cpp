@@ -17,7 +17,7 @@ class MenuOpeningTest : public ::testing::TestWithParam<OpeningCase> {};
 TEST_P(MenuOpeningTest, ShowsThePouchChoiceOnlyAfterLevel1) {
   GameWorld h;
   h.add_records();
-  GameManager::Instance(h.world)->SceneSelection = GetParam().scene_selection;
+  engine::instance_of<GameManager>(h.world)->SceneSelection = GetParam().scene_selection;
   engine::GameObject* start = nullptr;
   engine::GameObject* pouches = nullptr;
   h.world.build([&] {

@@ -48,7 +48,7 @@ TEST_F(SoundManagerTest, TheFirstManagerWinsAndLaterCopiesRemoveThemselves) {
   auto& copy = testing_support::add_sound_manager(h.world, "SoundManager2");
   const engine::ObjectRef copy_object = copy.object().ref();
   h.step();
-  EXPECT_EQ(SoundManager::Instance(h.world).get(), &manager);
+  EXPECT_EQ(engine::instance_of<SoundManager>(h.world).get(), &manager);
   EXPECT_FALSE(copy_object);
   EXPECT_TRUE(manager.object().is_persistent());
 }

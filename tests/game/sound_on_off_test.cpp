@@ -22,7 +22,7 @@ struct SoundOnOffTest : ::testing::Test {
     return toggle;
   }
   const ui::Sprite& shown() const { return h.world.find("SoundButton")->get<ui::Image>()->sprite; }
-  bool manager_muted() { return SoundManager::Instance(h.world)->object().get<fx::AudioSource>()->mute; }
+  bool manager_muted() { return engine::instance_of<SoundManager>(h.world)->object().get<fx::AudioSource>()->mute; }
   GameWorld h;
 };
 
@@ -34,7 +34,7 @@ TEST_F(SoundOnOffTest, AFirstStartShowsSoundOnAndEachPressFlipsTheSetting) {
   t.Sounds();
   EXPECT_EQ(h.world.preferences().get_int("Volume"), 1);
   EXPECT_TRUE(manager_muted());
-  EXPECT_TRUE(SoundManager::Instance(h.world)->object().child(0).get<fx::AudioSource>()->mute);
+  EXPECT_TRUE(engine::instance_of<SoundManager>(h.world)->object().child(0).get<fx::AudioSource>()->mute);
   EXPECT_EQ(shown(), kOff);
   t.Sounds();
   EXPECT_EQ(h.world.preferences().get_int("Volume"), 0);

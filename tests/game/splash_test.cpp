@@ -11,7 +11,7 @@ namespace {
 
 struct RecordingAppOpen : AppOpenRequest {
   std::vector<double> asked_at;
-  void on_created() override { instance(world()) = self<AppOpenRequest>(); }
+  void on_created() override { engine::instance_of<AppOpenRequest>(world()) = self<AppOpenRequest>(); }
   void ShowAdIfAvailable() override { asked_at.push_back(world().time().game_time); }
 };
 

@@ -149,7 +149,7 @@ struct ItemHolder {
 TEST(EnableItem, ShowsTheLastChildFromTheStartAndTheDesignsItemWhenAsked) {
   for (int design : {0, 2}) {
     ItemHolder<EnableItem> b(design);
-    EXPECT_EQ(EnableItem::Instance(b.h.world).get(), b.container);
+    EXPECT_EQ(engine::instance_of<EnableItem>(b.h.world).get(), b.container);
     EXPECT_EQ(b.shown(), (std::vector<int>{3}));
     b.container->ItemEnable();
     EXPECT_EQ(b.shown(), (std::vector<int>{design, 3}));
@@ -159,7 +159,7 @@ TEST(EnableItem, ShowsTheLastChildFromTheStartAndTheDesignsItemWhenAsked) {
 TEST(EnableSticker, ShowsTheLastChildFromTheStartAndTheDesignsStickerWhenAsked) {
   for (int design : {1, 2}) {
     ItemHolder<EnableSticker> b(design);
-    EXPECT_EQ(EnableSticker::Instance(b.h.world).get(), b.container);
+    EXPECT_EQ(engine::instance_of<EnableSticker>(b.h.world).get(), b.container);
     EXPECT_EQ(b.shown(), (std::vector<int>{3}));
     b.container->StickerEnable();
     EXPECT_EQ(b.shown(), (std::vector<int>{design, 3}));

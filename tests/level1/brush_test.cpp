@@ -89,7 +89,7 @@ struct BrushBench {
 
 TEST(Brush, AtCreationItIsTheBrushAndTheDirtIsNotErasable) {
   BrushBench b;
-  EXPECT_EQ(Brush::Instance(b.h.world).get(), b.brush);
+  EXPECT_EQ(engine::instance_of<Brush>(b.h.world).get(), b.brush);
   EXPECT_FALSE(b.surface->enabled());
 }
 

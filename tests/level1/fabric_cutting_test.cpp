@@ -152,7 +152,7 @@ struct CuttingBench {
 
 TEST(Fabrics, WhenFirstEnabledItLaysTheDesignsFabricOnTheMatAndThePieceAndHidesTheLine) {
   CuttingBench b;
-  EXPECT_EQ(Fabrics::Instance(b.h.world).get(), b.fabrics);
+  EXPECT_EQ(engine::instance_of<Fabrics>(b.h.world).get(), b.fabrics);
   EXPECT_EQ(b.fabrics->Current_Fabric_Design, kDesign);
   EXPECT_EQ(b.fabrics->Current_Case, 0);
   EXPECT_EQ(b.mat->get<ui::Image>()->sprite, sprite("fabric1"));
@@ -170,7 +170,7 @@ TEST(Fabrics, ChangePouchFabricReskinsThePouchAndPutsTheCuttingAreaAway) {
 
 TEST(DragFabric, TheCutterWaitsHiddenUntilThePieceIsOnTheMat) {
   CuttingBench b;
-  EXPECT_EQ(DragFabric::Instance(b.h.world).get(), b.drag_fabric);
+  EXPECT_EQ(engine::instance_of<DragFabric>(b.h.world).get(), b.drag_fabric);
   EXPECT_FALSE(b.cutter->active_self());
 }
 

@@ -59,7 +59,7 @@ struct GlueBench {
 struct GlueGunTest : ::testing::Test, GlueBench {};
 
 TEST_F(GlueGunTest, AtCreationTheGunRestsAndTheFirstDropsHandPoints) {
-  EXPECT_EQ(GlueGun::instance(h.world).get(), s.gun);
+  EXPECT_EQ(engine::instance_of<GlueGun>(h.world).get(), s.gun);
   EXPECT_TRUE(s.hand(0).active_self());
   EXPECT_EQ(s.lamp->get<ui::Image>()->color, kLampOff);
   EXPECT_FALSE(s.stream->active_self());

@@ -91,9 +91,9 @@ struct ControllerScene {
 
   // A tool's report: the next step, and for the glue gun the pass it leaves due.
   void report(int step, int iteration = -1) {
-    if (iteration >= 0) GlueGun::instance(h.world)->Iteration = iteration;
-    LeftMenuButtons::Instance(h.world)->CurrentButton = step;
-    LeftMenuButtons::Instance(h.world)->EnableButton();
+    if (iteration >= 0) engine::instance_of<GlueGun>(h.world)->Iteration = iteration;
+    engine::instance_of<LeftMenuButtons>(h.world)->CurrentButton = step;
+    engine::instance_of<LeftMenuButtons>(h.world)->EnableButton();
     h.step();
   }
   void click() {
@@ -126,7 +126,7 @@ TEST(LeftMenuButtons, AtSceneStartOnlyTheWashButtonIsClickableSparklesBurstAndTh
   for (int k = 1; k < 7; ++k) EXPECT_FALSE(s.m.hint_on(k)) << k;
   EXPECT_FALSE(s.m.sparkles->particles().empty());
   EXPECT_TRUE(playing(*s.m.menu, "Open"));
-  EXPECT_EQ(LeftMenuButtons::Instance(s.h.world).get(), s.m.controller);
+  EXPECT_EQ(engine::instance_of<LeftMenuButtons>(s.h.world).get(), s.m.controller);
 }
 
 TEST(LeftMenuButtons, AClickStartsTheDueStepAndLeavesNoButtonClickable) {
@@ -210,7 +210,7 @@ TEST(LeftMenuButtons, TheStepsComeInTheirOrderForEachKindOfDesign) {
       EXPECT_EQ(s.m.clickable(), -1) << where;
       EXPECT_TRUE(is_shown(s, move.shows, j.design)) << where;
       if (move.iteration_after >= 0) {
-        EXPECT_EQ(GlueGun::instance(s.h.world)->Iteration, move.iteration_after) << where;
+        EXPECT_EQ(engine::instance_of<GlueGun>(s.h.world)->Iteration, move.iteration_after) << where;
       }
     }
   }
@@ -276,7 +276,7 @@ TEST(LeftMenuButtons, WithoutAKeychainTheSecondGluePassIsTheStickerPassAndTheFab
   reach_second_glue_pass(s);
   EXPECT_EQ(s.m.controller->CheckEnable, "KeyChain");
   s.click();
-  EXPECT_EQ(GlueGun::instance(s.h.world)->Iteration, 2);
+  EXPECT_EQ(engine::instance_of<GlueGun>(s.h.world)->Iteration, 2);
   EXPECT_TRUE(s.panels[4]->active_self());
   EXPECT_FALSE(s.panels[3]->active_self());
   EXPECT_TRUE(s.fabric->active_self());
@@ -362,7 +362,7 @@ TEST(LeftMenuButtons, WithoutTheOverlayTheLevelStillCompletes) {
 
 TEST(LeftMenuButtons, APouchOutsideTheCasesIsAContentFaultOfTheClick) {
   ControllerScene s(0);
-  GameManager::Instance(s.h.world)->PouchNumber = 3;
+  engine::instance_of<GameManager>(s.h.world)->PouchNumber = 3;
   try {
     s.m.controller->ButtonClick();
     ADD_FAILURE() << "no fault";

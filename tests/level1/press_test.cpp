@@ -65,7 +65,7 @@ struct PressBench {
 
 TEST(Press, AtCreationItIsThePressAndWhenFirstEnabledItsBarIsEmptyAndItsObjectShown) {
   PressBench b("KeyChainDefault");
-  EXPECT_EQ(Press::Instance(b.h.world).get(), b.press);
+  EXPECT_EQ(engine::instance_of<Press>(b.h.world).get(), b.press);
   EXPECT_EQ(b.slider->value(), 0);
   EXPECT_TRUE(b.shown->active_self());
 }
@@ -73,8 +73,8 @@ TEST(Press, AtCreationItIsThePressAndWhenFirstEnabledItsBarIsEmptyAndItsObjectSh
 TEST(Press, ThePressCreatedLastIsTheOneTheItemsArm) {
   PressBench b("KeyChainDefault");
   b.h.world.build([&] { b.h.object("StickerDefault").add<Press>().Slide = b.slider->self<ui::Slider>(); });
-  EXPECT_NE(Press::Instance(b.h.world).get(), b.press);
-  EXPECT_EQ(Press::Instance(b.h.world)->object().name(), "StickerDefault");
+  EXPECT_NE(engine::instance_of<Press>(b.h.world).get(), b.press);
+  EXPECT_EQ(engine::instance_of<Press>(b.h.world)->object().name(), "StickerDefault");
 }
 
 TEST(Press, TouchingTheSpotBeforeTheItemIsThereDoesNothing) {

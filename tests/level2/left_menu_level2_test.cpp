@@ -153,7 +153,7 @@ TEST(LeftMenuLevel2, AtSceneStartOnlyButtonZeroIsPressableAndPulsesAndTheMenuOpe
   EXPECT_EQ(s.pressable(), (std::vector<int>{0}));
   EXPECT_EQ(s.highlighted(), (std::vector<int>{0}));
   EXPECT_TRUE(playing(*s.menu, "Open"));
-  EXPECT_EQ(LeftMenuLevel2::Instance(s.h.world).get(), s.controller);
+  EXPECT_EQ(engine::instance_of<LeftMenuLevel2>(s.h.world).get(), s.controller);
   EXPECT_TRUE(s.h.logged("0"));
 }
 

@@ -82,7 +82,7 @@ struct BrushBench {
 
 TEST(Level2Brush, AtCreationItIsTheBrushWithTheDragCanvasAndTheDirtCannotBeErased) {
   BrushBench b;
-  EXPECT_EQ(Level2Brush::Instance(b.h.world).get(), b.brush);
+  EXPECT_EQ(engine::instance_of<Level2Brush>(b.h.world).get(), b.brush);
   EXPECT_EQ(b.brush->canvas, b.canvas->self<ui::Canvas>());
   EXPECT_FALSE(b.surface->enabled());
 }

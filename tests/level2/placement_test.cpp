@@ -259,7 +259,7 @@ TEST(InstantiateOptions, OkAndRemoveActOnTheToolThatPlacedThePicture) {
   };
   for (const Case& c : {Case{"Ok", &InstantiateOptions::Ok}, Case{"Remove", &InstantiateOptions::Remove}}) {
     PlacementBench b({"Stickers", "Diamonds"});
-    ASSERT_EQ(InstantiateObject::Instance(b.h.world).get(), b.tools[1].tool) << "the tool created last";
+    ASSERT_EQ(engine::instance_of<InstantiateObject>(b.h.world).get(), b.tools[1].tool) << "the tool created last";
     PlacementTool& stickers = b.tools[0];
     PlacementTool& diamonds = b.tools[1];
     stickers.tool->KeyChains(0);

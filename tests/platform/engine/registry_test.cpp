@@ -9,8 +9,7 @@ using testing_support::Harness;
 namespace {
 
 struct Keeper : engine::Component {
-  static engine::Ref<Keeper>& Instance(engine::World& w) { return engine::instance_of<Keeper>(w); }
-  void on_created() override { Instance(world()) = self<Keeper>(); }
+  void on_created() override { engine::instance_of<Keeper>(world()) = self<Keeper>(); }
 };
 
 struct ClassWide {
@@ -21,10 +20,10 @@ struct ClassWide {
 TEST(RegistryTest, InstanceBelongsToItsWorld) {
   Harness first;
   first.object("keeper").add<Keeper>();
-  ASSERT_TRUE(Keeper::Instance(first.world));
+  ASSERT_TRUE(engine::instance_of<Keeper>(first.world));
 
   Harness second;
-  EXPECT_FALSE(Keeper::Instance(second.world));
+  EXPECT_FALSE(engine::instance_of<Keeper>(second.world));
   EXPECT_FALSE(second.world.registry().get<ClassWide>().callback);
   EXPECT_EQ(second.world.registry().get<ClassWide>().status, 0);
 }
@@ -38,7 +37,7 @@ TEST(RegistryTest, ValuesKeepTheirStateAndNameNothingAfterTheirComponentGoes) {
   keeper.add<Keeper>();
   h.world.destroy(keeper);
   h.step();
-  EXPECT_FALSE(Keeper::Instance(h.world));
+  EXPECT_FALSE(engine::instance_of<Keeper>(h.world));
 }
 
 TEST(RegistryTest, TwoWorldsOneAfterTheOtherShareNothing) {
@@ -48,7 +47,7 @@ TEST(RegistryTest, TwoWorldsOneAfterTheOtherShareNothing) {
     first.world.registry().get<ClassWide>().status = 7;
   }
   Harness second;
-  EXPECT_FALSE(Keeper::Instance(second.world));
+  EXPECT_FALSE(engine::instance_of<Keeper>(second.world));
   EXPECT_EQ(second.world.registry().get<ClassWide>().status, 0);
 }
 

@@ -8,14 +8,13 @@ using testing_support::Harness;
 namespace {
 
 struct Keeper : engine::Component {
-  static engine::Ref<Keeper>& Instance(engine::World& w) { return engine::instance_of<Keeper>(w); }
   int value = 0;
   void on_created() override {
-    if (Instance(world())) {
+    if (engine::instance_of<Keeper>(world())) {
       world().destroy(object());
       return;
     }
-    Instance(world()) = self<Keeper>();
+    engine::instance_of<Keeper>(world()) = self<Keeper>();
     world().keep_across_scenes(object());
   }
 };
@@ -46,15 +45,15 @@ struct ScenesTest : ::testing::Test {
 
 TEST_F(ScenesTest, PersistentRecordSurvivesAndTheFirstOneWins) {
   h.world.load_scene_now(0);
-  ASSERT_TRUE(Keeper::Instance(h.world));
-  Keeper::Instance(h.world)->value = 42;
+  ASSERT_TRUE(engine::instance_of<Keeper>(h.world));
+  engine::instance_of<Keeper>(h.world)->value = 42;
   h.world.load_scene("Second");
   h.step(2);
   EXPECT_EQ(h.world.scene_name(), "Second");
   EXPECT_EQ(h.world.find("Local"), nullptr);
   EXPECT_NE(h.world.find("Other"), nullptr);
-  ASSERT_TRUE(Keeper::Instance(h.world));
-  EXPECT_EQ(Keeper::Instance(h.world)->value, 42);
+  ASSERT_TRUE(engine::instance_of<Keeper>(h.world));
+  EXPECT_EQ(engine::instance_of<Keeper>(h.world)->value, 42);
   int records = 0;
   for (GameObject* r : h.world.roots()) records += r->name() == "Record";
   EXPECT_EQ(records, 1);
