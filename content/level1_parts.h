@@ -99,20 +99,7 @@ ui::Image& art(Scene& s, const std::string& name, engine::GameObject& parent, en
 ui::Image& decor(Scene& s, const std::string& name, engine::GameObject& parent, engine::Vec2 at,
                  const std::string& file, float scale = 1);
 // The shared makers, used here as the level's own (see scene_kit.h).
-using scene_kit::audio;
-using scene_kit::bob;
-using scene_kit::draggable;
-using scene_kit::gesture_hint;
-using scene_kit::hint_hand;
-using scene_kit::hint_tools;
-using scene_kit::pop_in;
-using scene_kit::pulse;
-using scene_kit::shrink_away;
-using scene_kit::slide_to;
-using scene_kit::sound_on_show;
-using scene_kit::spin;
-using scene_kit::tween_on_show;
-using scene_kit::words;
+using namespace scene_kit;
 
 // --- the parts, in building order ----------------------------------------------
 void build_layers(Scene& s);

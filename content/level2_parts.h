@@ -65,22 +65,7 @@ struct Scene : level_scene::LevelScene {
 engine::GameObject& element(Scene& s, const std::string& name, engine::GameObject& parent, engine::Vec2 at,
                             engine::Vec2 size);
 // The shared makers, used here as the level's own (see scene_kit.h).
-using scene_kit::art;
-using scene_kit::audio;
-using scene_kit::bob;
-using scene_kit::decor;
-using scene_kit::draggable;
-using scene_kit::gesture_hint;
-using scene_kit::hint_holder;
-using scene_kit::hint_hand;
-using scene_kit::hint_tools;
-using scene_kit::pop_in;
-using scene_kit::pulse;
-using scene_kit::shrink_away;
-using scene_kit::slide_to;
-using scene_kit::sound_on_show;
-using scene_kit::tween_on_show;
-using scene_kit::words;
+using namespace scene_kit;
 // A choice button of a bar page at slot `slot` of `count`: a round base, child 0 the
 // selection ring, child 1 the look (`look` at `look_scale`, pulsing while chosen);
 // with `lock_id` above 0 it carries a lock badge of that ID and is listed as lockable.
