@@ -55,10 +55,7 @@ TEST(AdmobBannersThreads, RefreshesAndAppOpenReportsArriveWhileTheGameShowsAndHi
     if (frames % 5 == 4) ads->Hide_SmallBanner2Event();
     if (frames % 4 == 0) ads->ShowMediumBanner(ScreenAnchor::Center);
     if (frames % 4 == 3) ads->HideMediumBannerEvent();
-    if (!w.sdks.game_frozen() && asked < w.count_lines("App open ad loaded")) {
-      app_open_ads->ShowAdIfAvailable();
-      ++asked;
-    }
+    admob_testing::ask_once_per_loaded_app_open(w, *app_open_ads, asked);
     w.step(1, 0.01);
     ++frames;
     std::this_thread::yield();

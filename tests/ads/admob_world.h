@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ads/AdmobAdsManager.h"
+#include "ads/appOpenManager.h"
 #include "tests/platform/sdk/sdk_world.h"
 
 namespace admob_testing {
@@ -36,6 +37,15 @@ struct Shop : engine::Component {
   RewardUserDelegate towel_reward() { return RewardUserDelegate::bind(*this, &Shop::towel, "towel"); }
   RewardUserDelegate colour_reward() { return RewardUserDelegate::bind(*this, &Shop::colour, "colour"); }
 };
+
+// Asks for the app-open ad once for each one loaded, as the splash would, while
+// the game runs. (A second request before the impression arrives would show the
+// same ad object twice.) `asked` counts the requests so far.
+inline void ask_once_per_loaded_app_open(sdk_testing::SdkWorld& w, appOpenManager& app_open, int& asked) {
+  if (w.sdks.game_frozen() || asked >= w.count_lines("App open ad loaded")) return;
+  app_open.ShowAdIfAvailable();
+  ++asked;
+}
 
 struct AdmobWorld : sdk_testing::SdkWorld {
   // Started and past AdMob's start-up with its loads done, unless `settle` is false.

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/engine/object.h"
+#include "tests/ads/admob_world.h"
 #include "tests/platform/sdk/sdk_world.h"
 
 namespace {
@@ -32,12 +33,7 @@ TEST(AppOpenManagerThreads, ShowCloseAndLoadAgainCyclesSeeEveryNotificationOnce)
   long frames = 0;
   int asked = 0;
   while (w.count_lines("Closed app open ad") < kCycles && frames < 200000) {
-    // Asked once for each ad loaded, as the splash would. (A second request before
-    // the impression arrives would show the same ad object twice.)
-    if (!w.sdks.game_frozen() && asked < w.count_lines("App open ad loaded")) {
-      manager.ShowAdIfAvailable();
-      ++asked;
-    }
+    admob_testing::ask_once_per_loaded_app_open(w, manager, asked);
     w.step(1, 0.01);
     ++frames;
     std::this_thread::yield();
