@@ -17,7 +17,10 @@ int drops_in(const engine::GameObject& group) {
 void Dampness::on_frame() {
   ui::Image* cover = Cover.get();
   if (!cover) return;
-  if (const engine::GameObject* water = Water.get()) most_drops_ = std::max(most_drops_, drops_in(*water));
+  // Once every spot has held its drop the count can grow no more.
+  const engine::GameObject* water = Water.get();
+  if (water && most_drops_ < static_cast<int>(water->children().size()))
+    most_drops_ = std::max(most_drops_, drops_in(*water));
   dried_ = std::max(dried_, dryness());
   cover->color.a = Darkest * wetness() * (1 - dried_);
 }
