@@ -14,6 +14,18 @@ bool same(const SDL_FPoint& a, const SDL_FPoint& b) { return a.x == b.x && a.y =
 bool same(const SDL_Vertex& a, const SDL_Vertex& b) {
   return same(a.position, b.position) && same(a.color, b.color) && same(a.tex_coord, b.tex_coord);
 }
+
+// The rectangle the vertices from `first` up to `last` span (at least one).
+SDL_FRect bounds_of(const SDL_Vertex* first, const SDL_Vertex* last) {
+  float x0 = first->position.x, x1 = x0, y0 = first->position.y, y1 = y0;
+  for (const SDL_Vertex* v = first + 1; v < last; ++v) {
+    x0 = std::min(x0, v->position.x);
+    x1 = std::max(x1, v->position.x);
+    y0 = std::min(y0, v->position.y);
+    y1 = std::max(y1, v->position.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
 }  // namespace
 
 std::uintptr_t stamp_of(SDL_Texture* texture) {
@@ -92,16 +104,8 @@ bool DrawList::scales_across(const std::vector<SDL_Rect>& parts, std::size_t fro
 void DrawList::add_area(const Call& call, Damage& damage) {
   if (call.kind != Kind::triangles) return damage.add(call.area);
   // Triangle by triangle, so scattered particles damage only where they are.
-  for (std::size_t i = 0; i + 3 <= call.vertices.size(); i += 3) {
-    float x0 = call.vertices[i].position.x, x1 = x0, y0 = call.vertices[i].position.y, y1 = y0;
-    for (std::size_t k = i + 1; k < i + 3; ++k) {
-      x0 = std::min(x0, call.vertices[k].position.x);
-      x1 = std::max(x1, call.vertices[k].position.x);
-      y0 = std::min(y0, call.vertices[k].position.y);
-      y1 = std::max(y1, call.vertices[k].position.y);
-    }
-    damage.add(SDL_FRect{x0, y0, x1 - x0, y1 - y0});
-  }
+  for (std::size_t i = 0; i + 3 <= call.vertices.size(); i += 3)
+    damage.add(bounds_of(call.vertices.data() + i, call.vertices.data() + i + 3));
 }
 
 void DrawList::add_differences(const DrawList& before, Damage& damage) const {
@@ -122,13 +126,9 @@ bool DrawList::touches(const Call& call, const SDL_Rect& rect) {
   const SDL_FRect r{static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w),
                     static_cast<float>(rect.h)};
   if (call.kind != Kind::triangles) return SDL_HasIntersectionF(&call.area, &r);
-  const auto [left, right] = std::minmax_element(call.vertices.begin(), call.vertices.end(),
-                                                 [](const SDL_Vertex& a, const SDL_Vertex& b) { return a.position.x < b.position.x; });
-  const auto [top, bottom] = std::minmax_element(call.vertices.begin(), call.vertices.end(),
-                                                 [](const SDL_Vertex& a, const SDL_Vertex& b) { return a.position.y < b.position.y; });
+  const SDL_FRect tight = bounds_of(call.vertices.data(), call.vertices.data() + call.vertices.size());
   // Widened by a pixel, as the rasteriser may touch the pixel an edge runs through.
-  const SDL_FRect bounds{left->position.x - 1, top->position.y - 1, right->position.x - left->position.x + 2,
-                         bottom->position.y - top->position.y + 2};
+  const SDL_FRect bounds{tight.x - 1, tight.y - 1, tight.w + 2, tight.h + 2};
   return SDL_HasIntersectionF(&bounds, &r);
 }
 
