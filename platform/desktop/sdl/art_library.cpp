@@ -41,6 +41,13 @@ SurfacePtr as_rgba(const SDL_Surface* surface) {
                             : nullptr);
 }
 
+SurfacePtr stretched_rgba(const SDL_Surface& rgba, int width, int height) {
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  // Only read: the source's pixels are the stretch's.
+  if (!out || SDL_SoftStretchLinear(const_cast<SDL_Surface*>(&rgba), nullptr, out.get(), nullptr) != 0) return nullptr;
+  return out;
+}
+
 ArtLibrary::ArtLibrary(std::string root, engine::Log& log) : root_(std::move(root)), log_(log) {}
 
 std::optional<ArtLibrary::Source> ArtLibrary::read_source(const std::string& asset, std::string& error) const {
@@ -117,12 +124,7 @@ SurfacePtr ArtLibrary::load_exact(const std::string& asset, int width, int heigh
   // The bucket the picture is drawn from when scaled, so the two look the same.
   const SDL_Surface* bucket =
       load(asset, s->vector ? raster_width(asset, static_cast<float>(width), static_cast<float>(height)) : 0);
-  if (!bucket) return nullptr;
-  SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-  // Only read: the bucket's pixels are the stretch's source.
-  if (!exact || SDL_SoftStretchLinear(const_cast<SDL_Surface*>(bucket), nullptr, exact.get(), nullptr) != 0)
-    return nullptr;
-  return exact;
+  return bucket ? stretched_rgba(*bucket, width, height) : nullptr;
 }
 
 std::shared_ptr<ui::PixelBuffer> ArtLibrary::pixels(const std::string& asset) {

@@ -23,6 +23,8 @@ namespace desktop {
 int size_bucket(int pixels);
 // The surface in RGBA byte order (R, G, B, A in memory), whatever its format was.
 SurfacePtr as_rgba(const SDL_Surface* surface);
+// The RGBA surface stretched smoothly over exactly width x height, in RGBA; null when it cannot be.
+SurfacePtr stretched_rgba(const SDL_Surface& rgba, int width, int height);
 inline constexpr int kMaxBucket = 4096;
 
 class ArtLibrary {

@@ -184,8 +184,8 @@ bool TextureCache::stretch(Stretched& entry, const ui::PixelBuffer& buffer, int 
   // The buffer's bytes are only read: the surface over them is a source of the stretch.
   SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(buffer.rgba.data()), buffer.width,
                                                        buffer.height, 32, buffer.width * 4, SDL_PIXELFORMAT_RGBA32));
-  SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!source || !stretched || SDL_SoftStretchLinear(source.get(), nullptr, stretched.get(), nullptr) != 0) return false;
+  SurfacePtr stretched = source ? stretched_rgba(*source, width, height) : nullptr;
+  if (!stretched) return false;
   entry.stretched = std::move(stretched);
   const SDL_Surface& s = *entry.stretched;
   return upload_rgba(renderer_, entry.texture, static_cast<const std::uint8_t*>(s.pixels), width, height, s.pitch);
