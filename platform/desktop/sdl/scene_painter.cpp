@@ -79,6 +79,7 @@ void ScenePainter::record(engine::World& world, DrawList& list) {
   texts_.end_frame();
   textures_.end_frame();
   tints_.end_frame();
+  ++frame_;
 }
 
 
@@ -217,11 +218,10 @@ bool ScenePainter::load_cover(MaskedLayer& layer, const std::string& asset, cons
                               const std::optional<SDL_Rect>& exact) {
   // At the pixels it covers once its size holds from one frame to the next; until then at a size bucket.
   const std::pair<int, int> asked = exact ? std::pair{exact->w, exact->h} : std::pair{0, 0};
-  layer.held = exact && layer.asked == asked ? layer.held + 1 : 1;
-  layer.asked = asked;
+  const int held = layer.covered.ask(asked, frame_);
   const int raster = art_.raster_width(asset, quad.width(), quad.height());
   if (art_.is_broken(asset)) return false;
-  const bool at_its_pixels = exact && (layer.size == asked || textures_.take_exact_budget(layer.held, exact->w, exact->h));
+  const bool at_its_pixels = exact && (layer.size == asked || textures_.take_exact_budget(held, exact->w, exact->h));
   const std::pair<int, int> size = at_its_pixels ? asked : std::pair{raster, 0};
   if (!layer.picture || layer.asset != asset || layer.size != size) {
     layer.picture = at_its_pixels ? art_.load_exact(asset, asked.first, asked.second) : as_rgba(art_.load(asset, raster));

@@ -18,6 +18,7 @@
 #include "platform/desktop/sdl/art_library.h"
 #include "platform/desktop/sdl/draw_list.h"
 #include "platform/desktop/sdl/font_library.h"
+#include "platform/desktop/sdl/held_size.h"
 #include "platform/desktop/sdl/quad.h"
 #include "platform/desktop/sdl/text_cache.h"
 #include "platform/desktop/sdl/texture_cache.h"
@@ -54,8 +55,7 @@ class ScenePainter {
   struct MaskedLayer {
     std::string asset;
     std::pair<int, int> size;       // of the picture: {raster width, 0} at a size bucket, or exact pixels
-    std::pair<int, int> asked;      // the exact pixels it covered in the frame before
-    int held = 0;                   // frames running it covered them
+    HeldSize covered;               // the exact pixels it covers, frame after frame
     SurfacePtr picture;  // the element's picture in RGBA, kept while the asset and size stay
     const void* mask = nullptr;
     std::uint64_t mask_revision = 0;
@@ -96,6 +96,7 @@ class ScenePainter {
   TintedTextures tints_;
   TextCache texts_;
   std::map<LayerKey, MaskedLayer> layers_;
+  std::uint64_t frame_ = 0;  // frames recorded
   const engine::Screen* screen_ = nullptr;
   DrawList* list_ = nullptr;  // while recording
 };

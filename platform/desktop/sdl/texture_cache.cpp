@@ -200,18 +200,11 @@ Picture TextureCache::exact_pixels(const std::shared_ptr<ui::PixelBuffer>& buffe
     entry = Stretched{};
     entry.buffer = buffer;
   }
-  const std::pair<int, int> size{width, height};
-  const bool first_ask_this_frame = entry.held == 0 || entry.asked_in != frame_;
-  if (first_ask_this_frame)
-    entry.held = entry.asked == size && entry.asked_in + 1 == frame_ ? entry.held + 1 : 1;
-  else if (entry.asked != size)
-    entry.held = 1;  // drawn at two sizes in one frame: neither holds
-  entry.asked = size;
-  entry.asked_in = frame_;
+  const int held = entry.asked.ask({width, height}, frame_);
   const bool current = entry.texture && entry.stretched && entry.stretched->w == width &&
                        entry.stretched->h == height && entry.revision == buffer->revision;
   if (!current) {
-    if (!take_exact_budget(entry.held, width, height)) return {};
+    if (!take_exact_budget(held, width, height)) return {};
     entry.revision = buffer->revision;
     if (!stretch(entry, *buffer, width, height)) {
       entry.texture.reset();

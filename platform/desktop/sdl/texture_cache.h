@@ -21,6 +21,7 @@
 #include "platform/desktop/masked_picture.h"
 #include "platform/desktop/sdl/art_library.h"
 #include "platform/desktop/sdl/draw_list.h"
+#include "platform/desktop/sdl/held_size.h"
 #include "platform/desktop/sdl/sdl_handles.h"
 #include "platform/ui/sprite.h"
 
@@ -106,9 +107,7 @@ class TextureCache {
     std::uint64_t revision = 0;
     SurfacePtr stretched;  // the texture's pixels, when there is one
     TexturePtr texture;
-    std::pair<int, int> asked{};  // the size asked for in the frame it was last asked for
-    std::uint64_t asked_in = 0;
-    int held = 0;                 // frames running it was asked for at that size
+    HeldSize asked;
   };
   using ExactKey = std::tuple<std::string, int, int>;
   // A texture of the surface in the renderer's format, its opaque core noted.
