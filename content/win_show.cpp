@@ -28,25 +28,24 @@ struct Confetti {
   Vec2 at;
   float direction;
   engine::Color colour;
-  const char* picture;
-  Vec2 size;
+  const char* picture;  // a Level 1 picture, at its own size
 };
 const Confetti kConfetti[] = {
-    {{-760, 560}, -55, {1, 0.55f, 0.7f, 1}, "confetti.svg", {40, 24}},
-    {{760, 560}, -125, {1, 0.85f, 0.35f, 1}, "confetti.svg", {40, 24}},
-    {{0, 600}, -90, {0.55f, 0.9f, 0.75f, 1}, "confetti.svg", {40, 24}},
-    {{-700, 580}, -60, {0.6f, 0.7f, 1, 1}, "confetti_dot.svg", {24, 24}},
-    {{700, 580}, -120, {0.8f, 0.6f, 1, 1}, "confetti_square.svg", {24, 24}},
-    {{-120, 620}, -95, {1, 0.7f, 0.4f, 1}, "confetti_square.svg", {24, 24}},
-    {{-300, 620}, -80, {1, 0.9f, 0.5f, 1}, "sparkle.svg", {64, 64}},
-    {{300, 620}, -100, {1, 0.6f, 0.75f, 1}, "sparkle.svg", {64, 64}},
+    {{-760, 560}, -55, {1, 0.55f, 0.7f, 1}, "confetti.svg"},
+    {{760, 560}, -125, {1, 0.85f, 0.35f, 1}, "confetti.svg"},
+    {{0, 600}, -90, {0.55f, 0.9f, 0.75f, 1}, "confetti.svg"},
+    {{-700, 580}, -60, {0.6f, 0.7f, 1, 1}, "confetti_dot.svg"},
+    {{700, 580}, -120, {0.8f, 0.6f, 1, 1}, "confetti_square.svg"},
+    {{-120, 620}, -95, {1, 0.7f, 0.4f, 1}, "confetti_square.svg"},
+    {{-300, 620}, -80, {1, 0.9f, 0.5f, 1}, "sparkle.svg"},
+    {{300, 620}, -100, {1, 0.6f, 0.75f, 1}, "sparkle.svg"},
 };
 constexpr std::uint64_t kFirstConfettiSeed = 21;
 constexpr std::uint64_t kSparkleSeed = 40;
 
 fx::ParticleSystem& add_strips(engine::World& world, GameObject& parent, const Confetti& c, std::uint64_t seed) {
   auto& burst = kit::element(world, "Confetti", parent, c.at, {0, 0}).add<fx::ParticleSystem>();
-  burst.sprite = {std::string("level1/") + c.picture, c.size};
+  burst.sprite = level1_sprite(c.picture);
   burst.start_color = c.colour;
   burst.direction_degrees = c.direction;
   burst.spread_degrees = 50;
@@ -63,7 +62,7 @@ fx::ParticleSystem& add_strips(engine::World& world, GameObject& parent, const C
 
 fx::ParticleSystem& add_sparkle_burst(engine::World& world, GameObject& parent, Vec2 at) {
   auto& burst = kit::element(world, "Sparkles", parent, at, {0, 0}).add<fx::ParticleSystem>();
-  burst.sprite = {"level1/sparkle.svg", {64, 64}};
+  burst.sprite = level1_sprite("sparkle.svg");
   burst.start_color = {1, 0.95f, 0.6f, 1};
   burst.emit_radius = 120;
   burst.start_speed = 420;
