@@ -66,8 +66,6 @@ bool DrawList::Call::operator==(const Call& other) const {
                     [](const SDL_Vertex& a, const SDL_Vertex& b) { return same(a, b); });
 }
 
-bool DrawList::operator==(const DrawList& other) const { return calls_ == other.calls_; }
-
 std::size_t DrawList::common_start(const DrawList& other) const {
   const std::size_t shorter = std::min(calls_.size(), other.calls_.size());
   return static_cast<std::size_t>(

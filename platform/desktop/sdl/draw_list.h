@@ -60,7 +60,6 @@ class DrawList {
   // Adds to `damage` where this frame may look different from `before`: the
   // areas of the commands that differ, command by command, in both frames.
   void add_differences(const DrawList& before, Damage& damage) const;
-  bool operator==(const DrawList& other) const;
 
  private:
   enum class Kind { copy, fill, triangles };

@@ -20,7 +20,9 @@ bool FramePainter::record(engine::World& world) {
   frame_.clear();
   scene_.record(world, frame_);
   ads_.record(world, frame_);
-  return !std::exchange(recorded_, true) || !(frame_ == previous_);
+  stable_ = frame_.common_start(previous_);
+  const bool same = stable_ == frame_.size() && stable_ == previous_.size();
+  return !std::exchange(recorded_, true) || !same;
 }
 
 bool FramePainter::fits(const TexturePtr& texture, const engine::Screen& screen) {
@@ -55,8 +57,7 @@ void FramePainter::update_layer(const engine::Screen& screen) {
     kept_.clear();
     wait_ = std::min(wait_ * 2, kLongestWait);
   }
-  const std::size_t stable = frame_.common_start(previous_);
-  unchanged_ = counted_ == 0 ? stable : std::min(unchanged_, stable);
+  unchanged_ = counted_ == 0 ? stable_ : std::min(unchanged_, stable_);
   if (++counted_ < (kept_.empty() ? wait_ : kLayerFrames)) return;
   counted_ = 0;
   if (!kept_.empty()) wait_ = std::max(kLayerFrames, wait_ / 2);

@@ -66,6 +66,7 @@ class FramePainter {
   bool target_keeps_pixels_;
   DrawList frame_;
   DrawList previous_;
+  std::size_t stable_ = 0;  // the first commands the frame shares with the one recorded before
   bool recorded_ = false;
   TexturePtr canvas_;        // when the target does not keep its pixels
   DrawList drawn_;           // the commands of the frame on the target (or canvas)
