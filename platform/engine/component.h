@@ -58,11 +58,11 @@ class Component {
 
   World& world() const { return *world_; }
   GameObject& object() const;
-  ObjectRef object_ref() const { return {world_id_, object_id_}; }
+  ObjectRef object_ref() const { return {id_of(*world_), object_id_}; }
   SlotId id() const { return id_; }
   template <class T>
   Ref<T> self() const {
-    return Ref<T>(world_id_, id_);
+    return Ref<T>(id_of(*world_), id_);
   }
 
   bool enabled() const { return enabled_; }
@@ -116,7 +116,6 @@ class Component {
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
   World* world_ = nullptr;
-  WorldId world_id_;
   SlotId id_;
   SlotId object_id_;
   bool enabled_ = true;

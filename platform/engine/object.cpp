@@ -8,8 +8,8 @@
 
 namespace engine {
 
-GameObject::GameObject(World& world, WorldId world_id, SlotId id, std::string name)
-    : world_(&world), world_id_(world_id), id_(id), name_(std::move(name)) {}
+GameObject::GameObject(World& world, SlotId id, std::string name)
+    : world_(&world), id_(id), name_(std::move(name)) {}
 
 void GameObject::attach(std::unique_ptr<Component> component) { world_->attach_component(*this, std::move(component)); }
 

@@ -21,12 +21,12 @@ struct Transform {
 
 class GameObject {
  public:
-  GameObject(World& world, WorldId world_id, SlotId id, std::string name);
+  GameObject(World& world, SlotId id, std::string name);
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
 
   World& world() const { return *world_; }
-  ObjectRef ref() const { return {world_id_, id_}; }
+  ObjectRef ref() const { return {id_of(*world_), id_}; }
   const std::string& name() const { return name_; }
   void set_name(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
@@ -113,7 +113,6 @@ class GameObject {
   }
 
   World* world_;
-  WorldId world_id_;
   SlotId id_;
   std::string name_;
   std::string tag_;

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+WorldId id_of(const World& world) { return world.id(); }
+
 World::World() {
   trace_.set_clock(&time_);
   log_.add_sink([this](LogLevel level, const std::string& text) {

@@ -38,7 +38,7 @@ SlotId remap_component(WorldId world, SlotId id) {
 
 GameObject& World::create_object(std::string name, GameObject* parent) {
   const SlotId id = objects_.reserve();
-  auto made = std::make_unique<GameObject>(*this, id_, id, std::move(name));
+  auto made = std::make_unique<GameObject>(*this, id, std::move(name));
   GameObject& o = *made;
   objects_.place(id, std::move(made));
   o.parent_ = parent;
@@ -60,7 +60,6 @@ void World::attach_component(GameObject& object, std::unique_ptr<Component> comp
 // Gives a component its identity in slot `id`, on `object`, in the creation order.
 Component& World::place_component(GameObject& object, SlotId id, std::unique_ptr<Component> component) {
   component->world_ = this;
-  component->world_id_ = id_;
   component->id_ = id;
   component->object_id_ = object.id_;
   Component& c = *component;
@@ -127,7 +126,7 @@ GameObject& World::instantiate(const GameObject& source, GameObject* parent) {
 
 GameObject& World::copy_subtree(const GameObject& source, GameObject* parent, CopyPlan& plan) {
   const SlotId id = plan.objects.at(source.id_.key());
-  auto made = std::make_unique<GameObject>(*this, id_, id, source.name_);
+  auto made = std::make_unique<GameObject>(*this, id, source.name_);
   GameObject& o = *made;
   objects_.place(id, std::move(made));
   o.tag_ = source.tag_;

@@ -17,6 +17,9 @@ struct WorldId {
   constexpr bool operator==(const WorldId&) const = default;
 };
 
+// The id a living world is known by in the table (what its handles name).
+WorldId id_of(const World& world);
+
 namespace detail {
 // Called by the world itself when it is made and when it goes.
 WorldId register_world(World& world);
