@@ -16,7 +16,7 @@
 #include "content/back_key.h"
 #include "content/promotion.h"
 #include "content/scenes.h"
-#include "platform/desktop/excerpt.h"
+#include "platform/engine/excerpt.h"
 #include "platform/desktop/runner.h"
 #include "platform/desktop/script.h"
 #include "platform/desktop/trace_file.h"
@@ -66,14 +66,14 @@ bool same_file(const std::filesystem::path& a, const std::filesystem::path& b) {
 void refuse_trace_over_the_store(const std::string& trace_file, const std::string& data_dir) {
   for (const std::string& store_file : engine::PreferenceStore::files_of(preferences_file(data_dir)))
     if (same_file(trace_file, store_file))
-      throw app::OptionsError("--trace: " + desktop::excerpt(trace_file) + " is a file of the preference store");
+      throw app::OptionsError("--trace: " + engine::excerpt(trace_file) + " is a file of the preference store");
 }
 
 std::shared_ptr<const desktop::TraceFile> open_trace(engine::World& world, const std::string& file) {
   if (file.empty()) return nullptr;
   auto trace = desktop::TraceFile::open(world.trace(), file,
                                         [&world](const std::string& message) { world.log().error(message); });
-  if (!trace) throw app::OptionsError("--trace: cannot write " + desktop::excerpt(file));
+  if (!trace) throw app::OptionsError("--trace: cannot write " + engine::excerpt(file));
   return trace;
 }
 
@@ -105,7 +105,7 @@ int first_scene(engine::World& world, const std::string& name) {
   std::string known;
   for (int i = 0; const engine::SceneEntry* e = world.scenes().at(i); ++i)
     known += (known.empty() ? "" : ", ") + e->name;
-  throw app::OptionsError("--scene: no scene named '" + desktop::excerpt(name) + "' (scenes: " + known + ")");
+  throw app::OptionsError("--scene: no scene named '" + engine::excerpt(name) + "' (scenes: " + known + ")");
 }
 
 int run(const app::Options& options) {

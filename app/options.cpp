@@ -9,7 +9,7 @@
 
 #include "app/players/finger_plan.h"
 #include "app/script_file.h"
-#include "platform/desktop/excerpt.h"
+#include "platform/engine/excerpt.h"
 #include "platform/net/url_opener.h"
 
 namespace app {
@@ -21,7 +21,7 @@ double seconds_value(const std::string& option, const std::string& text, bool al
   if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 ||
       (!allow_zero && value == 0))
     throw OptionsError(option + " needs a number of seconds" + (allow_zero ? "" : " above 0") + ", not '" +
-                       desktop::excerpt(text) + "'");
+                       engine::excerpt(text) + "'");
   return value;
 }
 
@@ -36,7 +36,7 @@ double fixed_step_value(const std::string& text) {
   const double value = seconds_value("--fixed-dt", text, false);
   if (value < kMinFixedStep)
     throw OptionsError("--fixed-dt needs at least " + number_text(kMinFixedStep) + " s, not '" +
-                       desktop::excerpt(text) + "'");
+                       engine::excerpt(text) + "'");
   return value;
 }
 
@@ -46,13 +46,13 @@ int side_value(const std::string& text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || value <= 0 || value > kMaxScreenSide)
     throw OptionsError("--size needs a size like 1280x720, each side from 1 to " + std::to_string(kMaxScreenSide) +
-                       " pixels, not '" + desktop::excerpt(text) + "'");
+                       " pixels, not '" + engine::excerpt(text) + "'");
   return value;
 }
 
 void size_value(const std::string& text, desktop::RunSettings& run) {
   const auto x = text.find('x');
-  if (x == std::string::npos) throw OptionsError("--size needs WIDTHxHEIGHT, not '" + desktop::excerpt(text) + "'");
+  if (x == std::string::npos) throw OptionsError("--size needs WIDTHxHEIGHT, not '" + engine::excerpt(text) + "'");
   run.width = side_value(text.substr(0, x));
   run.height = side_value(text.substr(x + 1));
 }
@@ -60,7 +60,7 @@ void size_value(const std::string& text, desktop::RunSettings& run) {
 desktop::TimedScreenshot screenshot_value(const std::string& text) {
   const auto colon = text.find(':');
   if (colon == std::string::npos || colon + 1 >= text.size())
-    throw OptionsError("--screenshot-at needs SECONDS:FILE, not '" + desktop::excerpt(text) + "'");
+    throw OptionsError("--screenshot-at needs SECONDS:FILE, not '" + engine::excerpt(text) + "'");
   return {seconds_value("--screenshot-at", text.substr(0, colon), true), text.substr(colon + 1)};
 }
 
@@ -69,13 +69,13 @@ sdk::AdsProfile ads_value(const std::string& text) {
     return sdk::read_ads_profile(text);
   } catch (const sdk::AdsProfileError& e) {
     // The profile's own words quote what it refused, maybe at length.
-    throw OptionsError(desktop::excerpt(e.what()));
+    throw OptionsError(engine::excerpt(e.what()));
   }
 }
 
 // An empty value ('') is as good as none.
 const std::string& non_empty(const std::string& option, const std::string& value) {
-  if (value.empty()) throw OptionsError(desktop::excerpt(option) + " needs a value, not an empty one");
+  if (value.empty()) throw OptionsError(engine::excerpt(option) + " needs a value, not an empty one");
   return value;
 }
 
@@ -106,7 +106,7 @@ const std::map<std::string, Valued>& valued() {
       {"--scene", [](Options& o, const std::string& v) { o.scene = v; }},
       {"--promo-base", [](Options& o, const std::string& v) {
          if (!net::is_openable_url(v))
-           throw OptionsError("--promo-base needs an http or https address, not '" + desktop::excerpt(v) + "'");
+           throw OptionsError("--promo-base needs an http or https address, not '" + engine::excerpt(v) + "'");
          o.promo_base = v;
        }},
   };
@@ -117,17 +117,17 @@ const std::map<std::string, Valued>& valued() {
 void check_player_options(const Options& o, const desktop::AutoplayRegistry& players) {
   if (o.autoplay.empty()) {
     if (!o.player_options.empty())
-      throw OptionsError("unknown option --" + desktop::excerpt(o.player_options.begin()->first));
+      throw OptionsError("unknown option --" + engine::excerpt(o.player_options.begin()->first));
     return;
   }
   const desktop::AutoplayEntry* entry = players.find(o.autoplay);
   if (!entry)
-    throw OptionsError("--autoplay: no built-in player named '" + desktop::excerpt(o.autoplay) + "' (see --help)");
+    throw OptionsError("--autoplay: no built-in player named '" + engine::excerpt(o.autoplay) + "' (see --help)");
   for (const auto& [name, value] : o.player_options) {
     bool taken = false;
     for (const std::string& accepted : entry->options) taken = taken || accepted == name;
     if (!taken)
-      throw OptionsError("unknown option --" + desktop::excerpt(name) + " (player '" + o.autoplay +
+      throw OptionsError("unknown option --" + engine::excerpt(name) + " (player '" + o.autoplay +
                          "' does not take it)");
   }
 }
@@ -149,8 +149,8 @@ Options parse_options(const std::vector<std::string>& args, const desktop::Autop
       continue;
     }
     if (arg.rfind("--", 0) != 0 || arg.size() == 2)
-      throw OptionsError("unexpected argument '" + desktop::excerpt(arg) + "'");
-    if (!has_value) throw OptionsError("unknown option " + desktop::excerpt(arg));
+      throw OptionsError("unexpected argument '" + engine::excerpt(arg) + "'");
+    if (!has_value) throw OptionsError("unknown option " + engine::excerpt(arg));
     o.player_options[arg.substr(2)] = non_empty(arg, args[++i]);
   }
   check_player_options(o, players);

@@ -6,7 +6,7 @@
 
 #include "app/players/gestures.h"
 #include "app/players/scene_reading.h"
-#include "platform/desktop/excerpt.h"
+#include "platform/engine/excerpt.h"
 
 namespace players {
 
@@ -48,7 +48,7 @@ std::unique_ptr<desktop::AutoPlayer> GalleryTour::make(const desktop::PlayerOpti
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), presses);
     if (error != std::errc() || end != text.data() + text.size() || presses < 1 || presses > kMaxPresses)
       throw std::invalid_argument("--presses needs a whole number from 1 to " + std::to_string(kMaxPresses) +
-                                  ", not '" + desktop::excerpt(text) + "'");
+                                  ", not '" + engine::excerpt(text) + "'");
   }
   return std::make_unique<GalleryTour>(presses);
 }

@@ -7,7 +7,7 @@
 #include "app/players/gestures.h"
 #include "app/players/scene_reading.h"
 #include "game/SceneNames.h"
-#include "platform/desktop/excerpt.h"
+#include "platform/engine/excerpt.h"
 
 namespace players {
 
@@ -35,7 +35,7 @@ int whole_number(const desktop::PlayerOptions& options, const std::string& name,
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || value < 0 || value >= below)
     throw std::invalid_argument("--" + name + " needs a whole number from 0 to " + std::to_string(below - 1) +
-                                ", not '" + desktop::excerpt(text) + "'");
+                                ", not '" + engine::excerpt(text) + "'");
   return value;
 }
 

@@ -9,7 +9,7 @@
 #include "app/players/gestures.h"
 #include "app/players/level2_steps.h"
 #include "app/players/scene_reading.h"
-#include "platform/desktop/excerpt.h"
+#include "platform/engine/excerpt.h"
 
 namespace players {
 
@@ -36,7 +36,7 @@ int pouch_option(const desktop::PlayerOptions& options) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || value < 0 || value >= kPouches)
     throw std::invalid_argument("--pouch needs a whole number from 0 to " + std::to_string(kPouches - 1) + ", not '" +
-                                desktop::excerpt(text) + "'");
+                                engine::excerpt(text) + "'");
   return value;
 }
 

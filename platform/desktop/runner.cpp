@@ -6,7 +6,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/desktop/excerpt.h"
+#include "platform/engine/excerpt.h"
 #include "platform/desktop/front_end_module.h"
 #include "platform/desktop/scene_dump.h"
 #include "platform/engine/time.h"
@@ -112,7 +112,7 @@ double Runner::next_dt() {
 
 void Runner::drop_screenshots_left() {
   for (const TimedScreenshot& shot : pending_shots_)
-    world_.log().error("Screenshot " + excerpt(shot.file) + " not taken: the run ended at " +
+    world_.log().error("Screenshot " + engine::excerpt(shot.file) + " not taken: the run ended at " +
                        seconds_text(world_.time().game_time) + " s, before its time of " + seconds_text(shot.at) +
                        " s");
   if (!pending_shots_.empty()) parts_->screenshot_failed = true;

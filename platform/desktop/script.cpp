@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "platform/desktop/excerpt.h"
+#include "platform/engine/excerpt.h"
 
 namespace desktop {
 
@@ -59,7 +59,7 @@ struct LineParser {
     for (const auto& [key, value] : command.items()) {
       bool known = false;
       for (const char* a : allowed) known = known || key == a;
-      if (!known) fail("unexpected \"" + excerpt(key) + "\"");
+      if (!known) fail("unexpected \"" + engine::excerpt(key) + "\"");
     }
   }
 
@@ -149,7 +149,7 @@ std::vector<ScriptStep> parse_script_line(const std::string& text, int line) {
   if (!command.is_object() || command.empty()) throw ScriptError(line, "a command must be a JSON object");
   for (const auto& [name, build] : builders())
     if (command.contains(name)) return build(LineParser{command, line});
-  throw ScriptError(line, "unknown command \"" + excerpt(command.begin().key()) + "\"");
+  throw ScriptError(line, "unknown command \"" + engine::excerpt(command.begin().key()) + "\"");
 }
 
 std::vector<ScriptStep> parse_script(std::istream& in) {

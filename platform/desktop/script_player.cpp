@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "platform/desktop/excerpt.h"
+#include "platform/engine/excerpt.h"
 #include "platform/desktop/scene_dump.h"
 #include "platform/engine/object.h"
 #include "platform/engine/time.h"
@@ -41,7 +41,7 @@ void ScriptPlayer::fail(engine::World& world, const ScriptStep& step, int code, 
 std::optional<engine::Vec2> ScriptPlayer::resolve(engine::World& world, const ScriptStep& step) {
   if (step.target.point) return step.target.point;
   if (const engine::GameObject* object = world.find(step.target.path)) return object_centre(*object);
-  fail(world, step, kExitBadScript, "no object \"" + excerpt(step.target.path) + "\"");
+  fail(world, step, kExitBadScript, "no object \"" + engine::excerpt(step.target.path) + "\"");
   return std::nullopt;
 }
 
@@ -49,7 +49,7 @@ bool ScriptPlayer::wait_for(engine::World& world, const ScriptStep& step) {
   const engine::GameObject* object = world.find(step.target.path);
   if (object && object->active_in_hierarchy()) return true;
   if (world.time().game_time - step_start_time_ + engine::kTimeTolerance >= kWaitForLimit) {
-    const std::string path = excerpt(step.target.path);
+    const std::string path = engine::excerpt(step.target.path);
     fail(world, step, kExitWaitTimedOut,
          "\"" + path + "\" was not there and active within " + std::to_string(int(kWaitForLimit)) + " s");
   }

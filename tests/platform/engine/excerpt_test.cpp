@@ -1,5 +1,5 @@
 // What error lines quote of the input they refuse: one line, a few hundred characters at most.
-#include "platform/desktop/excerpt.h"
+#include "platform/engine/excerpt.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@ struct ExcerptCase {
 
 class ExcerptTest : public ::testing::TestWithParam<ExcerptCase> {};
 
-TEST_P(ExcerptTest, KeepsTheTextOnOneShortLine) { EXPECT_EQ(desktop::excerpt(GetParam().text), GetParam().shown); }
+TEST_P(ExcerptTest, KeepsTheTextOnOneShortLine) { EXPECT_EQ(engine::excerpt(GetParam().text), GetParam().shown); }
 
-const std::string kLimit(desktop::kExcerptLength, 'a');
+const std::string kLimit(engine::kExcerptLength, 'a');
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ExcerptTest,
@@ -29,8 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExcerptCase{"OtherControlsInHex", std::string("x\0y\x1b\x7f", 5), "x\\x00y\\x1b\\x7f"},
                       ExcerptCase{"LettersOfSeveralBytesKept", "caf\xc3\xa9", "caf\xc3\xa9"},
                       // An "é" across the limit is left out whole rather than cut in two.
-                      ExcerptCase{"NoLetterCutInTwo", std::string(desktop::kExcerptLength - 1, 'a') + "\xc3\xa9z",
-                                  std::string(desktop::kExcerptLength - 1, 'a') + "... (202 characters)"}),
+                      ExcerptCase{"NoLetterCutInTwo", std::string(engine::kExcerptLength - 1, 'a') + "\xc3\xa9z",
+                                  std::string(engine::kExcerptLength - 1, 'a') + "... (202 characters)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

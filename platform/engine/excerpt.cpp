@@ -1,8 +1,8 @@
-#include "platform/desktop/excerpt.h"
+#include "platform/engine/excerpt.h"
 
 #include <cstdio>
 
-namespace desktop {
+namespace engine {
 
 namespace {
 void append_escaped(std::string& out, char c) {
@@ -38,4 +38,4 @@ std::string excerpt(std::string_view text) {
   return out;
 }
 
-}  // namespace desktop
+}  // namespace engine

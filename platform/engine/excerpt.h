@@ -1,4 +1,4 @@
-// What an error line quotes of the input it refuses (an option's value, a script's
+// What a log line quotes of outside text (an option's value, a script's
 // word, a path): on one line, and at most a few hundred characters of it.
 #pragma once
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace desktop {
+namespace engine {
 
 inline constexpr std::size_t kExcerptLength = 200;  // characters of the input kept
 
@@ -14,4 +14,4 @@ inline constexpr std::size_t kExcerptLength = 200;  // characters of the input k
 // (\n, \t, \xNN), cut after kExcerptLength characters with a note of the full length.
 std::string excerpt(std::string_view text);
 
-}  // namespace desktop
+}  // namespace engine
