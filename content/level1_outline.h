@@ -5,12 +5,13 @@
 
 #include <vector>
 
+#include "game/Catalogue.h"
 #include "platform/engine/math.h"
 #include "platform/surfaces/shape.h"
 
 namespace content::level1_outline {
 
-inline constexpr int kPouches = 4;
+using catalogue::kPouches;
 // Every pouch picture lines up in this box of art units; the pouch is drawn
 // kPouchScale times larger, so it fills the workbench.
 inline constexpr engine::Vec2 kArtSize{520, 420};

@@ -13,6 +13,7 @@
 #include "content/level_scene.h"
 #include "content/scene_kit.h"
 #include "content/sound_clips.h"
+#include "game/Catalogue.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -30,7 +31,7 @@ class StopWatch;
 namespace content::level1_parts {
 
 inline constexpr int kSteps = 7;
-inline constexpr int kDesigns = 12;
+using catalogue::kDesigns;
 inline constexpr int kDesignsWithSticker = 10;  // designs 10 and 11 have none
 inline constexpr int kDesignWithoutKeyChain = 5;
 

@@ -7,6 +7,7 @@
 #include "content/promotion.h"
 #include "content/scene_builders.h"
 #include "game/BackStep.h"
+#include "game/Catalogue.h"
 #include "game/ChangeMenu.h"
 #include "game/DialogueManager.h"
 #include "game/FadeInOut.h"
@@ -34,8 +35,8 @@ using engine::World;
 
 namespace {
 
-constexpr int kPouches = 4;
-constexpr int kDesigns = 12;
+using catalogue::kDesigns;
+using catalogue::kPouches;
 // Designs the player has from the start; the others unlock through a rewarded ad.
 constexpr bool kFreeDesign[kDesigns] = {true, true, true, false, false, true, false, false, false, false, true, false};
 constexpr int kDesignLockIds = 100;  // design n locks under ID 100 + n

@@ -6,6 +6,7 @@
 
 #include "app/players/gestures.h"
 #include "app/players/scene_reading.h"
+#include "game/Catalogue.h"
 #include "game/SceneNames.h"
 #include "platform/engine/excerpt.h"
 
@@ -15,8 +16,8 @@ using engine::GameObject;
 using engine::World;
 
 namespace {
-constexpr int kDesigns = 12;
-constexpr int kPouches = 4;
+using catalogue::kDesigns;
+using catalogue::kPouches;
 // A locked design: how often it is tapped for a rewarded ad, and how long each
 // tap waits for its lock to go (game time, which stands while an ad shows).
 // The game takes turns between two kinds of rewarded ad, and a video that fails

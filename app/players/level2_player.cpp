@@ -9,6 +9,7 @@
 #include "app/players/gestures.h"
 #include "app/players/level2_steps.h"
 #include "app/players/scene_reading.h"
+#include "game/Catalogue.h"
 #include "platform/engine/excerpt.h"
 
 namespace players {
@@ -17,7 +18,7 @@ using engine::GameObject;
 using engine::World;
 
 namespace {
-constexpr int kPouches = 4;
+using catalogue::kPouches;
 const char* const kLeftMenu = "Canvas/Menu/LeftMenu";
 const std::string kButtons = "Canvas/Menu/LeftMenu/Panel/Buttons/";
 const char* const kNext = "Canvas/Show/Level2";
