@@ -6,6 +6,7 @@
 
 #include "app/players/gestures.h"
 #include "app/players/scene_reading.h"
+#include "content/scene_paths.h"
 #include "game/Catalogue.h"
 #include "game/SceneNames.h"
 #include "platform/engine/excerpt.h"
@@ -24,9 +25,6 @@ using catalogue::kPouches;
 // to show on one network comes from the other at the next turn but one.
 constexpr int kUnlockTries = 4;
 constexpr double kRewardWait = 3;
-const char* const kLeftMenu = "Canvas/Menu/LeftMenu";
-const char* const kStepButtons = "Canvas/Menu/LeftMenu/Panel/Buttons";
-const char* const kNext = "Canvas/Show/Level1";
 
 int whole_number(const desktop::PlayerOptions& options, const std::string& name, int below) {
   const auto it = options.find(name);
@@ -44,12 +42,12 @@ int whole_number(const desktop::PlayerOptions& options, const std::string& name,
 // (the step that is due, or Done); null while none or, before the level has
 // set the menu up, several do.
 const GameObject* due_button(const World& world) {
-  const GameObject* menu = shown(world, kStepButtons);
+  const GameObject* menu = shown(world, scene_paths::kStepButtons);
   return menu ? only_clickable_child(*menu) : nullptr;
 }
 
 // The menu slides in when a step comes due; its buttons are tapped once it stands still.
-bool menu_at_rest(const World& world) { return !tween_playing(found(world, kLeftMenu), "Open"); }
+bool menu_at_rest(const World& world) { return !tween_playing(found(world, scene_paths::kLeftMenu), "Open"); }
 }  // namespace
 
 Level1Player::Level1Player(level1_play::Choice choice) : choice_(choice) {}
@@ -80,8 +78,8 @@ void Level1Player::watch_ad_overlay(World& world) {
 }
 
 void Level1Player::plan_menus() {
-  const std::string play = "Canvas/StartPanel/Play";
-  const std::string pouch = "Canvas/PouchPanel/Pouch" + std::to_string(choice_.pouch);
+  const std::string play = scene_paths::kPlay;
+  const std::string pouch = scene_paths::pouch_tile(choice_.pouch);
   wait_until_shown(plan_, play, "the main menu");
   tap_uncovered(plan_, centre_of(play));
   wait_until_shown(plan_, pouch, "the pouch choice");
@@ -132,7 +130,7 @@ void Level1Player::plan_unlock(FingerPlan& plan, int attempt) const {
   });
 }
 
-std::string Level1Player::design_path() const { return "Canvas/DesignPanel/Design" + std::to_string(choice_.design); }
+std::string Level1Player::design_path() const { return scene_paths::design_tile(choice_.design); }
 
 void Level1Player::plan_due_step(FingerPlan& plan) {
   wait_until(
@@ -156,8 +154,8 @@ void Level1Player::plan_due_step(FingerPlan& plan) {
 
 // After Done: the show runs, and Next is tapped once it is there and no ad covers it.
 void Level1Player::plan_finish(FingerPlan& plan) {
-  wait_until_shown(plan, kNext, "the Next button");
-  tap_uncovered(plan, centre_of(kNext));
+  wait_until_shown(plan, scene_paths::kLevel1Next, "the Next button");
+  tap_uncovered(plan, centre_of(scene_paths::kLevel1Next));
   plan.then([this](World&, FingerPlan&) { finished_ = true; });
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/players/cleaning_gestures.h"
 #include "app/players/scene_reading.h"
+#include "content/scene_paths.h"
 
 namespace players::level1_play {
 
@@ -24,19 +25,18 @@ constexpr float kCutterHandle = 80;     // held this far above the cutter's midd
 constexpr double kDotSeconds = 0.05;
 
 // The scene's objects the player looks at (canvas paths).
-const char* const kTools = "Canvas/Tools/";
 const char* const kTowelChoice = "Canvas/Displays/TowelBar/Towel1";  // the second towel is free
 const char* const kCuttingArea = "Canvas/Workbench/Fabric";
 const char* const kPressBar = "Canvas/Displays/PressProgress/Bar/Frame";
 
 using Play = std::function<void(World&, FingerPlan&, const Choice&)>;
 
-GameObject& tool(const World& world, const std::string& name) { return found(world, kTools + name); }
+GameObject& tool(const World& world, const std::string& name) { return found(world, scene_paths::tool(name)); }
 ObjectRef tool_ref(const World& world, const std::string& name) { return tool(world, name).ref(); }
 
 // The chosen pouch's work area, and a panel or object in it.
 GameObject& work_area(const World& world, const Choice& c, const std::string& part) {
-  return found(world, "Canvas/Workbench/Case" + std::to_string(c.pouch) + "/" + part);
+  return found(world, scene_paths::work_area(c.pouch, part));
 }
 
 std::vector<ObjectRef> water_spots(const World& world, const Choice& c) {
@@ -139,13 +139,13 @@ void attach(World& world, FingerPlan& plan, const std::string& item_path, const 
 }
 
 void keychain(World& world, FingerPlan& plan, const Choice& c) {
-  attach(world, plan, kTools + std::string("KeyChains/KeyChain") + std::to_string(c.design),
-         "Canvas/Workbench/Case" + std::to_string(c.pouch) + "/KeyChainPanel/KeyChainDefault");
+  attach(world, plan, scene_paths::tool("KeyChains/KeyChain" + std::to_string(c.design)),
+         scene_paths::work_area(c.pouch, "KeyChainPanel/KeyChainDefault"));
 }
 
 void sticker(World& world, FingerPlan& plan, const Choice& c) {
-  attach(world, plan, kTools + std::string("Stickers/Sticker") + std::to_string(c.design),
-         "Canvas/Workbench/Case" + std::to_string(c.pouch) + "/StickerPanel/StickerDefault");
+  attach(world, plan, scene_paths::tool("Stickers/Sticker" + std::to_string(c.design)),
+         scene_paths::work_area(c.pouch, "StickerPanel/StickerDefault"));
 }
 
 // By the name of the step's button in the left menu.

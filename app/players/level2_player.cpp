@@ -9,7 +9,9 @@
 #include "app/players/gestures.h"
 #include "app/players/level2_steps.h"
 #include "app/players/scene_reading.h"
+#include "content/scene_paths.h"
 #include "game/Catalogue.h"
+#include "game/SceneNames.h"
 #include "platform/engine/excerpt.h"
 
 namespace players {
@@ -19,9 +21,6 @@ using engine::World;
 
 namespace {
 using catalogue::kPouches;
-const char* const kLeftMenu = "Canvas/Menu/LeftMenu";
-const std::string kButtons = "Canvas/Menu/LeftMenu/Panel/Buttons/";
-const char* const kNext = "Canvas/Show/Level2";
 const std::array<const char*, 3> kPreparation = {"WashButton", "TowelButton", "BrushButton"};
 // The decorating tools in the order the player uses them: six first uses.
 const std::array<const char*, 6> kDecorating = {"PaintButton",    "GlitterButton",  "PatternsButton",
@@ -43,14 +42,14 @@ int pouch_option(const desktop::PlayerOptions& options) {
 
 // The menu slides in when a step comes due; its buttons are tapped once it stands still.
 bool menu_ready(const World& world) {
-  return !tween_playing(found(world, kLeftMenu), "Open") && !ad_overlay_up(world);
+  return !tween_playing(found(world, scene_paths::kLeftMenu), "Open") && !ad_overlay_up(world);
 }
 
 // The preparation step that is due: the one button of the menu that takes a click
 // (before the level has set the menu up, all do), showing no marker yet (the
 // marker stays on the step in progress until the next one is due).
 const GameObject* due_step(const World& world) {
-  const GameObject* column = shown(world, kButtons.substr(0, kButtons.size() - 1));
+  const GameObject* column = shown(world, scene_paths::kStepButtons);
   if (!column) return nullptr;
   const GameObject* due = only_clickable_child(*column);
   const bool preparation =
@@ -83,10 +82,10 @@ void Level2Player::before_frame(World& world) {
 }
 
 void Level2Player::plan_level2() {
-  const std::string pouch = "Canvas/PouchPanel/Pouch" + std::to_string(pouch_);
+  const std::string pouch = scene_paths::pouch_tile(pouch_);
   wait_until_shown(plan_, pouch, "the pouch choice");
   tap_uncovered(plan_, centre_of(pouch));
-  wait_until(plan_, [](World& w) { return w.scene_name() == "Level2"; }, "Level 2");
+  wait_until(plan_, [](World& w) { return w.scene_name() == scene_names::kLevel2; }, "Level 2");
   plan_.then([this](World&, FingerPlan& p) { plan_due_step(p); });
 }
 
@@ -110,7 +109,7 @@ void Level2Player::plan_due_step(FingerPlan& plan) {
 // Each tool once the menu takes a switch again; items differ with the pouch.
 void Level2Player::plan_decorating(FingerPlan& plan) {
   for (std::size_t k = 0; k < kDecorating.size(); ++k) {
-    const std::string button = kButtons + kDecorating[k];
+    const std::string button = scene_paths::step_button(kDecorating[k]);
     wait_until(plan, [button](World& w) { return menu_ready(w) && clickable(found(w, button)); },
                "the decorating menu");
     plan.then([button](World& w, FingerPlan&) { w.log().info("autoplay: tool " + found(w, button).name()); });
@@ -124,11 +123,11 @@ void Level2Player::plan_decorating(FingerPlan& plan) {
 // Done comes with the sixth first use; the show runs, and Next is tapped once it
 // is there and no ad covers it.
 void Level2Player::plan_finish(FingerPlan& plan) {
-  const std::string done = kButtons + "DoneButton";
+  const std::string done = scene_paths::step_button("DoneButton");
   wait_until(plan, [done](World& w) { return menu_ready(w) && clickable(found(w, done)); }, "the Done button");
   tap_uncovered(plan, centre_of(done));
-  wait_until_shown(plan, kNext, "the Next button");
-  tap_uncovered(plan, centre_of(kNext));
+  wait_until_shown(plan, scene_paths::kLevel2Next, "the Next button");
+  tap_uncovered(plan, centre_of(scene_paths::kLevel2Next));
   plan.then([this](World&, FingerPlan&) { finished_ = true; });
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/players/cleaning_gestures.h"
 #include "app/players/scene_reading.h"
+#include "content/scene_paths.h"
 
 namespace players::level2_play {
 
@@ -23,8 +24,6 @@ constexpr double kToolArrives = 1.0;
 // the sticker and the diamond sit apart.
 constexpr float kPictureApart = 80;
 
-const char* const kTools = "Canvas/Tools/";
-const char* const kPages = "Canvas/Menu/BottomBar/";
 const char* const kDryingBar = "Canvas/Displays/DryingProgress/Bar";
 
 // A stroke over the pouch, in shares of its half size from its middle (y up).
@@ -34,19 +33,16 @@ const Stroke kPaintWave = {{-0.7f, 0.3f}, {-0.35f, 0.55f}, {0, 0.3f}, {0.35f, 0.
 const Stroke kGlitterZigzag = {{-0.6f, -0.1f}, {-0.3f, -0.45f}, {0, -0.1f}, {0.3f, -0.45f}, {0.6f, -0.1f}};
 const Stroke kSprayPass = {{-0.55f, -0.55f}, {0.55f, -0.55f}};
 
-std::string pouch_path(int pouch, const std::string& part) {
-  return "Canvas/Workbench/Case" + std::to_string(pouch) + (part.empty() ? "" : "/" + part);
-}
-ObjectRef tool(const World& world, const std::string& name) { return found(world, kTools + name).ref(); }
+ObjectRef tool(const World& world, const std::string& name) { return found(world, scene_paths::tool(name)).ref(); }
 
 std::vector<ObjectRef> spots(const World& world, int pouch) {
-  return children_named(found(world, pouch_path(pouch, "DirtyLook/WaterSpots")), "Water");
+  return children_named(found(world, scene_paths::work_area(pouch, "DirtyLook/WaterSpots")), "Water");
 }
 
 void wash(World& world, FingerPlan& plan, int pouch) { cleaning::wash(plan, tool(world, "Pump"), spots(world, pouch)); }
 
 void towel(World& world, FingerPlan& plan, int pouch) {
-  cleaning::scrub(plan, centre_of(std::string(kPages) + "TowelPage/Towel1"), centre_of(tool(world, "Towel")),
+  cleaning::scrub(plan, centre_of(scene_paths::bottom_bar("TowelPage/Towel1")), centre_of(tool(world, "Towel")),
                   spots(world, pouch));
 }
 
@@ -54,7 +50,7 @@ void towel(World& world, FingerPlan& plan, int pouch) {
 // drier held until its bar is full, and a moment more for it to see so.
 void brush_and_dry(World& world, FingerPlan& plan, int pouch) {
   const ObjectRef drier = tool(world, "BrushAndDrier/Drier");
-  cleaning::brush(plan, tool(world, "BrushAndDrier/Brush"), found(world, pouch_path(pouch, "")).ref(), drier);
+  cleaning::brush(plan, tool(world, "BrushAndDrier/Brush"), found(world, scene_paths::work_area(pouch)).ref(), drier);
   wait_until_shown(plan, drier, "the drier");
   wait(plan, kSettle);
   wait_until_gone(plan, kAdOverlay, "the ad overlay to close");
@@ -63,7 +59,7 @@ void brush_and_dry(World& world, FingerPlan& plan, int pouch) {
 
 Spot on_pouch(int pouch, Vec2 share) {
   return [pouch, share](World& world) {
-    const ui::Rect rect = screen_rect(found(world, pouch_path(pouch, "")));
+    const ui::Rect rect = screen_rect(found(world, scene_paths::work_area(pouch)));
     const Vec2 half = rect.size() * 0.5f;
     return rect.center() + Vec2{share.x * half.x, -share.y * half.y};
   };
@@ -72,7 +68,7 @@ Spot on_pouch(int pouch, Vec2 share) {
 // Carries a hand tool from where it waits along the stroke over the pouch.
 void stroke(FingerPlan& plan, const std::string& tool_path, const Stroke& shares, double seconds_a_leg, int pouch) {
   wait(plan, kToolArrives);
-  take_hold(plan, centre_of(std::string(kTools) + tool_path));
+  take_hold(plan, centre_of(scene_paths::tool(tool_path)));
   std::vector<Leg> legs;
   for (const Vec2 share : shares) legs.push_back({on_pouch(pouch, share), seconds_a_leg});
   slide_along(plan, std::move(legs));
@@ -114,7 +110,7 @@ const std::map<std::string, Tool>& tools() {
 // The page's items that take a click and show no lock.
 std::vector<ObjectRef> free_items(const World& world, const std::string& page) {
   std::vector<ObjectRef> out;
-  for (const GameObject* item : found(world, kPages + page).children()) {
+  for (const GameObject* item : found(world, scene_paths::bottom_bar(page)).children()) {
     const GameObject* lock = item->find_child("Lock");
     if (clickable(*item) && !(lock && lock->active_in_hierarchy())) out.push_back(item->ref());
   }
@@ -134,7 +130,7 @@ void prepare(World& world, FingerPlan& plan, const std::string& button, int pouc
 
 void decorate(FingerPlan& plan, const std::string& button, int n, int pouch) {
   const Tool& use = tools().at(button);
-  const std::string page = kPages + std::string(use.page);
+  const std::string page = scene_paths::bottom_bar(use.page);
   wait_until_shown(plan, page, "the tool's page");
   wait(plan, kSettle);
   plan.then([&use, n, pouch](World& w, FingerPlan& p) {

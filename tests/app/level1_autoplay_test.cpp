@@ -10,6 +10,7 @@
 
 #include "platform/engine/preferences.h"
 #include "tests/app/program_run.h"
+#include "content/scene_paths.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST_P(EveryKindOfDesign, PlaysEveryStepInOrderUpToNext) {
   EXPECT_EQ(r.exit_code, 0) << r.errors;
   EXPECT_EQ(steps(r), GetParam().steps);
   EXPECT_TRUE(r.first("click", "action", "GotoScene.SceneName").has_value());
-  EXPECT_TRUE(r.first("click", "object", "Canvas/Show/Level1").has_value());
+  EXPECT_TRUE(r.first("click", "object", scene_paths::kLevel1Next).has_value());
   for (const json& line : r.of_kind("log")) EXPECT_NE(line["level"], "error") << line.dump();
 }
 
@@ -54,11 +55,11 @@ TEST_P(EveryKindOfDesign, PlaysEveryStepInOrderUpToNext) {
 // (its chime) with the interstitial overlay the player sees come up.
 TEST_P(EveryKindOfDesign, RunsTheFinishingShowOnItsTimes) {
   const PlayRun r = play(GetParam());
-  const auto done = r.first("click", "object", "Canvas/Menu/LeftMenu/Panel/Buttons/DoneButton");
+  const auto done = r.first("click", "object", scene_paths::step_button("DoneButton"));
   ASSERT_TRUE(done.has_value());
-  const auto capture = r.first("audio", "object", "Canvas/Show/Capture");
+  const auto capture = r.first("audio", "object", scene_paths::kCapture);
   const auto win = r.first("sound", "cue", 6);
-  const auto next = r.first("audio", "object", "Canvas/Show/Level1");
+  const auto next = r.first("audio", "object", scene_paths::kLevel1Next);
   ASSERT_TRUE(capture && win && next);
   EXPECT_NEAR(*capture - *done, 2.0, 1.5 * kFrame);
   EXPECT_NEAR(*win - *done, 2.5, 1.5 * kFrame);
@@ -72,7 +73,7 @@ TEST_P(EveryKindOfDesign, RunsTheFinishingShowOnItsTimes) {
   ASSERT_TRUE(ad.has_value());
   EXPECT_NEAR(*ad - *done, 6.5, 1.5 * kFrame);
   // Next is tapped only once the overlay has gone, 3 s later.
-  const auto tapped = r.first("click", "object", "Canvas/Show/Level1");
+  const auto tapped = r.first("click", "object", scene_paths::kLevel1Next);
   ASSERT_TRUE(tapped.has_value());
   EXPECT_GE(*tapped - *ad, 3.0 - kFrame);
 }
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Design 3 is locked from the start, under lock ID 103.
 const char* const kLockedDesign = "--autoplay level1 --design 3 --pouch 1";
 const char* const kLockKey = "lock103";
-const char* const kLockedTile = "Canvas/DesignPanel/Design3";
+const std::string kLockedTile = scene_paths::design_tile(3);
 
 // Whether the trace has an `ad` event of this network, format and event.
 bool ad_event(const PlayRun& r, const std::string& network, const std::string& format, const std::string& event) {
@@ -130,7 +131,7 @@ class LockedDesign : public Level1Autoplay {
     ASSERT_TRUE(level.has_value());
     EXPECT_GT(*level, *unlocked);
     EXPECT_EQ(steps(r), kAllSteps);
-    EXPECT_TRUE(r.first("click", "object", "Canvas/Show/Level1").has_value());
+    EXPECT_TRUE(r.first("click", "object", scene_paths::kLevel1Next).has_value());
     for (const json& line : r.of_kind("log")) EXPECT_NE(line["level"], "error") << line.dump();
   }
 };
@@ -187,14 +188,14 @@ TEST_F(LockedDesign, ExitsWith2AndOneLineWhenNoRewardedAdCanBeHad) {
 TEST_F(Level1Autoplay, PlaysALockedDesignOnceItsLockHoldsTwo) {
   engine::PreferenceStore::open_file((folder / "data" / "prefs.db").string())->set_int("lock103", 2);
   const PlayRun r = run("--quit-after 25 --autoplay level1 --design 3 --pouch 1");
-  EXPECT_TRUE(r.first("click", "object", "Canvas/DesignPanel/Design3").has_value()) << r.errors;
+  EXPECT_TRUE(r.first("click", "object", scene_paths::design_tile(3)).has_value()) << r.errors;
   EXPECT_TRUE(r.first("scene", "name", "Level1").has_value());
 }
 
 TEST_F(Level1Autoplay, EndsWithExitCode1WhenTheTimeLimitComesFirst) {
   const PlayRun r = run("--quit-after 25 --autoplay level1 --design 1");
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_TRUE(r.first("click", "object", "Canvas/Menu/LeftMenu/Panel/Buttons/Wash").has_value());
+  EXPECT_TRUE(r.first("click", "object", scene_paths::step_button("Wash")).has_value());
 }
 
 struct BadOption {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/app/program_run.h"
+#include "content/scene_paths.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ using program_run::kFrame;
 using program_run::PlayRun;
 using program_run::ProgramRun;
 
-const std::string kMenuButtons = "Canvas/Menu/LeftMenu/Panel/Buttons/";
+const std::string kMenuButtons = scene_paths::step_button("");
 
 int clicks(const PlayRun& r, const std::string& action) {
   int n = 0;
@@ -44,13 +45,13 @@ TEST_P(EveryPouchPlayed, GoesFromLevel1sNextThroughThePouchChoiceToLevel2sNext) 
   EXPECT_EQ(r.exit_code, 0) << r.errors;
   const auto level1 = r.first("scene", "name", "Level1");
   const auto pouch =
-      r.first("click", "object", "Canvas/PouchPanel/Pouch" + std::to_string(GetParam()), level1.value_or(0));
+      r.first("click", "object", scene_paths::pouch_tile(GetParam()), level1.value_or(0));
   const auto level2 = r.first("scene", "name", "Level2");
   ASSERT_TRUE(level1 && pouch && level2);
   EXPECT_LT(*level1, *pouch);
   EXPECT_LT(*pouch, *level2);
-  EXPECT_TRUE(r.first("click", "object", "Canvas/Show/Level1").has_value()) << "Level 1 played to its Next";
-  const auto next = r.first("click", "object", "Canvas/Show/Level2");
+  EXPECT_TRUE(r.first("click", "object", scene_paths::kLevel1Next).has_value()) << "Level 1 played to its Next";
+  const auto next = r.first("click", "object", scene_paths::kLevel2Next);
   ASSERT_TRUE(next.has_value());
   EXPECT_TRUE(r.first("click", "action", "GotoScene.SceneName", *next).has_value()) << "Level 2's Next leads to the menu";
   EXPECT_TRUE(r.first("scene", "name", "LoadingScene", *next).has_value());
@@ -74,10 +75,9 @@ TEST_P(EveryPouchPlayed, PressesTheStepsInOrderThenEveryDecoratingToolThenDone) 
 // would only have asked for a rewarded ad.
 TEST_P(EveryPouchPlayed, UsesEveryToolWithTheFingerOnUnlockedItemsOnly) {
   const PlayRun r = play();
-  for (const char* tool : {"Canvas/Tools/BrushAndDrier/Brush", "Canvas/Tools/BrushAndDrier/Drier",
-                           "Canvas/Tools/PaintBottle/Paint", "Canvas/Tools/GlitterBrush",
-                           "Canvas/Tools/SprayCan/Spray"})
-    EXPECT_TRUE(r.first("audio", "object", tool).has_value()) << tool;
+  for (const char* tool : {"BrushAndDrier/Brush", "BrushAndDrier/Drier", "PaintBottle/Paint", "GlitterBrush",
+                           "SprayCan/Spray"})
+    EXPECT_TRUE(r.first("audio", "object", scene_paths::tool(tool)).has_value()) << tool;
   EXPECT_EQ(clicks(r, "InstantiateOptions.Ok"), 2);
   EXPECT_EQ(clicks(r, "InstantiateOptions.ZoomIn"), 2);
   EXPECT_EQ(clicks(r, "ColorPaint.ChangeBottle"), 2) << "a paint colour and a spray colour";
@@ -93,9 +93,9 @@ TEST_P(EveryPouchPlayed, RunsTheFinishingShowOnItsTimes) {
   const PlayRun r = play();
   const auto done = r.first("click", "action", "LeftMenuLevel2.DoneClick");
   ASSERT_TRUE(done.has_value());
-  const auto capture = r.first("audio", "object", "Canvas/Show/Capture", *done);
+  const auto capture = r.first("audio", "object", scene_paths::kCapture, *done);
   const auto win = r.first("sound", "cue", 6, *done);
-  const auto next = r.first("audio", "object", "Canvas/Show/Level2", *done);
+  const auto next = r.first("audio", "object", scene_paths::kLevel2Next, *done);
   const auto ad = r.first("log", "text", "autoplay: the ad overlay is up", *done);
   ASSERT_TRUE(capture && win && next && ad);
   EXPECT_NEAR(*capture - *done, 2.0, 1.5 * kFrame);
@@ -103,7 +103,7 @@ TEST_P(EveryPouchPlayed, RunsTheFinishingShowOnItsTimes) {
   EXPECT_NEAR(*next - *done, 6.5, 1.5 * kFrame);
   EXPECT_NEAR(*ad - *done, 6.5, 1.5 * kFrame);
   // Next is tapped only once the overlay has gone.
-  const auto tapped = r.first("click", "object", "Canvas/Show/Level2");
+  const auto tapped = r.first("click", "object", scene_paths::kLevel2Next);
   ASSERT_TRUE(tapped.has_value());
   EXPECT_GE(*tapped - *ad, 3.0 - kFrame);
 }

@@ -10,6 +10,7 @@
 #include "content/scenes.h"
 #include "game/GameManager.h"
 #include "tests/content/player.h"
+#include "content/scene_paths.h"
 
 namespace {
 
@@ -50,24 +51,24 @@ TEST_P(EscOnAPanel, GoesBackToThePanelBefore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, EscOnAPanel,
-    ::testing::Values(PanelCase{{"Play"}, "Canvas/PouchPanel", "Canvas/StartPanel"},
-                      PanelCase{{"Play", "Pouch1"}, "Canvas/DesignPanel", "Canvas/PouchPanel"},
-                      PanelCase{{"Play", "Pouch1", "MoreFun"}, "Canvas/PromotionPanel", "Canvas/DesignPanel"}));
+    ::testing::Values(PanelCase{{"Play"}, scene_paths::kPouchPanel, scene_paths::kStartPanel},
+                      PanelCase{{"Play", "Pouch1"}, scene_paths::kDesignPanel, scene_paths::kPouchPanel},
+                      PanelCase{{"Play", "Pouch1", "MoreFun"}, scene_paths::kPromotionPanel, scene_paths::kDesignPanel}));
 
 TEST_F(BackKeyTest, OnTheStartPanelItAsksBeforeQuitting) {
   p.start_to_menu();
   EXPECT_TRUE(content::go_back(p.world));
   p.step();
-  EXPECT_TRUE(p.shown("Canvas/QuitQuestion"));
-  EXPECT_TRUE(p.shown("Canvas/StartPanel"));
+  EXPECT_TRUE(p.shown(scene_paths::kQuitQuestion));
+  EXPECT_TRUE(p.shown(scene_paths::kStartPanel));
   // Esc again is "no".
   EXPECT_TRUE(content::go_back(p.world));
   p.step();
-  EXPECT_FALSE(p.shown("Canvas/QuitQuestion"));
+  EXPECT_FALSE(p.shown(scene_paths::kQuitQuestion));
   EXPECT_FALSE(content::quit_asked(p.world));
   content::go_back(p.world);
   p.run_for(0.4);
-  p.tap("Canvas/QuitQuestion/Card/Yes");
+  p.tap(scene_paths::answer(scene_paths::kQuitQuestion, true));
   EXPECT_TRUE(content::quit_asked(p.world));
 }
 
@@ -76,9 +77,9 @@ TEST_F(BackKeyTest, InLevel1EscAsksBeforeThePouchIsThrownAway) {
   open_level1();
   EXPECT_TRUE(content::go_back(p.world));
   p.run_for(0.4);
-  EXPECT_TRUE(p.shown("Canvas/LeaveQuestion"));
-  p.tap("Canvas/LeaveQuestion/Card/No");
-  EXPECT_FALSE(p.shown("Canvas/LeaveQuestion"));
+  EXPECT_TRUE(p.shown(scene_paths::kLeaveQuestion));
+  p.tap(scene_paths::answer(scene_paths::kLeaveQuestion, false));
+  EXPECT_FALSE(p.shown(scene_paths::kLeaveQuestion));
   p.run_for(0.5);
   EXPECT_EQ(p.world.scene_name(), scene_names::kLevel1);
 }
@@ -88,9 +89,9 @@ TEST_F(BackKeyTest, InLevel1TheBackButtonAsksToo) {
   open_level1();
   p.tap("Canvas/Back");
   p.run_for(0.4);
-  ASSERT_TRUE(p.shown("Canvas/LeaveQuestion"));
+  ASSERT_TRUE(p.shown(scene_paths::kLeaveQuestion));
   EXPECT_EQ(p.world.scene_name(), scene_names::kLevel1);
-  p.tap("Canvas/LeaveQuestion/Card/Yes");
+  p.tap(scene_paths::answer(scene_paths::kLeaveQuestion, true));
   EXPECT_EQ(p.world.scene_name(), scene_names::kLoadingScene);
   EXPECT_EQ(engine::instance_of<GameManager>(p.world)->SceneName, scene_names::kMainMenu);
   EXPECT_EQ(p.world.preferences().get_int("showAds2"), 5);
@@ -102,16 +103,16 @@ TEST_F(BackKeyTest, InLevel2EscAndBackAskBeforeThePouchIsThrownAway) {
   p.run_for(3.1);  // the opening interstitial
   EXPECT_TRUE(content::go_back(p.world));
   p.run_for(0.4);
-  ASSERT_TRUE(p.shown("Canvas/LeaveQuestion"));
+  ASSERT_TRUE(p.shown(scene_paths::kLeaveQuestion));
   EXPECT_TRUE(content::go_back(p.world));  // Esc again is "keep going"
   p.run_for(0.5);
-  EXPECT_FALSE(p.shown("Canvas/LeaveQuestion"));
+  EXPECT_FALSE(p.shown(scene_paths::kLeaveQuestion));
   EXPECT_EQ(p.world.scene_name(), scene_names::kLevel2);
   p.tap("Canvas/Back");
   p.run_for(0.4);
-  ASSERT_TRUE(p.shown("Canvas/LeaveQuestion"));
+  ASSERT_TRUE(p.shown(scene_paths::kLeaveQuestion));
   EXPECT_EQ(p.world.scene_name(), scene_names::kLevel2);
-  p.tap("Canvas/LeaveQuestion/Card/Yes");
+  p.tap(scene_paths::answer(scene_paths::kLeaveQuestion, true));
   EXPECT_EQ(p.world.scene_name(), scene_names::kLoadingScene);
   EXPECT_EQ(engine::instance_of<GameManager>(p.world)->SceneName, scene_names::kMainMenu);
   EXPECT_EQ(p.world.preferences().get_int("showAds2"), 5);

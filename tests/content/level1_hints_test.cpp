@@ -8,6 +8,7 @@
 #include "level1/LeftMenuButtons.h"
 #include "platform/ui/image.h"
 #include "tests/content/player.h"
+#include "content/scene_paths.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST_P(Level1Hints, OneHandShowsTheGestureAndGoesWithItsTools) {
   menu.CurrentButton = c.step;
   menu.EnableButton();
   p.run_for(0.6);
-  p.tap("Canvas/Menu/LeftMenu/Panel/Buttons/" + c.button);
+  p.tap(scene_paths::step_button(c.button));
   p.run_for(2.0);
   EXPECT_EQ(hands_shown(), std::vector<std::string>{c.hand});
   menu.Tools[static_cast<std::size_t>(c.step)]->set_active(false);

@@ -9,12 +9,13 @@
 #include "platform/ui/button.h"
 #include "tests/content/not_due_tap.h"
 #include "tests/content/player.h"
+#include "content/scene_paths.h"
 
 namespace {
 
 using testing_support::Player;
 
-constexpr const char* kButtons = "Canvas/Menu/LeftMenu/Panel/Buttons/";
+const std::string kButtons = scene_paths::step_button("");
 
 struct NotDueTest : ::testing::TestWithParam<std::string> {
   NotDueTest() {

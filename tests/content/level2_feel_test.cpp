@@ -16,13 +16,13 @@
 #include "platform/ui/text.h"
 #include "tests/content/not_due_tap.h"
 #include "tests/content/player.h"
+#include "content/scene_paths.h"
 
 namespace {
 
 using testing_support::Player;
 
-const std::string kButtons = "Canvas/Menu/LeftMenu/Panel/Buttons/";
-constexpr const char* kLockedCard = "Canvas/LockedCard";
+const std::string kButtons = scene_paths::step_button("");
 
 struct Level2Feel : ::testing::Test {
   Level2Feel() {
@@ -79,19 +79,19 @@ TEST_P(Level2LockedItem, AnswersAtOnceAndClosesByItselfWhenNoVideoCanBeHad) {
   p.tap(kButtons + c.tool);
   p.run_for(1.2);  // the page comes in
   p.tap(c.item);
-  ASSERT_TRUE(p.shown(kLockedCard));
-  EXPECT_EQ(p.need(std::string(kLockedCard) + "/Message").get<ui::Text>()->text, LockedItemCard::kNoVideoText);
+  ASSERT_TRUE(p.shown(scene_paths::kLockedCard));
+  EXPECT_EQ(p.need(std::string(scene_paths::kLockedCard) + "/Message").get<ui::Text>()->text, LockedItemCard::kNoVideoText);
   EXPECT_TRUE(p.need(c.item + "/Lock").get<fx::Tweens>()->is_playing("Wiggle"));
-  p.run_for(p.need(kLockedCard).get<LockedItemCard>()->CloseAfter + 0.05);
-  EXPECT_FALSE(p.shown(kLockedCard));
+  p.run_for(p.need(scene_paths::kLockedCard).get<LockedItemCard>()->CloseAfter + 0.05);
+  EXPECT_FALSE(p.shown(scene_paths::kLockedCard));
   EXPECT_TRUE(p.shown(c.item + "/Lock"));
   EXPECT_FALSE(p.shown(c.item + "/Selected"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Items, Level2LockedItem,
-    ::testing::Values(LockedCase{1, "TowelButton", "Canvas/Menu/BottomBar/TowelPage/Towel3"},
-                      LockedCase{3, "PaintButton", "Canvas/Menu/BottomBar/PaintPage/Colour7"},
-                      LockedCase{3, "DiamondsButton", "Canvas/Menu/BottomBar/Diamonds/Diamond5"}));
+    ::testing::Values(LockedCase{1, "TowelButton", scene_paths::bottom_bar("TowelPage/Towel3")},
+                      LockedCase{3, "PaintButton", scene_paths::bottom_bar("PaintPage/Colour7")},
+                      LockedCase{3, "DiamondsButton", scene_paths::bottom_bar("Diamonds/Diamond5")}));
 
 }  // namespace

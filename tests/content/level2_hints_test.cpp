@@ -12,13 +12,14 @@
 #include "level2/LeftMenuLevel2.h"
 #include "platform/ui/image.h"
 #include "tests/content/player.h"
+#include "content/scene_paths.h"
 
 namespace {
 
 using testing_support::Player;
 
-const std::string kButtons = "Canvas/Menu/LeftMenu/Panel/Buttons/";
-const std::string kBar = "Canvas/Menu/BottomBar/";
+const std::string kButtons = scene_paths::step_button("");
+const std::string kBar = scene_paths::bottom_bar("");
 
 // How the step ends: its tool put away, another page chosen, or the waiting picture removed.
 enum class Ends { put_away, other_page, picture_removed };
@@ -104,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Once the brush has done its work the drier comes, and its hand shows the hold.
 TEST_F(Level2Hints, TheDrierHandShowsOnceTheBrushMakesWayForIt) {
   open({2, "BrushButton", "", "", Ends::put_away});
-  p.need("Canvas/Tools/BrushAndDrier/Brush").set_active(false);
-  p.need("Canvas/Tools/BrushAndDrier/Drier").set_active(true);
+  p.need(scene_paths::tool("BrushAndDrier/Brush")).set_active(false);
+  p.need(scene_paths::tool("BrushAndDrier/Drier")).set_active(true);
   p.run_for(2.0);
   EXPECT_EQ(hands_shown(), std::vector<std::string>{"Canvas/Hints/DrierHint/Hand"});
 }

@@ -34,6 +34,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/content/player.h"
+#include "content/scene_paths.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ TEST_P(Level2EveryPouch, StartsWithoutAFaultOnTheChosenDirtyPouch) {
 TEST_P(Level2EveryPouch, HasWhatTheCleaningToolsLookForOnThePouch) {
   Level2Scene s(GetParam());
   GameObject& dirty = s.chosen_case().child(0);
-  GameObject& spots = *s.world.find("Canvas/Workbench/Case" + std::to_string(GetParam()) + "/DirtyLook/WaterSpots");
+  GameObject& spots = *s.world.find(scene_paths::work_area(GetParam(), "DirtyLook/WaterSpots"));
   ASSERT_EQ(spots.child_count(), 10u);
   for (GameObject* spot : spots.children()) {
     EXPECT_EQ(spot->name(), "Water");
@@ -239,7 +240,7 @@ class Level2PlayedByHand : public ::testing::TestWithParam<int> {
     s.step(40);
     s.press_on("Towel1");
     s.step(50);
-    GameObject& towel = *s.world.find("Canvas/Tools/Towel");
+    GameObject& towel = *s.world.find(scene_paths::tool("Towel"));
     s.down(s.centre(towel));
     for (int rounds = 0; rounds < 200; ++rounds) {
       std::vector<GameObject*> drops =
@@ -255,10 +256,10 @@ class Level2PlayedByHand : public ::testing::TestWithParam<int> {
   }
   void brush_and_dry(Level2Scene& s) {
     s.press_on("BrushButton");
-    ASSERT_TRUE(s.wait_for_shown("Canvas/Tools/BrushAndDrier/Brush"));
+    ASSERT_TRUE(s.wait_for_shown(scene_paths::tool("BrushAndDrier/Brush")));
     s.step(30);
     const ui::Rect pouch = s.chosen_case().get<ui::RectTransform>()->screen_rect();
-    s.down(s.centre(s.need("Canvas/Tools/BrushAndDrier/Brush")));
+    s.down(s.centre(s.need(scene_paths::tool("BrushAndDrier/Brush"))));
     for (float y = pouch.min.y; y <= pouch.max.y + 1 && !s.shown("Drier"); y += 50) {
       s.slide({pouch.min.x - 20, y}, 70);
       s.slide({pouch.max.x + 20, y}, 70);

@@ -14,6 +14,7 @@
 #include "platform/sdk/ad_sdks.h"
 #include "platform/ui/text.h"
 #include "tests/content/player.h"
+#include "content/scene_paths.h"
 
 namespace {
 
@@ -61,10 +62,10 @@ TEST_P(LockedCard, AnswersAtOnceAndClosesByItselfWhenNoVideoCanBeHad) {
 INSTANTIATE_TEST_SUITE_P(
     Items, LockedCard,
     ::testing::Values(LockedCase{scene_names::kMainMenu,
-                                 {"Canvas/StartPanel/Play", "Canvas/PouchPanel/Pouch0", "Canvas/DesignPanel/Design3"},
-                                 "Canvas/LockedCard"},
+                                 {scene_paths::kPlay, scene_paths::pouch_tile(0), scene_paths::design_tile(3)},
+                                 scene_paths::kLockedCard},
                       LockedCase{scene_names::kLevel1,
-                                 {"Canvas/Menu/LeftMenu/Panel/Buttons/Towel", "Canvas/Displays/TowelBar/Towel3"},
-                                 "Canvas/LockedCard"}));
+                                 {scene_paths::step_button("Towel"), "Canvas/Displays/TowelBar/Towel3"},
+                                 scene_paths::kLockedCard}));
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/content/player.h"
+#include "content/scene_paths.h"
 
 using testing_support::Player;
 
@@ -45,9 +46,9 @@ struct MainMenuTest : ::testing::Test {
 };
 
 TEST_F(MainMenuTest, OpensOnTheStartPanel) {
-  EXPECT_TRUE(p.shown("Canvas/StartPanel"));
-  EXPECT_FALSE(p.shown("Canvas/PouchPanel"));
-  EXPECT_FALSE(p.shown("Canvas/DesignPanel"));
+  EXPECT_TRUE(p.shown(scene_paths::kStartPanel));
+  EXPECT_FALSE(p.shown(scene_paths::kPouchPanel));
+  EXPECT_FALSE(p.shown(scene_paths::kDesignPanel));
   EXPECT_EQ(p.need("Canvas/TitleText").get<ui::Text>()->text, "Pouch Atelier");
   p.tap("Play");
   EXPECT_EQ(p.need("Canvas/PouchPanel/Heading").get<ui::Text>()->text, "Choose your pouch");
@@ -127,11 +128,11 @@ TEST_F(MainMenuTest, AnUnlockedDesignOpensLikeAFreeOne) {
 TEST_F(MainMenuTest, BackButtonsReturnToThePreviousPanel) {
   p.tap("Play");
   p.tap("PouchBack");
-  EXPECT_TRUE(p.shown("Canvas/StartPanel"));
+  EXPECT_TRUE(p.shown(scene_paths::kStartPanel));
   p.tap("Play");
   p.tap("Pouch3");
   p.tap("DesignBack");
-  EXPECT_TRUE(p.shown("Canvas/PouchPanel"));
+  EXPECT_TRUE(p.shown(scene_paths::kPouchPanel));
 }
 
 TEST_F(MainMenuTest, TheSoundToggleStoresTheSettingAndSwapsItsPicture) {
@@ -173,9 +174,9 @@ TEST_F(MainMenuTest, ThePromotionPanelOpensAndCloses) {
   p.tap("Play");
   p.tap("Pouch0");
   p.tap("MoreFun");
-  EXPECT_TRUE(p.shown("Canvas/PromotionPanel"));
+  EXPECT_TRUE(p.shown(scene_paths::kPromotionPanel));
   p.tap("Close");
-  EXPECT_FALSE(p.shown("Canvas/PromotionPanel"));
+  EXPECT_FALSE(p.shown(scene_paths::kPromotionPanel));
 }
 
 TEST_F(MainMenuTest, EveryButtonDoesSomething) {
@@ -196,16 +197,16 @@ TEST_F(MainMenuTest, Level1sNextOpensThePouchChoiceAndAPouchOpensLevel2) {
   p.tap("Level1");
   EXPECT_EQ(engine::instance_of<GameManager>(p.world)->SceneSelection, 1);
   ASSERT_TRUE(p.run_until_scene("MainMenu", 6.0));
-  EXPECT_TRUE(p.shown("Canvas/PouchPanel"));
-  EXPECT_FALSE(p.shown("Canvas/StartPanel"));
+  EXPECT_TRUE(p.shown(scene_paths::kPouchPanel));
+  EXPECT_FALSE(p.shown(scene_paths::kStartPanel));
   // The panel says what a choice now does.
   EXPECT_EQ(p.need("Canvas/PouchPanel/Heading").get<ui::Text>()->text, "Decorate a pouch");
   p.tap("Pouch3");
-  EXPECT_FALSE(p.shown("Canvas/DesignPanel"));
+  EXPECT_FALSE(p.shown(scene_paths::kDesignPanel));
   ASSERT_TRUE(p.run_until_scene("Level2", 6.0));
   EXPECT_EQ(engine::instance_of<GameManager>(p.world)->PouchNumber, 3);
   p.step();
-  EXPECT_TRUE(p.shown("Canvas/Workbench/Case3")) << "the chosen pouch on the decorating table";
+  EXPECT_TRUE(p.shown(scene_paths::work_area(3))) << "the chosen pouch on the decorating table";
 }
 
 TEST_F(MainMenuTest, Level1sMenuButtonAsksTheDesignChoiceForAnInterstitial) {
@@ -214,7 +215,7 @@ TEST_F(MainMenuTest, Level1sMenuButtonAsksTheDesignChoiceForAnInterstitial) {
   p.tap("Back");
   EXPECT_EQ(p.world.preferences().get_int("showAds2"), 0);  // not before the player says so
   p.run_for(0.4);
-  p.tap("Canvas/LeaveQuestion/Card/Yes");
+  p.tap(scene_paths::answer(scene_paths::kLeaveQuestion, true));
   EXPECT_EQ(p.world.preferences().get_int("showAds2"), 5);
   ASSERT_TRUE(p.run_until_scene("MainMenu", 6.0));
   p.tap("Play");
