@@ -6,22 +6,24 @@
 
 namespace choice_buttons {
 
-namespace {
-void set_highlight(engine::GameObject& button, bool on) {
+void highlight(engine::GameObject& button, bool on) {
   level_kit::component_on<fx::Animator>(button.child(1)).set_enabled(on);
 }
-}  // namespace
 
 void select(engine::GameObject& button) {
   button.child(0).set_active(true);
-  set_highlight(button, true);
+  highlight(button, true);
+}
+
+void unselect(engine::GameObject& button) {
+  button.child(0).set_active(false);
+  highlight(button, false);
 }
 
 void clear(const std::vector<engine::ObjectRef>& buttons, bool reset_scale) {
   for (const engine::ObjectRef& ref : buttons) {
     engine::GameObject& button = *ref;
-    button.child(0).set_active(false);
-    set_highlight(button, false);
+    unselect(button);
     if (reset_scale) button.child(1).set_local_scale({1, 1, 1});
   }
 }

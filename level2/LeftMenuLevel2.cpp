@@ -5,11 +5,11 @@
 #include "game/GameManager.h"
 #include "game/LevelKit.h"
 #include "level2/BotomBarLevel2.h"
+#include "level2/ChoiceButtons.h"
 #include "level2/Level2Records.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
-#include "platform/fx/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 
@@ -29,9 +29,6 @@ constexpr int kWinCue = 6;
 
 void set_pressable(engine::GameObject& button, bool on) { component_on<ui::Button>(button).set_enabled(on); }
 
-void set_highlight(engine::GameObject& button, bool on) {
-  component_on<fx::Animator>(button.child(1)).set_enabled(on);
-}
 }  // namespace
 
 void LeftMenuLevel2::on_created() {
@@ -61,7 +58,7 @@ void LeftMenuLevel2::EnableButton() {
   play_tween(object(), "Open");
   if (CurrentButton <= kLastPreparationStep) {
     engine::GameObject& due = button(CurrentButton);
-    set_highlight(due, true);
+    choice_buttons::highlight(due, true);
     set_pressable(due, true);
     return;
   }
@@ -73,8 +70,7 @@ void LeftMenuLevel2::DisableButton() {
   for (const engine::ObjectRef& ref : Buttons) {
     engine::GameObject& each = *ref;
     set_pressable(each, false);
-    each.child(0).set_active(false);
-    set_highlight(each, false);
+    choice_buttons::unselect(each);
     engine::GameObject& highlight = each.child(1);
     highlight.set_local_scale({1, 1, highlight.local_scale().z});
   }
@@ -107,13 +103,9 @@ engine::Routine LeftMenuLevel2::Click(int i) {
     co_return;
   }
   DisableTools(true);
-  engine::GameObject& old = button(previous);
-  old.child(0).set_active(false);
-  set_highlight(old, false);
+  choice_buttons::unselect(button(previous));
   previous = i;
-  engine::GameObject& chosen = button(i);
-  chosen.child(0).set_active(true);
-  set_highlight(chosen, true);
+  choice_buttons::select(button(i));
   check = false;
   if (Check) play_tween(*BottomMenu, "Close");
   co_await engine::wait_seconds(kSwitchHalf);
