@@ -9,19 +9,24 @@ namespace {
 constexpr const char* kCompletedLine = "Ad_completed";
 }  // namespace
 
-void AdmobAdsManager::on_vexa_loaded(const std::string& placement) {
-  world().log().info("Enter1");
+AdmobAdsManager::VexaPlacement AdmobAdsManager::SetVexaSource(const std::string& placement, bool to_vexa) {
   Sources& source = sources(world());
   if (placement == ADMOB_ID.Vexa_Interstitial_ID) {
     status(Status::iAd) = AdsLoadingStatus::Loaded;
-    source.VexaAds = true;
-    source.Interstitial_HighEcpm = false;
+    source.VexaAds = to_vexa;
+    source.Interstitial_HighEcpm = !to_vexa;
   }
-  if (placement == ADMOB_ID.Vexa_RewardedVideo) {
-    status(Status::rAd) = AdsLoadingStatus::Loaded;
-    source.RewardVideo_High_Ecpm = false;
-    source.VexaRewarded = true;
-  }
+  if (placement != ADMOB_ID.Vexa_RewardedVideo)
+    return placement == ADMOB_ID.Vexa_Interstitial_ID ? VexaPlacement::interstitial : VexaPlacement::other;
+  status(Status::rAd) = AdsLoadingStatus::Loaded;
+  source.RewardVideo_High_Ecpm = !to_vexa;
+  source.VexaRewarded = to_vexa;
+  return VexaPlacement::rewarded;
+}
+
+void AdmobAdsManager::on_vexa_loaded(const std::string& placement) {
+  world().log().info("Enter1");
+  SetVexaSource(placement, true);
 }
 
 // A failed load is taken like a loaded one: Vexa stays the source, and a show
@@ -29,35 +34,15 @@ void AdmobAdsManager::on_vexa_loaded(const std::string& placement) {
 void AdmobAdsManager::on_vexa_load_failed(const std::string& placement, sdk::VexaLoadError error,
                                           const std::string& message) {
   world().log().warning("Error loading Ad Unit: " + placement + " - " + sdk::vexa_error_name(error) + " - " + message);
-  Sources& source = sources(world());
-  if (placement == ADMOB_ID.Vexa_Interstitial_ID) {
-    status(Status::iAd) = AdsLoadingStatus::Loaded;
-    source.VexaAds = true;
-    source.Interstitial_HighEcpm = false;
-  }
-  if (placement == ADMOB_ID.Vexa_RewardedVideo) {
-    status(Status::rAd) = AdsLoadingStatus::Loaded;
-    source.RewardVideo_High_Ecpm = false;
-    source.VexaRewarded = true;
-    world().log().info("Ad_Failed");
-  }
+  if (SetVexaSource(placement, true) == VexaPlacement::rewarded) world().log().info("Ad_Failed");
 }
 
 void AdmobAdsManager::on_vexa_show_failed(const std::string& placement, sdk::VexaShowError error,
                                           const std::string& message) {
   world().log().warning("Error showing Ad Unit " + placement + ": " + sdk::vexa_error_name(error) + " - " + message);
-  Sources& source = sources(world());
-  if (placement == ADMOB_ID.Vexa_Interstitial_ID) {
-    status(Status::iAd) = AdsLoadingStatus::Loaded;
-    source.VexaAds = false;
-    source.Interstitial_HighEcpm = true;
-  }
-  if (placement == ADMOB_ID.Vexa_RewardedVideo) {
-    status(Status::rAd) = AdsLoadingStatus::Loaded;
-    source.RewardVideo_High_Ecpm = true;
-    source.VexaRewarded = false;
-    if (pending(world()).NotifyReward.source == RewardSource::vexa) pending(world()).NotifyReward = {};
-  }
+  if (SetVexaSource(placement, false) == VexaPlacement::rewarded &&
+      pending(world()).NotifyReward.source == RewardSource::vexa)
+    pending(world()).NotifyReward = {};
 }
 
 void AdmobAdsManager::on_vexa_show_started(const std::string&) {}
