@@ -36,25 +36,25 @@ void pop_in_on_show(GameObject& o) {
 }
 
 GameObject& card(engine::World& world, const std::string& name, GameObject& parent, Vec2 size) {
-  GameObject& frame = kit::picture(world, name, parent, {0, 0}, size, "menu/panel_frame.svg").object();
+  GameObject& frame = menu_kit::picture(world, name, parent, {0, 0}, size, "menu/panel_frame.svg").object();
   pop_in_on_show(frame);
   return frame;
 }
 }  // namespace
 
 QuestionCard& question_card(engine::World& world, GameObject& canvas, Question q) {
-  GameObject& root = kit::element(world, q.name, canvas, {0, 0}, ui::Canvas::kReference);
+  GameObject& root = menu_kit::element(world, q.name, canvas, {0, 0}, ui::Canvas::kReference);
   auto& dim = root.add<ui::Image>();
   dim.color = kDim;
   auto& asking = root.add<QuestionCard>();
   asking.OnYes = std::move(q.on_yes);
   GameObject& frame = card(world, "Card", root, kQuestionSize);
-  kit::caption(world, "Question", frame, {0, 130}, {880, 110}, q.question, 72).bold = true;
-  kit::caption(world, "Detail", frame, {0, 30}, {860, 80}, q.detail, 40);
+  menu_kit::caption(world, "Question", frame, {0, 130}, {880, 110}, q.question, 72).bold = true;
+  menu_kit::caption(world, "Detail", frame, {0, 30}, {860, 80}, q.detail, 40);
   auto ref = asking.self<QuestionCard>();
-  kit::button(world, "No", frame, {-230, -150}, {380, 130}, "menu/button_green.svg", q.no)
+  menu_kit::button(world, "No", frame, {-230, -150}, {380, 130}, "menu/button_green.svg", q.no)
       .add_action("QuestionCard.No", [ref] { ref->No(); });
-  kit::button(world, "Yes", frame, {230, -150}, {380, 130}, "menu/button_pink.svg", q.yes)
+  menu_kit::button(world, "Yes", frame, {230, -150}, {380, 130}, "menu/button_pink.svg", q.yes)
       .add_action("QuestionCard.Yes", [ref] { ref->Yes(); });
   root.set_active(false);
   return asking;
@@ -77,8 +77,8 @@ LockedItemCard& locked_item_card(engine::World& world, GameObject& canvas, Vec2 
   GameObject& frame = card(world, "LockedCard", canvas, kLockedSize);
   frame.get<ui::RectTransform>()->set_anchored_position(at);
   frame.get<ui::Image>()->raycast_target = false;
-  kit::picture(world, "Lock", frame, {-270, 0}, {110, 110}, "menu/lock_badge.svg").raycast_target = false;
-  ui::Text& message = kit::caption(world, "Message", frame, {60, 0}, {540, 160}, "", 40);
+  menu_kit::picture(world, "Lock", frame, {-270, 0}, {110, 110}, "menu/lock_badge.svg").raycast_target = false;
+  ui::Text& message = menu_kit::caption(world, "Message", frame, {60, 0}, {540, 160}, "", 40);
   message.bold = true;
   auto& shown = frame.add<LockedItemCard>();
   shown.Message = message.self<ui::Text>();

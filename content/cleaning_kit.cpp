@@ -1,6 +1,6 @@
 #include "content/cleaning_kit.h"
 
-#include "content/level1_outline.h"
+#include "content/pouch_outline.h"
 #include "content/menu_kit.h"
 #include "game/ScratchProgressHandler.h"
 #include "platform/physics/box_collider.h"
@@ -11,7 +11,7 @@ namespace content::cleaning_kit {
 
 using engine::GameObject;
 using engine::Vec2;
-namespace outline = level1_outline;
+namespace outline = pouch_outline;
 
 namespace {
 constexpr int kWaterSpots = 10;
@@ -42,7 +42,7 @@ GameObject& add_drop_template(engine::World& world, GameObject& pump) {
 }
 
 TowelTool add_towel(engine::World& world, GameObject& canvas, GameObject& layer, Vec2 at) {
-  GameObject& tool = kit::element(world, "Towel", layer, at, {260, 220});
+  GameObject& tool = menu_kit::element(world, "Towel", layer, at, {260, 220});
   scene_kit::audio(tool, "wipe.wav", false);
   tool.add<physics::BoxCollider>(Vec2{150, 110});
   scene_kit::draggable(canvas, tool, false);
@@ -55,11 +55,11 @@ TowelTool add_towel(engine::World& world, GameObject& canvas, GameObject& layer,
 }
 
 GameObject& add_water_spots(engine::World& world, GameObject& parent, int pouch) {
-  GameObject& water = kit::element(world, "WaterSpots", parent, {0, 0}, outline::kPouchSize);
+  GameObject& water = menu_kit::element(world, "WaterSpots", parent, {0, 0}, outline::kPouchSize);
   for (int k = 0; k < kWaterSpots; ++k) {
     const float share = k % 2 == 0 ? 0.36f : 0.7f;
     const Vec2 at = outline::toward_edge(pouch, 18.0f + 36.0f * static_cast<float>(k), share);
-    GameObject& spot = kit::element(world, "Water", water, at, {90, 90});
+    GameObject& spot = menu_kit::element(world, "Water", water, at, {90, 90});
     spot.add<physics::BoxCollider>(Vec2{70, 70});
     ui::Image& marker = scene_kit::decor(world, "Marker", spot, {0, 0}, level1_sprite("glue_spot.svg"), 0.75f);
     marker.color = kWaterBlue;
@@ -82,7 +82,7 @@ void scratch_off_under_brush(ui::Image& layer, int pouch) {
 }
 
 fx::ParticleSystem& add_air(engine::World& world, GameObject& drier) {
-  auto& air = kit::element(world, "Air", drier, kDrierNozzle, {0, 0}).add<fx::ParticleSystem>();
+  auto& air = menu_kit::element(world, "Air", drier, kDrierNozzle, {0, 0}).add<fx::ParticleSystem>();
   air.emission_rate = 45;
   air.lifetime = 0.55f;
   air.start_speed = 620;

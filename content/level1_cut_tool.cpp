@@ -1,8 +1,8 @@
 #include "content/level1_art.h"
 #include "content/level1_cut_piece_shape.h"
-#include "content/level1_outline.h"
+#include "content/pouch_outline.h"
 #include "content/level1_parts.h"
-#include "content/level1_shape_mask.h"
+#include "content/shape_mask.h"
 #include "game/IdleHint.h"
 #include "level1/CutFabric.h"
 #include "level1/Cutter.h"
@@ -19,7 +19,7 @@ namespace content::level1_parts {
 
 using engine::GameObject;
 using engine::Vec2;
-namespace outline = level1_outline;
+namespace outline = pouch_outline;
 
 namespace {
 // The tool stands on the mat's middle, where the piece lands; the piece and the

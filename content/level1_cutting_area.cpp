@@ -1,5 +1,5 @@
 #include "content/level1_art.h"
-#include "content/level1_outline.h"
+#include "content/pouch_outline.h"
 #include "content/level1_parts.h"
 #include "level1/Fabrics.h"
 #include "game/LevelKit.h"
@@ -8,7 +8,7 @@
 namespace content::level1_parts {
 
 using engine::GameObject;
-namespace outline = level1_outline;
+namespace outline = pouch_outline;
 
 namespace {
 constexpr float kMatScale = 1.1f;

@@ -37,7 +37,7 @@ GameObject& add_towel_button(Scene& s, GameObject& bar, BottomBar& choice, int i
   button.add<ui::Button>().add_action("BottomBar.ChangeTowel",
                                       [c = choice.self<BottomBar>(), i] { c->ChangeTowel(i); });
   if (i >= kFirstLockedTowel) {
-    GameObject& lock = kit::picture(s.world, "Lock", button, {46, -46}, {64, 64}, "menu/lock_badge.svg").object();
+    GameObject& lock = menu_kit::picture(s.world, "Lock", button, {46, -46}, {64, 64}, "menu/lock_badge.svg").object();
     lock.get<ui::Image>()->raycast_target = false;
     auto& badge = button.add<rewardVideoCalling>();
     badge.rewardIcon = lock.ref();

@@ -2,9 +2,9 @@
 
 #include "content/cleaning_kit.h"
 #include "content/level1_art.h"
-#include "content/level1_outline.h"
+#include "content/pouch_outline.h"
 #include "content/level1_parts.h"
-#include "content/level1_shape_mask.h"
+#include "content/shape_mask.h"
 #include "level1/Press.h"
 #include "game/LevelKit.h"
 #include "platform/physics/box_collider.h"
@@ -14,7 +14,7 @@ namespace content::level1_parts {
 
 using engine::GameObject;
 using engine::Vec2;
-namespace outline = level1_outline;
+namespace outline = pouch_outline;
 
 namespace {
 constexpr int kGlueDrops = 4;

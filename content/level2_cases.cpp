@@ -2,8 +2,8 @@
 
 #include "content/cleaning_kit.h"
 #include "content/level1_art.h"
-#include "content/level1_outline.h"
-#include "content/level1_shape_mask.h"
+#include "content/pouch_outline.h"
+#include "content/shape_mask.h"
 #include "content/level2_art.h"
 #include "content/level2_parts.h"
 #include "platform/fx/animator.h"
@@ -14,7 +14,7 @@ namespace content::level2_parts {
 
 using engine::GameObject;
 using engine::Vec2;
-namespace outline = level1_outline;
+namespace outline = pouch_outline;
 
 namespace {
 // Before washing the pouch is dull and grey-brown; clean, it is a bright white canvas.

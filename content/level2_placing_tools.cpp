@@ -1,7 +1,7 @@
 #include <string>
 
 #include "content/level1_art.h"
-#include "content/level1_outline.h"
+#include "content/pouch_outline.h"
 #include "content/level2_art.h"
 #include "content/level2_parts.h"
 #include "game/MyDragScript.h"
@@ -82,7 +82,7 @@ GameObject& add_template(Scene& s) {
 GameObject& add_point(Scene& s) {
   ui::Image& glow = decor(s.world, "InstantiatePoint", *s.tools_layer, kPouchAt, level2_sprite("place_zone.svg"));
   GameObject& point = glow.object();
-  point.add<physics::BoxCollider>(level1_outline::kPouchSize * 0.85f);
+  point.add<physics::BoxCollider>(pouch_outline::kPouchSize * 0.85f);
   point.set_active(false);
   return point;
 }

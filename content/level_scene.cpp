@@ -19,12 +19,12 @@ constexpr engine::Vec2 kTitleAt{0, 468};
 constexpr float kTitlePlateScale = 0.78f;
 
 GameObject& layer(LevelScene& s, const std::string& name) {
-  return kit::element(s.world, name, *s.canvas, {0, 0}, ui::Canvas::kReference);
+  return menu_kit::element(s.world, name, *s.canvas, {0, 0}, ui::Canvas::kReference);
 }
 }  // namespace
 
 void add_canvas(LevelScene& s, const ui::Sprite& background, const std::string& name, const std::string& text) {
-  s.canvas = &kit::canvas(s.world, "Canvas");
+  s.canvas = &menu_kit::canvas(s.world, "Canvas");
   scene_kit::decor(s.world, "Background", *s.canvas, {0, 0}, background);
   // The title hangs on its own ribbon, in front of the bunting rather than among its flags.
   scene_kit::decor(s.world, "TitlePlate", *s.canvas, kTitleAt + engine::Vec2{0, -14}, level1_sprite("win_banner.svg"),
@@ -40,7 +40,7 @@ void add_tool_and_menu_layers(LevelScene& s) {
 }
 
 void add_back_and_show(LevelScene& s) {
-  ui::Button& back = kit::button(s.world, "Back", *s.canvas, kBackAt, {110, 110}, "level1/button_back.svg", "");
+  ui::Button& back = menu_kit::button(s.world, "Back", *s.canvas, kBackAt, {110, 110}, "level1/button_back.svg", "");
   back.object().add<GotoScene>();
   scene_kit::shrink_away(back.object(), "Back");
   s.back = &back.object();

@@ -52,87 +52,87 @@ struct Menu {
 };
 
 GameObject& panel(World& world, const std::string& name, GameObject& canvas) {
-  GameObject& o = kit::element(world, name, canvas, {0, 0}, ui::Canvas::kReference);
+  GameObject& o = menu_kit::element(world, name, canvas, {0, 0}, ui::Canvas::kReference);
   o.set_active(false);
   return o;
 }
 
 void add_backdrop(World& world, GameObject& canvas) {
-  kit::picture(world, "Background", canvas, {0, 0}, ui::Canvas::kReference, "menu/background.svg");
-  kit::picture(world, "Title", canvas, {0, 395}, {900, 240}, "menu/title.svg");
-  kit::caption(world, "TitleText", canvas, {0, 408}, {800, 120}, "Pouch Atelier", 92, kit::kWhite).bold = true;
-  kit::picture(world, "Spool", canvas, {-560, 400}, {150, 150}, "menu/spinner.svg").object().add<Rotate>();
+  menu_kit::picture(world, "Background", canvas, {0, 0}, ui::Canvas::kReference, "menu/background.svg");
+  menu_kit::picture(world, "Title", canvas, {0, 395}, {900, 240}, "menu/title.svg");
+  menu_kit::caption(world, "TitleText", canvas, {0, 408}, {800, 120}, "Pouch Atelier", 92, menu_kit::kWhite).bold = true;
+  menu_kit::picture(world, "Spool", canvas, {-560, 400}, {150, 150}, "menu/spinner.svg").object().add<Rotate>();
 }
 
 void add_welcome(World& world, GameObject& start) {
-  ui::Text& line = kit::caption(world, "Welcome", start, {0, 190}, {1500, 80}, "", 48);
+  ui::Text& line = menu_kit::caption(world, "Welcome", start, {0, 190}, {1500, 80}, "", 48);
   auto& typewriter = line.object().add<DialogueManager>();
   typewriter.DialogueText = line.self<ui::Text>();
   typewriter.sentence = "Wash, cut, glue and decorate a pouch of your own!";
 }
 
 void add_tips(World& world, GameObject& start) {
-  GameObject& card = kit::element(world, "Tips", start, {600, -90}, {520, 300});
-  GameObject& first = kit::picture(world, "TipPage1", card, {0, 0}, {520, 300}, "menu/tip_card_1.svg").object();
-  kit::caption(world, "Text", first, {95, 0}, {280, 220}, "Pick a pouch, then a fabric design to sew.", 34);
-  GameObject& second = kit::picture(world, "TipPage2", card, {0, 0}, {520, 300}, "menu/tip_card_2.svg").object();
-  kit::caption(world, "Text", second, {95, 0}, {280, 220}, "A lock opens for good after a short video.", 34);
+  GameObject& card = menu_kit::element(world, "Tips", start, {600, -90}, {520, 300});
+  GameObject& first = menu_kit::picture(world, "TipPage1", card, {0, 0}, {520, 300}, "menu/tip_card_1.svg").object();
+  menu_kit::caption(world, "Text", first, {95, 0}, {280, 220}, "Pick a pouch, then a fabric design to sew.", 34);
+  GameObject& second = menu_kit::picture(world, "TipPage2", card, {0, 0}, {520, 300}, "menu/tip_card_2.svg").object();
+  menu_kit::caption(world, "Text", second, {95, 0}, {280, 220}, "A lock opens for good after a short video.", 34);
   second.set_active(false);
   auto& pages = card.add<FadeInOut>();
   pages.Item1 = first.ref();
   pages.Item2 = second.ref();
-  ui::Button& turn = kit::button(world, "NextTip", start, {600, -285}, {260, 90}, "menu/button_orange.svg", "Tip");
+  ui::Button& turn = menu_kit::button(world, "NextTip", start, {600, -285}, {260, 90}, "menu/button_orange.svg", "Tip");
   turn.add_action("FadeInOut.Fade", [p = pages.self<FadeInOut>()] { p->Fade(); });
 }
 
 void add_links_bar(World& world, GameObject& start, Links& links) {
   auto ref = links.self<Links>();
-  ui::Button& sound = kit::button(world, "SoundButton", start, {-850, -440}, {130, 130}, "menu/sound_on.svg", "");
+  ui::Button& sound = menu_kit::button(world, "SoundButton", start, {-850, -440}, {130, 130}, "menu/sound_on.svg", "");
   auto& toggle = sound.object().add<SoundOnOff>();
   toggle.Button = {ui::Sprite{"menu/sound_on.svg", {130, 130}}, ui::Sprite{"menu/sound_off.svg", {130, 130}}};
   toggle.Sound = sound.object().find<ui::Image>();
   sound.add_action("SoundOnOff.Sounds", [t = toggle.self<SoundOnOff>()] { t->Sounds(); });
-  kit::button(world, "RateUs", start, {-590, -440}, {300, 110}, "menu/button_pink.svg", "Rate us")
+  menu_kit::button(world, "RateUs", start, {-590, -440}, {300, 110}, "menu/button_pink.svg", "Rate us")
       .add_action("Links.RateUs", [ref] { ref->RateUs(); });
-  kit::button(world, "Privacy", start, {460, -440}, {280, 110}, "menu/button_blue.svg", "Privacy")
+  menu_kit::button(world, "Privacy", start, {460, -440}, {280, 110}, "menu/button_blue.svg", "Privacy")
       .add_action("Links.PrivacyPolicy", [ref] { ref->PrivacyPolicy(); });
-  kit::button(world, "MoreGames", start, {780, -440}, {340, 110}, "menu/button_orange.svg", "More games")
+  menu_kit::button(world, "MoreGames", start, {780, -440}, {340, 110}, "menu/button_orange.svg", "More games")
       .add_action("Links.MoreGames", [ref] { ref->MoreGames(); });
 }
 
 void add_start_panel(World& world, Menu& menu, LevelManager& sounds) {
-  ui::Button& play = kit::button(world, "Play", *menu.start, {0, -40}, {460, 190}, "menu/button_green.svg", "Play");
+  ui::Button& play = menu_kit::button(world, "Play", *menu.start, {0, -40}, {460, 190}, "menu/button_green.svg", "Play");
   play.add_action("LevelManager.Sound", [s = sounds.self<LevelManager>()] { s->Sound(); });
-  play.add_action("show pouches", kit::switch_panel(*menu.start, *menu.pouches));
+  play.add_action("show pouches", menu_kit::switch_panel(*menu.start, *menu.pouches));
   add_welcome(world, *menu.start);
   add_tips(world, *menu.start);
   add_links_bar(world, *menu.start, *menu.canvas->get<Links>());
 }
 
 void back_button(World& world, const std::string& name, GameObject& from, GameObject& to, LevelManager& menu) {
-  ui::Button& back = kit::button(world, name, from, {-760, -420}, {260, 110}, "menu/button_blue.svg", "Back");
+  ui::Button& back = menu_kit::button(world, name, from, {-760, -420}, {260, 110}, "menu/button_blue.svg", "Back");
   back.add_action("LevelManager.Sound", [s = menu.self<LevelManager>()] { s->Sound(); });
-  back.add_action("back", kit::switch_panel(from, to));
+  back.add_action("back", menu_kit::switch_panel(from, to));
 }
 
 void add_pouch_panel(World& world, Menu& menu) {
   GameObject& pouches = *menu.pouches;
   // After Level 1 a pouch choice opens Level 2 at once: the heading says so.
   const bool to_decorate = engine::instance_of<GameManager>(world)->SceneSelection == 1;
-  kit::caption(world, "Heading", pouches, {0, 230}, {1200, 100}, to_decorate ? "Decorate a pouch" : "Choose your pouch",
+  menu_kit::caption(world, "Heading", pouches, {0, 230}, {1200, 100}, to_decorate ? "Decorate a pouch" : "Choose your pouch",
                72)
       .bold = true;
   auto& choice = pouches.add<LevelManager>();
   auto ref = choice.self<LevelManager>();
   for (int i = 0; i < kPouches; ++i) {
     const Vec2 at{-630.0f + 420.0f * static_cast<float>(i), -40};
-    ui::Button& pouch = kit::button(world, "Pouch" + std::to_string(i), pouches, at, {360, 380}, "menu/pouch_tile.svg", "");
+    ui::Button& pouch = menu_kit::button(world, "Pouch" + std::to_string(i), pouches, at, {360, 380}, "menu/pouch_tile.svg", "");
     // The workbench's own pouch (520 x 420 art), so the menu shows what the level brings.
-    kit::picture(world, "Shape", pouch.object(), {0, 20}, {312, 252}, "level1/pouch" + std::to_string(i) + ".svg");
-    kit::caption(world, "Name", pouch.object(), {0, -225}, {360, 70}, kPouchNames[i], 46);
+    menu_kit::picture(world, "Shape", pouch.object(), {0, 20}, {312, 252}, "level1/pouch" + std::to_string(i) + ".svg");
+    menu_kit::caption(world, "Name", pouch.object(), {0, -225}, {360, 70}, kPouchNames[i], 46);
     pouch.add_action("LevelManager.PouchNumber", [ref, i] { ref->PouchNumber(i); });
     // After Level 1 the pouch choice opens Level 2; otherwise the designs come next.
-    pouch.add_action("show designs", [&world, show = kit::switch_panel(pouches, *menu.designs)] {
+    pouch.add_action("show designs", [&world, show = menu_kit::switch_panel(pouches, *menu.designs)] {
       if (engine::instance_of<GameManager>(world)->SceneSelection != 1) show();
     });
     choice.Buttons.push_back(pouch.object().ref());
@@ -141,7 +141,7 @@ void add_pouch_panel(World& world, Menu& menu) {
 }
 
 void add_lock_badge(World& world, GameObject& button, int id) {
-  GameObject& icon = kit::picture(world, "Lock", button, {70, -60}, {90, 90}, "menu/lock_badge.svg").object();
+  GameObject& icon = menu_kit::picture(world, "Lock", button, {70, -60}, {90, 90}, "menu/lock_badge.svg").object();
   auto& badge = button.add<rewardVideoCalling>();
   badge.rewardIcon = icon.ref();
   badge.ID = id;
@@ -149,22 +149,22 @@ void add_lock_badge(World& world, GameObject& button, int id) {
 
 void add_design_panel(World& world, Menu& menu) {
   GameObject& designs = *menu.designs;
-  kit::caption(world, "Heading", designs, {0, 250}, {1200, 100}, "Choose a design", 72).bold = true;
+  menu_kit::caption(world, "Heading", designs, {0, 250}, {1200, 100}, "Choose a design", 72).bold = true;
   auto& choice = designs.add<LevelManager>();
   auto ref = choice.self<LevelManager>();
   for (int i = 0; i < kDesigns; ++i) {
     const Vec2 at{-700.0f + 280.0f * static_cast<float>(i % 6), i < 6 ? 70.0f : -190.0f};
-    ui::Button& design = kit::button(world, "Design" + std::to_string(i), designs, at, {240, 240}, "menu/design_tile.svg", "");
+    ui::Button& design = menu_kit::button(world, "Design" + std::to_string(i), designs, at, {240, 240}, "menu/design_tile.svg", "");
     // The fabric the level cuts for this design, framed like a swatch.
-    kit::picture(world, "Fabric", design.object(), {0, 0}, {200, 200}, "level1/fabric" + std::to_string(i) + ".svg");
-    kit::picture(world, "Frame", design.object(), {0, 0}, {240, 240}, "menu/design_frame.svg");
+    menu_kit::picture(world, "Fabric", design.object(), {0, 0}, {200, 200}, "level1/fabric" + std::to_string(i) + ".svg");
+    menu_kit::picture(world, "Frame", design.object(), {0, 0}, {240, 240}, "menu/design_frame.svg");
     if (!kFreeDesign[i]) add_lock_badge(world, design.object(), kDesignLockIds + i);
     design.add_action("LevelManager.Level", [ref, i] { ref->Level(i); });
     choice.Buttons.push_back(design.object().ref());
   }
   auto& selection = designs.add<levelSelection>();
   selection.cpPanel = menu.promotion->ref();
-  kit::button(world, "MoreFun", designs, {760, -420}, {300, 110}, "menu/button_orange.svg", "More fun")
+  menu_kit::button(world, "MoreFun", designs, {760, -420}, {300, 110}, "menu/button_orange.svg", "More fun")
       .add_action("levelSelection.cpActive", [s = selection.self<levelSelection>()] { s->cpActive(); });
   back_button(world, "DesignBack", designs, *menu.pouches, choice);
 }
@@ -174,13 +174,13 @@ void add_design_panel(World& world, Menu& menu) {
 void add_promotion_tile(World& world, GameObject& promotion, int entry) {
   const Vec2 size{300, 200};
   const Vec2 at{-340.0f + 340.0f * static_cast<float>(entry), 10};
-  GameObject& tile = kit::element(world, "PromotionTile" + std::to_string(entry), promotion, at, size);
+  GameObject& tile = menu_kit::element(world, "PromotionTile" + std::to_string(entry), promotion, at, size);
   auto& picture = tile.add<ui::RawImage>();
   picture.set_enabled(false);
   auto& button = tile.add<ui::Button>();
   button.interactable = false;
-  GameObject& overlay = kit::picture(world, "Overlay", tile, {0, 0}, size, "menu/promotion_tile_frame.svg").object();
-  kit::caption(world, "Name", overlay, {0, -130}, {320, 56}, kPromotedGameNames[entry], 38).bold = true;
+  GameObject& overlay = menu_kit::picture(world, "Overlay", tile, {0, 0}, size, "menu/promotion_tile_frame.svg").object();
+  menu_kit::caption(world, "Name", overlay, {0, -130}, {320, 56}, kPromotedGameNames[entry], 38).bold = true;
   overlay.set_active(false);
   auto& load = tile.add<LoadCp>();
   load.CpID = entry;
@@ -190,14 +190,14 @@ void add_promotion_tile(World& world, GameObject& promotion, int entry) {
 
 void add_promotion_panel(World& world, Menu& menu, Links& links) {
   GameObject& promotion = *menu.promotion;
-  kit::picture(world, "Frame", promotion, {0, 0}, {1100, 700}, "menu/panel_frame.svg");
-  kit::caption(world, "Heading", promotion, {0, 255}, {900, 100}, "More from our studio", 64).bold = true;
-  kit::caption(world, "Text", promotion, {0, 180}, {900, 60}, "New craft games are on their way!", 40);
+  menu_kit::picture(world, "Frame", promotion, {0, 0}, {1100, 700}, "menu/panel_frame.svg");
+  menu_kit::caption(world, "Heading", promotion, {0, 255}, {900, 100}, "More from our studio", 64).bold = true;
+  menu_kit::caption(world, "Text", promotion, {0, 180}, {900, 60}, "New craft games are on their way!", 40);
   if (has_promotion_server(world))
     for (int i = 0; i < kPromotedGames; ++i) add_promotion_tile(world, promotion, i);
-  kit::button(world, "StudioGames", promotion, {-190, -240}, {380, 120}, "menu/button_green.svg", "See them")
+  menu_kit::button(world, "StudioGames", promotion, {-190, -240}, {380, 120}, "menu/button_green.svg", "See them")
       .add_action("Links.MoreGames", [l = links.self<Links>()] { l->MoreGames(); });
-  ui::Button& close = kit::button(world, "Close", promotion, {210, -240}, {300, 110}, "menu/button_pink.svg", "Close");
+  ui::Button& close = menu_kit::button(world, "Close", promotion, {210, -240}, {300, 110}, "menu/button_pink.svg", "Close");
   close.add_action("close", [p = promotion.ref()] { p->set_active(false); });
 }
 
@@ -225,7 +225,7 @@ void add_locked_card(World& world, Menu& menu) {
 // choice, the design choice with its locked designs, and a promotion panel.
 void build_main_menu(World& world) {
   Menu menu;
-  menu.canvas = &kit::canvas(world, "Canvas");
+  menu.canvas = &menu_kit::canvas(world, "Canvas");
   GameObject& canvas = *menu.canvas;
   canvas.add<ChangeMenu>();
   canvas.add<GotoScene>();

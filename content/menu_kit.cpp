@@ -5,7 +5,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
-namespace content::kit {
+namespace content::menu_kit {
 
 using engine::GameObject;
 using engine::Vec2;
@@ -62,4 +62,4 @@ std::function<void()> switch_panel(GameObject& hide, GameObject& show) {
   };
 }
 
-}  // namespace content::kit
+}  // namespace content::menu_kit

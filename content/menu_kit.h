@@ -12,7 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
-namespace content::kit {
+namespace content::menu_kit {
 
 inline constexpr engine::Color kInk{0.33f, 0.2f, 0.45f, 1};
 inline constexpr engine::Color kWhite{1, 1, 1, 1};
@@ -35,4 +35,4 @@ ui::Button& button(engine::World& world, const std::string& name, engine::GameOb
 // Shows `show` and hides `hide`: a panel change.
 std::function<void()> switch_panel(engine::GameObject& hide, engine::GameObject& show);
 
-}  // namespace content::kit
+}  // namespace content::menu_kit

@@ -57,12 +57,12 @@ constexpr engine::Color kShade{42 / 255.0f, 24 / 255.0f, 56 / 255.0f, 0.6f};
 
 // A full-screen "loading ad" card over the game.
 GameObject& add_ad_card(World& world, const std::string& name, GameObject& parent) {
-  GameObject& screen = kit::canvas(world, name, &parent, kOverlayOrder);
-  kit::element(world, "Shade", screen, {0, 0}, ui::Canvas::kReference).add<ui::Image>().color = kShade;
-  kit::picture(world, "Card", screen, {0, 0}, {760, 420}, "ads/loading_card.svg");
-  kit::caption(world, "Text", screen, {0, -40}, {640, 90}, "Loading ad", 64).bold = true;
+  GameObject& screen = menu_kit::canvas(world, name, &parent, kOverlayOrder);
+  menu_kit::element(world, "Shade", screen, {0, 0}, ui::Canvas::kReference).add<ui::Image>().color = kShade;
+  menu_kit::picture(world, "Card", screen, {0, 0}, {760, 420}, "ads/loading_card.svg");
+  menu_kit::caption(world, "Text", screen, {0, -40}, {640, 90}, "Loading ad", 64).bold = true;
   // The spool turns while the ad loads.
-  scene_kit::spin(kit::picture(world, "Spool", screen, {0, 90}, {120, 120}, "ads/spinner.svg").object(), kSpoolTurn);
+  scene_kit::spin(menu_kit::picture(world, "Spool", screen, {0, 90}, {120, 120}, "ads/spinner.svg").object(), kSpoolTurn);
   screen.set_active(false);
   return screen;
 }

@@ -35,7 +35,7 @@ void looping_state(GameObject& o, fx::AnimatorState state) {
 
 ui::Image& art(engine::World& world, const std::string& name, GameObject& parent, Vec2 at, const ui::Sprite& sprite,
                float scale) {
-  auto& image = kit::element(world, name, parent, at, sprite.native_size * scale).add<ui::Image>();
+  auto& image = menu_kit::element(world, name, parent, at, sprite.native_size * scale).add<ui::Image>();
   image.sprite = sprite;
   return image;
 }
@@ -49,7 +49,7 @@ ui::Image& decor(engine::World& world, const std::string& name, GameObject& pare
 
 ui::Text& words(engine::World& world, const std::string& name, GameObject& parent, Vec2 at, Vec2 size,
                 const std::string& text, float font_size) {
-  ui::Text& t = kit::caption(world, name, parent, at, size, text, font_size, kit::kWhite);
+  ui::Text& t = menu_kit::caption(world, name, parent, at, size, text, font_size, menu_kit::kWhite);
   t.bold = true;
   t.outline = {0.33f, 0.2f, 0.45f, 0.85f};
   return t;
@@ -132,7 +132,7 @@ GameObject& hint_hand(engine::World& world, const std::string& name, GameObject&
 }
 
 GameObject& gesture_hint(engine::World& world, const std::string& name, GameObject& parent, Vec2 from, Vec2 to) {
-  GameObject& holder = kit::element(world, name, parent, {0, 0}, {0, 0});
+  GameObject& holder = menu_kit::element(world, name, parent, {0, 0}, {0, 0});
   const Vec2 tip = kFingertip * kHandScale;
   GameObject& hand = decor(world, "Hand", holder, from - tip, level1_sprite("hint_hand.svg"), kHandScale).object();
   fx::Tween drag = fx::Tween::move("Gesture", {from.x - tip.x, from.y - tip.y, 0}, {to.x - tip.x, to.y - tip.y, 0},

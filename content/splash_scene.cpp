@@ -13,10 +13,10 @@ namespace content {
 void build_splash(engine::World& world) {
   build_persistent_records(world);
   world.create_object("GDPR").add<GDPR_Manager>();
-  engine::GameObject& screen = kit::canvas(world, "Canvas");
-  kit::picture(world, "Background", screen, {0, 0}, ui::Canvas::kReference, "splash/background.svg");
-  kit::picture(world, "Logo", screen, {0, 60}, {560, 560}, "splash/logo.svg");
-  kit::caption(world, "Studio", screen, {0, -330}, {1000, 90}, "Pouch Atelier Studio presents", 52);
+  engine::GameObject& screen = menu_kit::canvas(world, "Canvas");
+  menu_kit::picture(world, "Background", screen, {0, 0}, ui::Canvas::kReference, "splash/background.svg");
+  menu_kit::picture(world, "Logo", screen, {0, 60}, {560, 560}, "splash/logo.svg");
+  menu_kit::caption(world, "Studio", screen, {0, -330}, {1000, 90}, "Pouch Atelier Studio presents", 52);
   screen.add<SplashPanel>();
 }
 

@@ -44,7 +44,7 @@ void glow_while_due(engine::GameObject& hint, float scale) {
 }  // namespace
 
 engine::GameObject& left_menu(engine::World& world, engine::GameObject& menu_layer) {
-  engine::GameObject& menu = kit::element(world, "LeftMenu", menu_layer, kMenuAt, kMenuSize);
+  engine::GameObject& menu = menu_kit::element(world, "LeftMenu", menu_layer, kMenuAt, kMenuSize);
   scene_kit::slide_to(menu, "Open", kMenuAt, 0.45f, fx::Ease::out_back);
   scene_kit::slide_to(menu, "Close", kMenuAway, 0.35f, fx::Ease::in_quad);
   return menu;
@@ -53,7 +53,7 @@ engine::GameObject& left_menu(engine::World& world, engine::GameObject& menu_lay
 engine::GameObject& button_column(engine::World& world, engine::GameObject& menu) {
   engine::GameObject& panel =
       scene_kit::decor(world, "Panel", menu, {0, 0}, level1_sprite("left_menu_panel.svg")).object();
-  return kit::element(world, "Buttons", panel, {0, 0}, kMenuSize);
+  return menu_kit::element(world, "Buttons", panel, {0, 0}, kMenuSize);
 }
 
 StepButton step_button(engine::World& world, engine::GameObject& column, const std::string& name, engine::Vec2 at,
@@ -65,7 +65,7 @@ StepButton step_button(engine::World& world, engine::GameObject& column, const s
   scene_kit::decor(world, "Marker", button, {0, 0}, level1_sprite("step_button_glow.svg"), scale)
       .object()
       .set_active(false);
-  engine::GameObject& hint = kit::element(world, "Hint", button, {0, 0}, {0, 0});
+  engine::GameObject& hint = menu_kit::element(world, "Hint", button, {0, 0}, {0, 0});
   scene_kit::pulse(hint, 0.12f, 1.6f);
   glow_while_due(hint, scale);
   return {button, hint};

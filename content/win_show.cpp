@@ -44,7 +44,7 @@ constexpr std::uint64_t kFirstConfettiSeed = 21;
 constexpr std::uint64_t kSparkleSeed = 40;
 
 fx::ParticleSystem& add_strips(engine::World& world, GameObject& parent, const Confetti& c, std::uint64_t seed) {
-  auto& burst = kit::element(world, "Confetti", parent, c.at, {0, 0}).add<fx::ParticleSystem>();
+  auto& burst = menu_kit::element(world, "Confetti", parent, c.at, {0, 0}).add<fx::ParticleSystem>();
   burst.sprite = level1_sprite(c.picture);
   burst.start_color = c.colour;
   burst.direction_degrees = c.direction;
@@ -61,7 +61,7 @@ fx::ParticleSystem& add_strips(engine::World& world, GameObject& parent, const C
 }
 
 fx::ParticleSystem& add_sparkle_burst(engine::World& world, GameObject& parent, Vec2 at) {
-  auto& burst = kit::element(world, "Sparkles", parent, at, {0, 0}).add<fx::ParticleSystem>();
+  auto& burst = menu_kit::element(world, "Sparkles", parent, at, {0, 0}).add<fx::ParticleSystem>();
   burst.sprite = level1_sprite("sparkle.svg");
   burst.start_color = {1, 0.95f, 0.6f, 1};
   burst.emit_radius = 120;
@@ -88,7 +88,7 @@ void glide_to_showcase(GameObject& workbench, Showcase showcase) {
 
 // No picture: a plain white sheet.
 void add_flash(engine::World& world, GameObject& capture) {
-  auto& flash = kit::element(world, "Flash", capture, {0, 0}, ui::Canvas::kReference).add<ui::Image>();
+  auto& flash = menu_kit::element(world, "Flash", capture, {0, 0}, ui::Canvas::kReference).add<ui::Image>();
   flash.raycast_target = false;
   flash.color = {1, 1, 1, 0};
   scene_kit::tween_on_show(flash.object(), fx::Tween::fade("Flash", 0.85f, 0, 0.6f));
@@ -123,7 +123,7 @@ std::vector<fx::ParticleSystem*> add_confetti(engine::World& world, GameObject& 
 }
 
 GameObject& add_next(engine::World& world, GameObject& show_layer, const std::string& name, const std::string& label) {
-  ui::Button& button = kit::button(world, name, show_layer, {720, -430}, {300, 120}, "level1/button_next.svg", "");
+  ui::Button& button = menu_kit::button(world, name, show_layer, {720, -430}, {300, 120}, "level1/button_next.svg", "");
   GameObject& next = button.object();
   auto ref = next.add<GotoScene>().self<GotoScene>();
   button.add_action("GotoScene.SceneName", [ref] { ref->SceneName(scene_names::kMainMenu); });

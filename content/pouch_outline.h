@@ -1,6 +1,6 @@
-// The outline of each pouch shape, as its shape picture draws it, and what Level 1
-// lays out from it: places on rays from the middle of the pouch, the dotted cutting
-// line just inside the edge, and the outline as a surface shape.
+// The outline of each pouch shape, as its shape picture draws it, and what both
+// levels lay out from it: places on rays from the middle of the pouch, the dotted
+// cutting line just inside the edge, and the outline as a surface shape.
 #pragma once
 
 #include <vector>
@@ -9,7 +9,7 @@
 #include "platform/engine/math.h"
 #include "platform/surfaces/shape.h"
 
-namespace content::level1_outline {
+namespace content::pouch_outline {
 
 using catalogue::kPouches;
 // Every pouch picture lines up in this box of art units; the pouch is drawn
@@ -36,4 +36,4 @@ std::vector<LinePoint> cutting_line(int pouch, float inset, float spacing, int a
 // The outline as a surface shape over a rectangle of `size` centred on the picture.
 surfaces::Shape outline_shape(int pouch, engine::Vec2 size);
 
-}  // namespace content::level1_outline
+}  // namespace content::pouch_outline

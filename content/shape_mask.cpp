@@ -1,4 +1,4 @@
-#include "content/level1_shape_mask.h"
+#include "content/shape_mask.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "content/level1_outline.h"
+#include "content/pouch_outline.h"
 
 #include <cmath>
 #include <numbers>
@@ -7,7 +7,7 @@
 
 #include "platform/engine/checked.h"
 
-namespace content::level1_outline {
+namespace content::pouch_outline {
 
 using engine::Vec2;
 
@@ -194,4 +194,4 @@ surfaces::Shape outline_shape(int pouch, Vec2 size) {
   return surfaces::Shape::from_polygon(std::move(unit));
 }
 
-}  // namespace content::level1_outline
+}  // namespace content::pouch_outline

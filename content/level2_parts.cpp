@@ -24,7 +24,7 @@ constexpr Vec2 kLockSize{60, 60};
 }  // namespace
 
 GameObject& element(Scene& s, const std::string& name, GameObject& parent, Vec2 at, Vec2 size) {
-  return kit::element(s.world, name, parent, at, size);
+  return menu_kit::element(s.world, name, parent, at, size);
 }
 
 GameObject& choice_button(Scene& s, GameObject& page, const std::string& name, int slot, int count,
@@ -47,7 +47,7 @@ GameObject& choice_button(Scene& s, GameObject& page, const std::string& name, i
   button.add<ui::Button>();
   button.add<PressFeel>();
   if (lock_id > 0) {
-    ui::Image& badge_picture = kit::picture(s.world, "Lock", button, kLockAt, kLockSize, "menu/lock_badge.svg");
+    ui::Image& badge_picture = menu_kit::picture(s.world, "Lock", button, kLockAt, kLockSize, "menu/lock_badge.svg");
     badge_picture.raycast_target = false;
     auto& badge = button.add<rewardVideoCalling>();
     badge.rewardIcon = badge_picture.object().ref();

@@ -1,6 +1,6 @@
 // Shaped pictures: the scratch surface holding a shape as its coverage, which no
 // finger rubs off, and the cut piece taking the pouch's outline once it is cut.
-#include "content/level1_shape_mask.h"
+#include "content/shape_mask.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 GameObject& element(Scene& s, const std::string& name, GameObject& parent, Vec2 at, Vec2 size) {
-  return kit::element(s.world, name, parent, at, size);
+  return menu_kit::element(s.world, name, parent, at, size);
 }
 
 ui::Image& art(Scene& s, const std::string& name, GameObject& parent, Vec2 at, const std::string& file, float scale) {

@@ -1,6 +1,6 @@
 // The pouch outlines Level 1 lays itself out from: spots on rays from the middle,
 // the cutting line inside the edge, and the outline as a surface shape.
-#include "content/level1_outline.h"
+#include "content/pouch_outline.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-namespace outline = content::level1_outline;
+namespace outline = content::pouch_outline;
 using engine::Vec2;
 
 // Even-odd point-in-polygon.
