@@ -2,7 +2,7 @@
 
 #include "content/level1_parts.h"
 #include "content/step_buttons.h"
-#include "game/ColumnLayout.h"
+#include "platform/ui/column_layout.h"
 #include "level1/LeftMenuButtons.h"
 #include "platform/fx/particle_system.h"
 #include "platform/fx/tweens.h"
@@ -87,14 +87,14 @@ void build_left_menu(Scene& s) {
   GameObject& column = step_buttons::button_column(s.world, menu);
   add_column_tweens(column);
   // A design without a keychain or a sticker hides that step's button; the rest close up.
-  auto& layout = column.add<ColumnLayout>();
-  layout.Top = kTopButtonY;
-  layout.Spacing = kButtonSpacing;
+  auto& layout = column.add<ui::ColumnLayout>();
+  layout.top = kTopButtonY;
+  layout.spacing = kButtonSpacing;
   for (int step = 0; step < kSteps; ++step) {
     GameObject& button = add_step_button(s, column, step);
     s.buttons[static_cast<std::size_t>(step)] = &button;
     s.controller->Buttons.push_back(button.ref());
-    layout.Items.push_back(button.ref());
+    layout.items.push_back(button.ref());
   }
   s.controller->DoneButton = add_done_button(s, column).ref();
   s.controller->Particles.push_back(add_sparkles(s, menu).self<fx::ParticleSystem>());

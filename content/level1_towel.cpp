@@ -4,7 +4,7 @@
 #include "content/level1_art.h"
 #include "content/level1_parts.h"
 #include "content/menu_kit.h"
-#include "game/PressFeel.h"
+#include "platform/ui/press_feel.h"
 #include "game/rewardVideoCalling.h"
 #include "level1/BottomBar.h"
 #include "level1/Towel.h"
@@ -44,7 +44,7 @@ GameObject& add_towel_button(Scene& s, GameObject& bar, BottomBar& choice, int i
     badge.ID = kTowelLockIds + i;
     s.lockable.push_back(&button);
   }
-  button.add<PressFeel>();
+  button.add<ui::PressFeel>();
   return button;
 }
 

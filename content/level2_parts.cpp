@@ -4,7 +4,7 @@
 #include "content/level1_art.h"
 #include "content/level2_parts.h"
 #include "content/menu_kit.h"
-#include "game/PressFeel.h"
+#include "platform/ui/press_feel.h"
 #include "game/rewardVideoCalling.h"
 #include "platform/fx/animator.h"
 #include "platform/ui/button.h"
@@ -45,7 +45,7 @@ GameObject& choice_button(Scene& s, GameObject& page, const std::string& name, i
   // Only the chosen item pulses; the menus start the pulse with the choice.
   holder.get<fx::Animator>()->set_enabled(false);
   button.add<ui::Button>();
-  button.add<PressFeel>();
+  button.add<ui::PressFeel>();
   if (lock_id > 0) {
     ui::Image& badge_picture = menu_kit::picture(s.world, "Lock", button, kLockAt, kLockSize, "menu/lock_badge.svg");
     badge_picture.raycast_target = false;

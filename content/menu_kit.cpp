@@ -1,6 +1,6 @@
 #include "content/menu_kit.h"
 
-#include "game/PressFeel.h"
+#include "platform/ui/press_feel.h"
 #include "platform/engine/object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -51,7 +51,7 @@ ui::Button& button(World& world, const std::string& name, GameObject& parent, Ve
     text.outline = {0.33f, 0.2f, 0.45f, 0.6f};
   }
   ui::Button& made = o.add<ui::Button>();
-  o.add<PressFeel>();
+  o.add<ui::PressFeel>();
   return made;
 }
 

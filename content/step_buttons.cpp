@@ -6,7 +6,7 @@
 #include "content/menu_kit.h"
 #include "content/scene_kit.h"
 #include "game/HintGlow.h"
-#include "game/PressFeel.h"
+#include "platform/ui/press_feel.h"
 #include "game/SoundSetting.h"
 #include "game/WaitYourTurn.h"
 #include "platform/fx/audio_source.h"
@@ -24,7 +24,7 @@ constexpr float kShakeDegrees = 9;
 constexpr float kNotDueVolume = 0.35f;
 
 void answer_when_not_due(engine::World& world, engine::GameObject& button) {
-  button.add<PressFeel>();
+  button.add<ui::PressFeel>();
   button.add<WaitYourTurn>();
   fx::Tween shake = fx::Tween::rotate("Shake", 0, kShakeDegrees, 0.06f);
   shake.loops = 5;
@@ -82,7 +82,7 @@ ui::Button& done_button(engine::World& world, engine::GameObject& column, engine
   ui::Image& image = scene_kit::art(world, "DoneButton", column, at, level1_sprite("button_done.svg"), 0.66f);
   image.color = {1, 1, 1, 0.45f};
   auto& button = image.object().add<ui::Button>();
-  image.object().add<PressFeel>();
+  image.object().add<ui::PressFeel>();
   button.set_enabled(false);
   fx::Tween swell = fx::Tween::scale("Done", {1, 1, 1}, {1.12f, 1.12f, 1}, 0.35f);
   swell.loops = 3;

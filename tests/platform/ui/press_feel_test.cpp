@@ -1,7 +1,7 @@
 // Buttons answer touch: a button that takes clicks sinks while pressed and springs
 // back when the finger lifts or slides off, stands larger under a resting mouse,
 // and leaves alone a scale that a tween took over meanwhile.
-#include "game/PressFeel.h"
+#include "platform/ui/press_feel.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ struct PressFeelTest : ::testing::Test {
       button = &ui_scene::element(h, canvas.object(), "Button", {0, 0});
       button->set_local_scale({2, 2, 1});
       clickable = &button->add<ui::Button>();
-      feel = &button->add<PressFeel>();
+      feel = &button->add<ui::PressFeel>();
       ui_scene::element(h, canvas.object(), "Elsewhere", {400, 0});
     });
     h.step();
@@ -37,13 +37,13 @@ struct PressFeelTest : ::testing::Test {
   ui_scene::Finger finger{h};
   engine::GameObject* button = nullptr;
   ui::Button* clickable = nullptr;
-  PressFeel* feel = nullptr;
+  ui::PressFeel* feel = nullptr;
   Vec2 at, away;
 };
 
 TEST_F(PressFeelTest, SinksWhilePressedAndSpringsBackOnTheLift) {
   finger.down(at);
-  EXPECT_EQ(scale(), times(feel->Sink));
+  EXPECT_EQ(scale(), times(feel->sink));
   finger.up(at);
   EXPECT_EQ(scale(), times(1));
 }
@@ -66,7 +66,7 @@ TEST_F(PressFeelTest, AButtonThatTakesNoClicksStaysPut) {
 TEST_F(PressFeelTest, StandsLargerUnderARestingMouse) {
   h.world.input().set_hover(at);
   h.step();
-  EXPECT_EQ(scale(), times(feel->Lift));
+  EXPECT_EQ(scale(), times(feel->lift));
   h.world.input().set_hover(away);
   h.step();
   EXPECT_EQ(scale(), times(1));

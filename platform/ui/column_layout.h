@@ -7,11 +7,15 @@
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
 
+namespace ui {
+
 class ColumnLayout : public engine::Component {
  public:
-  std::vector<engine::ObjectRef> Items;  // in order, top first
-  float Top = 0;                         // the first item's y, in the column's units
-  float Spacing = 100;
+  std::vector<engine::ObjectRef> items;  // in order, top first
+  float top = 0;                         // the first item's y, in the column's units
+  float spacing = 100;
 
   void on_frame() override;
 };
+
+}  // namespace ui

@@ -1,4 +1,4 @@
-#include "game/PressFeel.h"
+#include "platform/ui/press_feel.h"
 
 #include <cstdint>
 #include <limits>
@@ -9,6 +9,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer_input.h"
+
+namespace ui {
 
 namespace {
 // What the resting mouse is over, looked up once a frame for every button.
@@ -21,7 +23,7 @@ engine::GameObject* under_hover(engine::World& world, engine::Vec2 screen) {
   HoverPick& pick = world.registry().get<HoverPick>();
   if (pick.frame != world.time().frame) {
     pick.frame = world.time().frame;
-    const ui::Graphic* hit = world.service<ui::PointerInput>().raycast(screen);
+    const Graphic* hit = world.service<PointerInput>().raycast(screen);
     pick.over = hit ? hit->object().ref() : engine::ObjectRef{};
   }
   return pick.over.get();
@@ -55,7 +57,7 @@ void PressFeel::on_disabled() {
 }
 
 bool PressFeel::takes_clicks() const {
-  const auto* button = object().get<ui::Button>();
+  const auto* button = object().get<Button>();
   return button && button->accepts_clicks();
 }
 
@@ -68,7 +70,7 @@ bool PressFeel::under_the_mouse() const {
 }
 
 void PressFeel::show() {
-  const float wanted = pressed_ ? Sink : hovered_ ? Lift : 1;
+  const float wanted = pressed_ ? sink : hovered_ ? lift : 1;
   if (wanted == shown_) return;
   engine::GameObject& o = object();
   const bool ours = shown_ != 1 && o.local_scale() == set_;
@@ -82,3 +84,5 @@ void PressFeel::show() {
   }
   shown_ = wanted;
 }
+
+}  // namespace ui

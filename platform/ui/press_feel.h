@@ -6,10 +6,12 @@
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 
+namespace ui {
+
 class PressFeel : public engine::Component {
  public:
-  float Sink = 0.92f;   // of the button's scale, while pressed
-  float Lift = 1.06f;   // while the mouse rests over it
+  float sink = 0.92f;  // of the button's scale, while pressed
+  float lift = 1.06f;  // while the mouse rests over it
 
   unsigned handled_events() const override { return engine::kPress | engine::kRelease | engine::kFingerExit; }
   void on_press(const engine::PointerEvent&) override;
@@ -29,3 +31,5 @@ class PressFeel : public engine::Component {
   engine::Vec3 rest_;
   engine::Vec3 set_;
 };
+
+}  // namespace ui

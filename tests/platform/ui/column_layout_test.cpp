@@ -1,6 +1,6 @@
 // A column whose hidden items leave no hole: the shown ones stand one under the
 // other from the top, in order.
-#include "game/ColumnLayout.h"
+#include "platform/ui/column_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +23,14 @@ TEST_P(ColumnLayoutTest, ShownItemsCloseUp) {
   testing_support::Harness h;
   std::vector<engine::GameObject*> items;
   h.world.build([&] {
-    auto& column = h.object("Column").add<ColumnLayout>();
-    column.Top = 100;
-    column.Spacing = 10;
+    auto& column = h.object("Column").add<ui::ColumnLayout>();
+    column.top = 100;
+    column.spacing = 10;
     for (std::size_t i = 0; i < GetParam().shown.size(); ++i) {
       engine::GameObject& item = h.object("Item", &column.object());
       item.add<ui::RectTransform>().set_anchored_position({5, -999});
       item.set_active(GetParam().shown[i]);
-      column.Items.push_back(item.ref());
+      column.items.push_back(item.ref());
       items.push_back(&item);
     }
   });
