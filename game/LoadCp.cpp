@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/cpManager.h"
+#include "platform/engine/excerpt.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/net/http.h"
@@ -57,7 +58,7 @@ void LoadCp::OpenLink() {
     world().log().info("Promotion tile " + std::to_string(CpID) + ": its link has not arrived yet");
     return;
   }
-  world().log().info("link is " + *entry.Link);
+  world().log().info("link is " + engine::excerpt(*entry.Link));
   world().service<net::UrlOpening>().open(*entry.Link);
 }
 
@@ -65,7 +66,7 @@ engine::Routine LoadCp::DownloadPicture() {
   auto reply = world().service<net::Http>().get_picture(manager_of(world())->entry(CpID).ImageUrl);
   co_await net::arrived(reply);
   cpManager* manager = manager_of(world());
-  if (manager && cpManager::take_picture(manager->entry(CpID), *reply)) show_picture();
+  if (manager && manager->take_picture(manager->entry(CpID), *reply)) show_picture();
 }
 
 engine::Routine LoadCp::DownloadLink() {

@@ -6,8 +6,10 @@
 #include "game/AppIdentity.h"
 #include "game/PlainDecimal.h"
 #include "platform/engine/checked.h"
+#include "platform/engine/excerpt.h"
 #include "platform/engine/world.h"
 #include "platform/net/http.h"
+#include "platform/net/url_opener.h"
 
 namespace {
 
@@ -45,7 +47,10 @@ void cpManager::on_started() {
 cpManager::Links& cpManager::entry(int id) { return engine::content_at(_links, id, "cpManager._links"); }
 
 bool cpManager::take_picture(Links& entry, net::HttpReply& reply) {
-  if (reply.failed()) return false;
+  if (reply.failed()) {
+    report_failure("Promotion picture", entry.ImageUrl, engine::excerpt(reply.error));
+    return false;
+  }
   auto pixels = std::make_shared<ui::PixelBuffer>();
   pixels->width = reply.picture.width;
   pixels->height = reply.picture.height;
@@ -54,11 +59,35 @@ bool cpManager::take_picture(Links& entry, net::HttpReply& reply) {
   return true;
 }
 
+// The link is checked here as the opener would check it, so that a bad text
+// never replaces a good link the entry already has.
 bool cpManager::take_link(Links& entry, const net::HttpReply& reply) {
-  if (reply.failed()) return false;
-  world().log().info(reply.text);
-  entry.Link = without_surrounding_space(reply.text);
+  if (reply.failed()) {
+    report_failure("Promotion link", entry.TextUrl, engine::excerpt(reply.error));
+    return false;
+  }
+  std::string link = without_surrounding_space(reply.text);
+  if (const auto refusal = net::why_not_openable(link)) {
+    report_failure("Promotion link", entry.TextUrl, std::string(*refusal) + ": " + engine::excerpt(link));
+    return false;
+  }
+  world().log().info(engine::excerpt(reply.text));
+  entry.Link = std::move(link);
   return true;
+}
+
+bool cpManager::take_status(const char* what, const std::string& address, const net::HttpReply& reply) {
+  if (reply.failed()) {
+    report_failure(what, address, engine::excerpt(reply.error));
+    return false;
+  }
+  world().log().info(engine::excerpt(reply.text));
+  return true;
+}
+
+void cpManager::report_failure(const char* what, const std::string& address, const std::string& why) {
+  if (!reported_addresses_.insert(address).second) return;
+  world().log().warning(std::string(what) + " from " + engine::excerpt(address) + " not taken: " + why);
 }
 
 // Entries are walked by position: nothing adds or removes entries while the game runs.
@@ -82,8 +111,7 @@ engine::Routine cpManager::DownloadLinks() {
 engine::Routine cpManager::DownloadAdsStatus() {
   auto reply = world().service<net::Http>().get_text(AdsStatusLink);
   co_await net::arrived(reply);
-  if (reply->failed()) co_return;
-  world().log().info(reply->text);
+  if (!take_status("Ads status", AdsStatusLink, *reply)) co_return;
   getAdsStatus = reply->text;
   if (const auto version = read_plain_decimal(getAdsStatus)) AdsVersionID = *version;
 }
@@ -91,7 +119,6 @@ engine::Routine cpManager::DownloadAdsStatus() {
 engine::Routine cpManager::DownloadBannerStatus() {
   auto reply = world().service<net::Http>().get_text(bannerAdLink);
   co_await net::arrived(reply);
-  if (reply->failed()) co_return;
-  world().log().info(reply->text);
+  if (!take_status("Banner status", bannerAdLink, *reply)) co_return;
   getBannerStatus = reply->text;
 }

@@ -1,11 +1,15 @@
 // The cross-promotion manager: once per run it downloads the picture and the link
 // of every promoted game, one request at a time per routine, into entries that
 // the promotion tiles share; on request it also fetches the two ad status texts
-// and reads the application's version number. It lives for the whole run; the
-// first one created wins and later copies remove themselves.
+// and reads the application's version number. Only what a good answer brings is
+// taken (a 2xx reply, a whole picture, a link the opener would open); otherwise
+// the scene's value stays. The texts are logged only as short, escaped excerpts.
+// It lives for the whole run; the first one created wins and later copies
+// remove themselves.
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,13 +48,22 @@ class cpManager : public engine::Component {
 
   // The entry at `id`; an id outside _links is a scene error and throws.
   Links& entry(int id);
-  // Stores what a finished download brought; false when it failed (nothing stored).
-  static bool take_picture(Links& entry, net::HttpReply& reply);
+  // Stores what a finished download brought; false when it failed or brought a
+  // link that may not be opened: then the entry keeps what it held, and one
+  // line says why.
+  bool take_picture(Links& entry, net::HttpReply& reply);
   bool take_link(Links& entry, const net::HttpReply& reply);
 
  private:
+  // True when the reply brought a status text, which is then logged.
+  bool take_status(const char* what, const std::string& address, const net::HttpReply& reply);
+  // One warning line per address: a tile shown again tries again, and says nothing new.
+  void report_failure(const char* what, const std::string& address, const std::string& why);
+
   engine::Routine DownloadPictures();
   engine::Routine DownloadLinks();
   engine::Routine DownloadAdsStatus();
   engine::Routine DownloadBannerStatus();
+
+  std::set<std::string> reported_addresses_;
 };

@@ -1,6 +1,8 @@
 #include "platform/net/http.h"
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/engine/world.h"
@@ -21,10 +23,10 @@ std::shared_ptr<HttpReply> Http::get_picture(const std::string& url) { return ge
 std::shared_ptr<HttpReply> Http::get(const std::string& url, Kind kind) {
   auto reply = std::make_shared<HttpReply>();
   std::weak_ptr<HttpReply> waiting = reply;
-  if (!is_openable_url(url)) {
-    world_.main_thread().post([this, waiting, url] {
+  if (const std::optional<std::string_view> refusal = why_not_openable(url)) {
+    world_.main_thread().post([this, waiting, url, why = std::string(*refusal)] {
       HttpReply refused;
-      refused.error = "not an http or https address";
+      refused.error = why;
       finish(waiting, url, std::move(refused), 0);
     });
     return reply;
@@ -34,6 +36,7 @@ std::shared_ptr<HttpReply> Http::get(const std::string& url, Kind kind) {
   request.url = url;
   request.picture = kind == Kind::picture;
   request.limits = limits_;
+  request.decoder = decoder_;
   request.user_agent = user_agent_;
   request.finished = [this, waiting, url](TransferResult&& result) {
     world_.main_thread().post([this, waiting, url, result = std::move(result)]() mutable {

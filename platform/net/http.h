@@ -4,8 +4,9 @@
 // for `reply->done`; a routine that is gone leaves its reply to nobody.
 //
 // Only http and https, for redirects too; certificates are checked; every
-// transfer has a connect time-out, a total time-out and a size limit, and a
-// picture must decode (PNG or JPEG) within a pixel limit, or the request fails.
+// transfer has a connect time-out, a total time-out and a size limit; only a 2xx
+// response is content; and a picture must decode (PNG or JPEG, whole and
+// undamaged) within its pixel and scan limits, or the request fails.
 #pragma once
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/service.h"
 #include "platform/net/picture.h"
+#include "platform/net/picture_decoding.h"
 
 namespace engine {
 class World;
@@ -28,18 +30,19 @@ struct HttpLimits {
   std::chrono::milliseconds total_timeout{20000};
   std::size_t max_text_bytes = 1 << 20;
   std::size_t max_picture_bytes = 512 << 10;
-  std::size_t max_picture_pixels = 1024 * 1024;
+  std::size_t max_picture_pixels = PictureLimits{}.max_pixels;
+  int max_picture_scans = PictureLimits{}.max_scans;
   long max_redirects = 5;
 };
 
 struct HttpReply {
   bool done = false;
-  // Why no response arrived or could be used (connection, time-out, refused
-  // address, body over the limit, picture that cannot be decoded); empty when
-  // the server answered, whatever its status.
+  // Why no content arrived (connection, time-out, refused address, a status
+  // outside 2xx, body over the limit, picture that cannot be decoded); empty
+  // when a 2xx response brought it.
   std::string error;
-  long status = 0;
-  std::string text;  // the body of a text request
+  long status = 0;   // the server's answer, also when it is no content; 0 without one
+  std::string text;  // the body of a text request, only from a 2xx response
   Picture picture;   // the decoded body of a picture request
 
   bool failed() const { return !error.empty(); }
@@ -69,6 +72,8 @@ class Http : public engine::Service {
   const HttpLimits& limits() const { return limits_; }
   // Sent with every request, e.g. "PouchAtelier/1.0".
   void set_user_agent(std::string agent) { user_agent_ = std::move(agent); }
+  // Applies to requests made after the call; tests put in one that they hold up.
+  void set_picture_decoder(PictureDecoder decoder) { decoder_ = std::move(decoder); }
 
  private:
   enum class Kind { text, picture };
@@ -78,6 +83,7 @@ class Http : public engine::Service {
   engine::World& world_;
   HttpLimits limits_;
   std::string user_agent_ = "PouchAtelier";
+  PictureDecoder decoder_ = decode_picture;
   std::unique_ptr<HttpTransfers> transfers_;
 };
 

@@ -67,6 +67,7 @@ struct HttpTransfers::Running {
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
   }
 
+  // The body, for a picture still undecoded, when a 2xx response arrived whole.
   TransferResult result(CURLcode code) {
     TransferResult out;
     out.bytes = body.size();
@@ -75,10 +76,9 @@ struct HttpTransfers::Running {
       out.error = "the body is over the limit of " + std::to_string(max_bytes()) + " bytes";
     } else if (code != CURLE_OK) {
       out.error = error[0] ? error : curl_easy_strerror(code);
-    } else if (request.picture) {
-      DecodedPicture decoded = decode_picture(body, request.limits.max_picture_pixels);
-      out.error = std::move(decoded.error);
-      out.picture = std::move(decoded.picture);
+    } else if (out.status < 200 || out.status > 299) {
+      // An error page is no content: its text must become no link, status or picture.
+      out.error = "the server answered with status " + std::to_string(out.status);
     } else {
       out.body = std::move(body);
     }
@@ -92,6 +92,8 @@ HttpTransfers::HttpTransfers() {
   thread_ = std::thread([this] { run(); });
 }
 
+// The thread never decodes, so joining it waits for no picture; the decoding
+// is abandoned after it, when the members go.
 HttpTransfers::~HttpTransfers() {
   {
     std::lock_guard lock(mutex_);
@@ -158,8 +160,26 @@ void HttpTransfers::collect_finished() {
     TransferResult result = done->result(message->data.result);
     curl_multi_remove_handle(as_multi(multi_), done->easy);
     curl_easy_cleanup(done->easy);
-    done->request.finished(std::move(result));
+    finish(done->request, std::move(result));
   }
+}
+
+// A picture's body goes on to the decoding thread, which finishes the transfer;
+// this thread goes back to the other transfers at once.
+void HttpTransfers::finish(TransferRequest& request, TransferResult&& result) {
+  if (!request.picture || !result.error.empty()) {
+    request.finished(std::move(result));
+    return;
+  }
+  const PictureLimits limits{request.limits.max_picture_pixels, request.limits.max_picture_scans};
+  std::string bytes = std::move(result.body);
+  result.body.clear();
+  decoding_.decode(std::move(bytes), limits, std::move(request.decoder),
+                   [finished = std::move(request.finished), result = std::move(result)](DecodedPicture&& decoded) mutable {
+                     result.error = std::move(decoded.error);
+                     result.picture = std::move(decoded.picture);
+                     finished(std::move(result));
+                   });
 }
 
 }  // namespace net

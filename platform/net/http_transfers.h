@@ -1,7 +1,8 @@
 // The background side of the HTTP client: one thread that runs every transfer
-// side by side with libcurl, decodes pictures, and hands each result to the
-// transfer's `finished` call on that thread. Destroying it cancels what is still
-// running and returns at once, without waiting for any server.
+// side by side with libcurl and hands each result to the transfer's `finished`
+// call, after a picture has been decoded on a thread of its own. Destroying it
+// cancels what is still running and returns at once, without waiting for any
+// server or decode.
 #pragma once
 
 #include <functional>
@@ -12,11 +13,12 @@
 #include <vector>
 
 #include "platform/net/http.h"
+#include "platform/net/picture_decoding.h"
 
 namespace net {
 
 struct TransferResult {
-  std::string error;  // empty: a response arrived (and, for a picture, decoded)
+  std::string error;  // empty: a 2xx response arrived (and, for a picture, decoded)
   long status = 0;
   std::string body;   // the text, for a text request
   Picture picture;
@@ -27,8 +29,9 @@ struct TransferRequest {
   std::string url;
   bool picture = false;
   HttpLimits limits;
+  PictureDecoder decoder;  // for a picture
   std::string user_agent;
-  std::function<void(TransferResult&&)> finished;  // called on the background thread
+  std::function<void(TransferResult&&)> finished;  // called on a background thread
 };
 
 class HttpTransfers {
@@ -45,6 +48,7 @@ class HttpTransfers {
   void run();
   void add_waiting();
   void collect_finished();
+  void finish(TransferRequest& request, TransferResult&& result);
 
   // The libcurl multi handle: the background thread drives it; other threads only wake it.
   void* multi_ = nullptr;
@@ -52,6 +56,7 @@ class HttpTransfers {
   std::vector<TransferRequest> waiting_;  // guarded by mutex_
   bool stopping_ = false;                 // guarded by mutex_
   std::vector<std::unique_ptr<Running>> running_;
+  PictureDecoding decoding_;
   std::thread thread_;
 };
 

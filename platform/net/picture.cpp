@@ -6,6 +6,9 @@
 
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
+
+#include <optional>
 
 namespace net {
 
@@ -26,14 +29,48 @@ std::string too_many_pixels(std::size_t width, std::size_t height, std::size_t m
          std::to_string(max_pixels) + " pixels";
 }
 
-DecodedPicture decode_png(std::string_view bytes, std::size_t max_pixels) {
+std::uint32_t big_endian_32(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+bool is_chunk_type(std::string_view type) {
+  for (const char c : type)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+  return true;
+}
+
+// libpng decodes a file that stops right after its image data, and passes over a
+// damaged ancillary chunk with a warning only; so every chunk is checked here
+// first: whole, of a valid type, with the right CRC, up to the closing IEND.
+std::optional<std::string> png_damage(std::string_view bytes) {
+  constexpr std::size_t kFraming = 12;  // length, type, CRC
+  std::size_t at = sizeof kPngSignature;
+  for (;;) {
+    if (bytes.size() - at < kFraming) return "the PNG is cut off";
+    const std::uint32_t length = big_endian_32(bytes, at);
+    if (length > bytes.size() - at - kFraming) return "the PNG is cut off";
+    const std::string_view type_and_data = bytes.substr(at + 4, 4 + length);
+    const std::string_view type = type_and_data.substr(0, 4);
+    if (!is_chunk_type(type)) return "the PNG is damaged: a chunk has no valid type";
+    const auto* data = reinterpret_cast<const Bytef*>(type_and_data.data());
+    if (crc32(0, data, static_cast<uInt>(type_and_data.size())) != big_endian_32(bytes, at + 8 + length))
+      return "the PNG is damaged: the CRC of its " + std::string(type) + " chunk is wrong";
+    if (type == "IEND") return std::nullopt;
+    at += kFraming + length;
+  }
+}
+
+DecodedPicture decode_png(std::string_view bytes, const PictureLimits& limits) {
+  if (std::optional<std::string> damage = png_damage(bytes)) return {{}, std::move(*damage)};
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
     return {{}, std::string("the PNG cannot be read: ") + image.message};
-  if (static_cast<std::size_t>(image.width) * image.height > max_pixels) {
+  if (static_cast<std::size_t>(image.width) * image.height > limits.max_pixels) {
     png_image_free(&image);
-    return {{}, too_many_pixels(image.width, image.height, max_pixels)};
+    return {{}, too_many_pixels(image.width, image.height, limits.max_pixels)};
   }
   image.format = PNG_FORMAT_RGBA;
   DecodedPicture out;
@@ -45,61 +82,97 @@ DecodedPicture decode_png(std::string_view bytes, std::size_t max_pixels) {
   return out;
 }
 
-// libjpeg reports a fatal error by calling error_exit, which must not return:
-// it jumps back to decode_jpeg with the library's message.
-struct JpegErrors {
-  jpeg_error_mgr manager;
+// One JPEG decode: libjpeg's state and the handlers of what it reports. Every
+// message that matters, a fatal error or a warning about damaged data, and a
+// scan over the limit end the decode with a jump back to run_jpeg; nothing is
+// written to standard error, and a damaged picture is never taken.
+struct JpegDecode {
+  jpeg_decompress_struct info{};
+  jpeg_error_mgr errors{};
+  jpeg_progress_mgr progress{};
   std::jmp_buf back;
-  char message[JMSG_LENGTH_MAX];
+  PictureLimits limits;
+  std::string failure;
+  Picture picture;
 };
 
-void jump_back(j_common_ptr info) {
-  auto* errors = reinterpret_cast<JpegErrors*>(info->err);
-  info->err->format_message(info, errors->message);
-  std::longjmp(errors->back, 1);
+JpegDecode& decode_of(j_common_ptr common) { return *static_cast<JpegDecode*>(common->client_data); }
+
+// The jump leaves libjpeg's frames and these handlers; they hold nothing that
+// needs destroying when it is taken.
+[[noreturn]] void end_with_message(j_common_ptr common) {
+  JpegDecode& decode = decode_of(common);
+  char message[JMSG_LENGTH_MAX];
+  common->err->format_message(common, message);
+  decode.failure.assign(message);
+  std::longjmp(decode.back, 1);
 }
 
-// Everything that lives across the jump is made before it and freed after it.
-DecodedPicture decode_jpeg(std::string_view bytes, std::size_t max_pixels) {
-  DecodedPicture out;
-  jpeg_decompress_struct info{};
-  JpegErrors errors{};
-  info.err = jpeg_std_error(&errors.manager);
-  errors.manager.error_exit = jump_back;
-  if (setjmp(errors.back)) {
-    jpeg_destroy_decompress(&info);
-    out.picture = {};
-    out.error = std::string("the JPEG cannot be decoded: ") + errors.message;
-    return out;
-  }
+// Level -1 is a warning: the data is corrupt, and libjpeg would go on with made-up pixels.
+void on_message(j_common_ptr common, int level) {
+  if (level < 0) end_with_message(common);
+}
+
+void watch_scans(j_common_ptr common) {
+  JpegDecode& decode = decode_of(common);
+  const int scan = reinterpret_cast<j_decompress_ptr>(common)->input_scan_number;
+  if (scan <= decode.limits.max_scans) return;
+  decode.failure = "it has more than " + std::to_string(decode.limits.max_scans) + " scans";
+  std::longjmp(decode.back, 1);
+}
+
+void take_handlers(JpegDecode& decode) {
+  decode.info.err = jpeg_std_error(&decode.errors);
+  decode.errors.error_exit = end_with_message;
+  decode.errors.output_message = end_with_message;
+  decode.errors.emit_message = on_message;
+  decode.info.client_data = &decode;
+}
+
+// The libjpeg calls, in a frame of their own: nothing here changes between the
+// setjmp and a jump back to it. False with `failure` set when the picture is refused.
+bool run_jpeg(JpegDecode& decode, std::string_view bytes) {
+  if (setjmp(decode.back)) return false;
+  jpeg_decompress_struct& info = decode.info;
   jpeg_create_decompress(&info);
+  decode.progress.progress_monitor = watch_scans;
+  info.progress = &decode.progress;
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
-  if (static_cast<std::size_t>(info.image_width) * info.image_height > max_pixels) {
-    out.error = too_many_pixels(info.image_width, info.image_height, max_pixels);
-    jpeg_destroy_decompress(&info);
-    return out;
+  if (static_cast<std::size_t>(info.image_width) * info.image_height > decode.limits.max_pixels) {
+    decode.failure = too_many_pixels(info.image_width, info.image_height, decode.limits.max_pixels);
+    return false;
   }
   info.out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(&info);
-  out.picture.width = static_cast<int>(info.output_width);
-  out.picture.height = static_cast<int>(info.output_height);
+  Picture& picture = decode.picture;
+  picture.width = static_cast<int>(info.output_width);
+  picture.height = static_cast<int>(info.output_height);
   const std::size_t row_bytes = static_cast<std::size_t>(info.output_width) * 4;
-  out.picture.rgba.resize(row_bytes * info.output_height);
+  picture.rgba.resize(row_bytes * info.output_height);
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = out.picture.rgba.data() + row_bytes * info.output_scanline;
+    JSAMPROW row = picture.rgba.data() + row_bytes * info.output_scanline;
     jpeg_read_scanlines(&info, &row, 1);
   }
   jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-  return out;
+  return true;
+}
+
+DecodedPicture decode_jpeg(std::string_view bytes, const PictureLimits& limits) {
+  JpegDecode decode;
+  decode.limits = limits;
+  take_handlers(decode);
+  const bool decoded = run_jpeg(decode, bytes);
+  jpeg_destroy_decompress(&decode.info);
+  if (!decoded) return {{}, "the JPEG cannot be decoded: " + decode.failure};
+  return {std::move(decode.picture), {}};
 }
 
 }  // namespace
 
-DecodedPicture decode_picture(std::string_view bytes, std::size_t max_pixels) {
-  if (starts_with(bytes, kPngSignature, sizeof kPngSignature)) return decode_png(bytes, max_pixels);
-  if (starts_with(bytes, kJpegStart, sizeof kJpegStart)) return decode_jpeg(bytes, max_pixels);
+DecodedPicture decode_picture(std::string_view bytes, const PictureLimits& limits) {
+  if (starts_with(bytes, kPngSignature, sizeof kPngSignature)) return decode_png(bytes, limits);
+  if (starts_with(bytes, kJpegStart, sizeof kJpegStart)) return decode_jpeg(bytes, limits);
   return {{}, "the body is neither a PNG nor a JPEG picture"};
 }
 

@@ -1,6 +1,6 @@
 // A downloaded picture: PNG or JPEG bytes decoded into RGBA pixels, row by row
-// from the top, with a limit on the number of pixels so that a small file cannot
-// ask for a huge image.
+// from the top. The limits keep a small file from asking for a huge image or for
+// seconds of decoding, and a picture that arrived cut off or damaged is refused.
 #pragma once
 
 #include <cstddef>
@@ -21,10 +21,17 @@ struct Picture {
 
 struct DecodedPicture {
   Picture picture;
-  std::string error;  // empty when decoded
+  std::string error;  // empty when decoded; otherwise one line, the libraries' message included
+};
+
+struct PictureLimits {
+  std::size_t max_pixels = 1024 * 1024;
+  // A progressive JPEG is decoded scan by scan, each scan over the whole picture:
+  // a file of thousands of tiny scans would keep the decoder busy for seconds.
+  int max_scans = 100;
 };
 
 // Decodes PNG or JPEG (told apart by their first bytes).
-DecodedPicture decode_picture(std::string_view bytes, std::size_t max_pixels);
+DecodedPicture decode_picture(std::string_view bytes, const PictureLimits& limits);
 
 }  // namespace net

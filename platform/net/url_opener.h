@@ -1,10 +1,13 @@
-// Opening a web address on the player's device. Only http and https addresses
-// without control characters are handed on; the desktop's opener is started
+// Opening a web address on the player's device. Only short http and https
+// addresses without control or text-direction characters are handed on (a
+// direction override makes an address read as another one); the desktop's opener is started
 // directly, never through a shell. Every request is published as a "url" trace
 // event, and tests replace the opener with one that records.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +19,14 @@ class World;
 
 namespace net {
 
-// An http or https address with a host and no control characters or spaces.
-bool is_openable_url(std::string_view url);
+inline constexpr std::size_t kMaxUrlBytes = 2048;
+
+// Why `url` may not be opened or fetched, or nothing when it may: it must be an
+// http or https address with a host, of at most kMaxUrlBytes bytes, in well-formed
+// UTF-8 without spaces, control characters (C0, DEL, C1, line separators) or
+// characters that change the direction of the text.
+std::optional<std::string_view> why_not_openable(std::string_view url);
+inline bool is_openable_url(std::string_view url) { return !why_not_openable(url); }
 
 class UrlOpener {
  public:

@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/platform/net/decode_gate.h"
+#include "tests/platform/net/jpeg_pictures.h"
 #include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 #include "tests/support/local_http_server.h"
@@ -34,6 +36,19 @@ class HttpTest : public ::testing::Test {
     server.server.Get("/broken", [](const httplib::Request&, httplib::Response& res) {
       res.status = 500;
       res.set_content("the server tripped", "text/plain");
+    });
+    server.server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 404;
+      res.set_content("<html><body>Not Found</body></html>", "text/html");
+    });
+    // An error answer whose body is a good picture all the same.
+    server.server.Get("/unavailable.png", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 503;
+      res.set_content(testing_support::png_bytes(8, 6), "image/png");
+    });
+    server.server.Get("/moved-nowhere", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 302;
+      res.set_content("moved", "text/plain");
     });
     server.server.Get("/to-text", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/text"); });
     server.server.Get("/to-ftp", [](const httplib::Request&, httplib::Response& res) {
@@ -60,6 +75,9 @@ class HttpTest : public ::testing::Test {
     server.server.Get("/picture.jpg", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(testing_support::jpeg_bytes(10, 4), "image/jpeg");
     });
+    server.server.Get("/cut.jpg", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(testing_support::jpeg_cut_in_scan(testing_support::striped_jpeg(64, 48), 1), "image/jpeg");
+    });
     server.server.Get("/huge.png", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(testing_support::png_bytes(300, 300), "image/png");
     });
@@ -71,6 +89,11 @@ class HttpTest : public ::testing::Test {
   }
 
   net::Http& http() { return h.world.service<net::Http>(); }
+
+  void step_and_pause() {
+    h.step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 
   // Steps frames until the reply is there; the number of frames it took.
   int wait_for(const std::shared_ptr<net::HttpReply>& reply) {
@@ -108,13 +131,42 @@ TEST_F(HttpTest, ATextArrivesOnALaterFrameWithItsTraceEvent) {
   EXPECT_EQ(event->text("error"), "");
 }
 
-TEST_F(HttpTest, AServerErrorIsAReceivedAnswerWithItsBody) {
-  auto reply = http().get_text(server.url("/broken"));
+struct StatusCase {
+  const char* name;
+  const char* path;
+  bool picture;
+  long status;
+};
+
+void PrintTo(const StatusCase& c, std::ostream* out) { *out << c.name; }
+
+class HttpStatusTest : public HttpTest, public ::testing::WithParamInterface<StatusCase> {};
+
+// Only a 2xx answer is content: the error page's body reaches nobody, and the
+// trace still shows the status the server gave.
+TEST_P(HttpStatusTest, AnAnswerOutside2xxIsAFailedDownloadWithItsStatus) {
+  const StatusCase& c = GetParam();
+  const std::string url = server.url(c.path);
+  auto reply = c.picture ? http().get_picture(url) : http().get_text(url);
   wait_for(reply);
-  EXPECT_FALSE(reply->failed()) << reply->error;
-  EXPECT_EQ(reply->status, 500);
-  EXPECT_EQ(reply->text, "the server tripped");
+  EXPECT_TRUE(reply->failed());
+  EXPECT_EQ(reply->status, c.status);
+  EXPECT_NE(reply->error.find("status " + std::to_string(c.status)), std::string::npos) << reply->error;
+  EXPECT_EQ(reply->text, "");
+  EXPECT_TRUE(reply->picture.empty());
+  const auto event = http_event(url);
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->number("status"), c.status);
+  EXPECT_EQ(event->text("error"), reply->error);
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, HttpStatusTest,
+                         ::testing::Values(StatusCase{"ServerErrorText", "/broken", false, 500},
+                                           StatusCase{"NotFoundPage", "/missing", false, 404},
+                                           StatusCase{"NotFoundPageAsAPicture", "/missing", true, 404},
+                                           StatusCase{"UnavailableWithAPictureBody", "/unavailable.png", true, 503},
+                                           StatusCase{"RedirectWithoutAnAddress", "/moved-nowhere", false, 302}),
+                         testing_support::CaseName());
 
 TEST_F(HttpTest, ARedirectWithinHttpIsFollowed) {
   auto reply = http().get_text(server.url("/to-text"));
@@ -153,6 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"StreamedBodyOverTheLimit", "/big-stream", "", "over the limit of 2000 bytes"},
                       Refusal{"FileAddress", "", "file:///etc/passwd", "not an http or https address"},
                       Refusal{"FtpAddress", "", "ftp://127.0.0.1/x", "not an http or https address"},
+                      Refusal{"AddressOverTheLimit", "/" + std::string(3000, 'a'), "", "longer than 2048 bytes"},
                       Refusal{"NoServer", "", testing_support::closed_port_address("/text"), "onnect"}),
     testing_support::CaseName());
 
@@ -228,6 +281,54 @@ TEST_F(HttpTest, AReplyNobodyWaitsForAnyMoreIsStillTraced) {
   }
   ASSERT_TRUE(http_event(url));
   EXPECT_EQ(http_event(url)->number("status"), 200);
+}
+
+TEST_F(HttpTest, APictureWhoseDecodeIsHeldUpDelaysNoOtherDownload) {
+  auto gate = std::make_shared<testing_support::DecodeGate>();
+  http().set_picture_decoder(testing_support::DecodeGate::held_decoder(gate));
+  auto picture = http().get_picture(server.url("/picture.png"));
+  ASSERT_TRUE(gate->wait_until_reached(kMaxFrames, [&] { step_and_pause(); }));
+  auto text = http().get_text(server.url("/text"));
+  auto second_picture = http().get_picture(server.url("/picture.jpg"));
+  wait_for(text);
+  EXPECT_FALSE(text->failed()) << text->error;
+  EXPECT_FALSE(picture->done) << "its decode is still held up";
+  gate->open();
+  wait_for(picture);
+  wait_for(second_picture);
+  EXPECT_FALSE(picture->failed()) << picture->error;
+  EXPECT_FALSE(second_picture->failed()) << second_picture->error;
+}
+
+TEST_F(HttpTest, AWarningOfTheJpegLibraryFailsThePictureWithItsMessage) {
+  auto reply = http().get_picture(server.url("/cut.jpg"));
+  wait_for(reply);
+  EXPECT_TRUE(reply->failed());
+  EXPECT_EQ(reply->status, 200);
+  EXPECT_NE(reply->error.find("Premature end of JPEG file"), std::string::npos) << reply->error;
+  EXPECT_TRUE(reply->picture.empty());
+}
+
+// The world's end returns while a picture is being decoded: a decode cannot be
+// stopped midway, so it is left to finish by itself, reported to nobody.
+TEST(HttpShutdown, EndingTheWorldDoesNotWaitForADecode) {
+  LocalHttpServer server;
+  server.server.Get("/picture.png", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(testing_support::png_bytes(8, 6), "image/png");
+  });
+  server.start();
+  auto gate = std::make_shared<testing_support::DecodeGate>();
+  {
+    testing_support::Harness h;
+    h.world.service<net::Http>().set_picture_decoder(testing_support::DecodeGate::held_decoder(gate));
+    auto reply = h.world.service<net::Http>().get_picture(server.url("/picture.png"));
+    ASSERT_TRUE(gate->wait_until_reached(kMaxFrames, [&] {
+      h.step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }));
+  }
+  EXPECT_FALSE(gate->left()) << "the end waited for the decode";
+  gate->open();
 }
 
 // The world's end cancels what still runs: the connection is closed at once, not
