@@ -37,7 +37,7 @@ const std::vector<Layer>& layers() {
       {"platform/physics", {"platform/engine"}, {}},
       {"platform/fx", {"platform/engine", "platform/ui"}, {}},
       {"platform/surfaces", {"platform/engine", "platform/ui"}, {}},
-      {"platform/net", {"platform/engine"}, {"curl", "png.h", "jpeglib.h"}},
+      {"platform/net", {"platform/engine"}, {"curl", "png.h", "jpeglib.h", "zlib.h"}},
       {"platform/sdk", {"platform/engine", "platform/net"}, {"nlohmann"}},
       {"platform/frame", {"platform/engine", "platform/ui", "platform/physics", "platform/fx", "platform/surfaces"}, {}},
       {"platform/desktop/sdl", plus(kPlatformCore, {"platform/frame", "platform/desktop"}), {"SDL2", "nlohmann"}},
@@ -60,7 +60,7 @@ const std::vector<Layer>& layers() {
 bool is_system_header(const std::string& name) {
   static const std::vector<std::string> system_folders = {"sys/", "net/", "netinet/", "arpa/", "bits/"};
   if (name.find('/') == std::string::npos) {
-    static const std::vector<std::string> libraries = {"sqlite3.h", "png.h", "jpeglib.h", "jerror.h", "curl.h"};
+    static const std::vector<std::string> libraries = {"sqlite3.h", "png.h", "jpeglib.h", "jerror.h", "zlib.h"};
     return std::find(libraries.begin(), libraries.end(), name) == libraries.end();
   }
   return std::any_of(system_folders.begin(), system_folders.end(),
