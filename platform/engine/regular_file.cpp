@@ -156,4 +156,9 @@ std::string OutputFile::write(std::string_view bytes) {
   return {};
 }
 
+std::string OutputFile::sync() {
+  if (fd_ < 0) return "not open";
+  return ::fsync(fd_) == 0 ? std::string() : system_error("fsync");
+}
+
 }  // namespace engine

@@ -45,6 +45,8 @@ class OutputFile {
   bool is_open() const { return fd_ >= 0; }
   // Every byte, or the reason some did not go.
   std::string write(std::string_view bytes);
+  // Makes what was written durable: on the disk, not only in the system's cache.
+  std::string sync();
   // The file's size when it was opened, plus what has been written since.
   std::uintmax_t size() const { return size_; }
   // The last byte of the file as it was opened; -1 for an empty file.

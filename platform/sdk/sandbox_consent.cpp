@@ -1,13 +1,12 @@
 #include "platform/sdk/sandbox_consent.h"
 
-#include <nlohmann/json.hpp>
-
+#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
+#include "platform/engine/excerpt.h"
 #include "platform/sdk/ad_trace.h"
-#include "platform/sdk/event_log_file.h"
+#include "platform/sdk/consent_answer_file.h"
 
 namespace sdk {
 
@@ -41,13 +40,16 @@ void SandboxConsent::trace(const std::string& event) const {
 // A kept file that cannot be read as one of the two answers counts as no answer.
 bool SandboxConsent::answer_kept() const {
   if (folder_.empty()) return false;
-  std::ifstream in(std::filesystem::path(folder_) / kFileName);
-  if (!in) return false;
-  const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
-  if (!saved.is_object()) return false;
-  const auto answer = saved.find("answer");
-  return answer != saved.end() && answer->is_string() && (*answer == kConsentAnswer || *answer == kRefusalAnswer);
+  const std::string path = kept_answer_path();
+  const KeptConsentAnswer kept = read_consent_answer(path);
+  if (!kept.trouble.empty())
+    parts_.frame_thread.log(engine::LogLevel::warning, "The consent answer kept in " + engine::excerpt(path) +
+                                                           " is ignored (" + kept.trouble +
+                                                           "): the player will be asked again");
+  return kept.consents.has_value();
 }
+
+std::string SandboxConsent::kept_answer_path() const { return (std::filesystem::path(folder_) / kFileName).string(); }
 
 // Either answer is an answer: the player is not asked again.
 void SandboxConsent::answer(bool consents) {
@@ -62,21 +64,12 @@ void SandboxConsent::answer(bool consents) {
 
 void SandboxConsent::keep_answer(bool consents) {
   if (folder_.empty()) return;
-  std::error_code error;
-  std::filesystem::create_directories(folder_, error);
-  const std::filesystem::path path = std::filesystem::path(folder_) / kFileName;
-  const std::filesystem::path fresh = path.string() + ".new";
-  {
-    std::ofstream out(fresh, std::ios::trunc);
-    out << nlohmann::json{{"answer", answer_name(consents)}, {"time", utc_text(std::chrono::system_clock::now())}}.dump()
-        << '\n';
-    if (!out) {
-      parts_.frame_thread.log(engine::LogLevel::error, "Cannot keep the consent answer in " + path.string());
-      return;
-    }
-  }
-  std::filesystem::rename(fresh, path, error);
-  if (error) parts_.frame_thread.log(engine::LogLevel::error, "Cannot keep the consent answer in " + path.string());
+  std::error_code ignored;
+  std::filesystem::create_directories(folder_, ignored);
+  const std::string path = kept_answer_path();
+  if (const std::string error = keep_consent_answer(path, consents, std::chrono::system_clock::now()); !error.empty())
+    parts_.frame_thread.log(engine::LogLevel::error,
+                            "Cannot keep the consent answer in " + engine::excerpt(path) + " (" + error + ")");
 }
 
 void SandboxConsent::update_consent_info(const ConsentRequestParameters& parameters, FormErrorHandler on_updated) {

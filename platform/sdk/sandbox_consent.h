@@ -39,6 +39,7 @@ class SandboxConsent : public ConsentSdk, public std::enable_shared_from_this<Sa
   void answer(bool consents);
   void keep_answer(bool consents);
   bool answer_kept() const;
+  std::string kept_answer_path() const;
 
   SandboxParts parts_;
   const std::string folder_;

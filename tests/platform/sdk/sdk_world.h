@@ -2,34 +2,17 @@
 // stepped with the fixed time step; a scratch data folder that goes with it.
 #pragma once
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/sdk/ad_sdks.h"
 #include "tests/support/harness.h"
+#include "tests/support/temp_folder.h"
 
 namespace sdk_testing {
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "atelier-sdk-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code error;
-    if (!path_.empty()) std::filesystem::remove_all(path_, error);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+// A scratch data folder of the test's own.
+using ScratchFolder = testing_support::TempFolder;
 
 struct SdkWorld : testing_support::Harness {
   explicit SdkWorld(const sdk::AdsProfile& profile, const std::string& folder = "",
