@@ -1,6 +1,12 @@
 // Generational handles: the only way one component refers to an object or to
 // another component. A handle to something destroyed, or into a world that is
 // gone, reads as empty.
+//
+// While a template object is being copied (World::instantiate), a handle that
+// names a part of the copied subtree is redirected to that part's copy when it
+// is copied, whether by construction or by assignment: a component's copy
+// constructor may set its handles either way. Handles to anything outside the
+// subtree, and every copy made at any other time, name what their source names.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +41,7 @@ class EmptyHandleError : public std::runtime_error {
 namespace detail {
 GameObject* resolve_object(WorldId world, SlotId id);
 Component* resolve_component(WorldId world, SlotId id);
-// While a template is being copied, handles into the copied subtree are redirected.
+// The id a copied handle takes (see the top of this file).
 SlotId remap_object(WorldId world, SlotId id);
 SlotId remap_component(WorldId world, SlotId id);
 }  // namespace detail
@@ -46,8 +52,8 @@ class ObjectRef {
   ObjectRef(WorldId world, SlotId id) : world_(world), id_(id) {}
   ObjectRef(const ObjectRef& o) : world_(o.world_), id_(detail::remap_object(o.world_, o.id_)) {}
   ObjectRef& operator=(const ObjectRef& o) {
+    id_ = detail::remap_object(o.world_, o.id_);
     world_ = o.world_;
-    id_ = o.id_;
     return *this;
   }
 
@@ -81,8 +87,8 @@ class Ref {
   template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
   Ref(const Ref<U>& o) : world_(o.world_id()), id_(detail::remap_component(o.world_id(), o.id())) {}
   Ref& operator=(const Ref& o) {
+    id_ = detail::remap_component(o.world_, o.id_);
     world_ = o.world_;
-    id_ = o.id_;
     return *this;
   }
 

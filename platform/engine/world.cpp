@@ -22,8 +22,8 @@ World::~World() {
     if (!r->done && r->handle) r->handle.destroy();
   routines_.clear();
   delayed_calls_.clear();
-  service_order_.clear();
-  services_.clear();
+  frame_services_.clear();
+  registry_.end_parts();
   // From here on the objects and components go; handles into them read as empty.
   detail::unregister_world(id_);
 }
@@ -45,30 +45,42 @@ void World::set_preferences(std::unique_ptr<PreferenceStore> store) {
 
 // --- the frame -------------------------------------------------------------------
 
+// The frame's order, in one place: the engine's own steps and the places where
+// the services run, whichever of them was made first.
 void World::step(double real_dt) {
+  advance_time(real_dt);       // 1
+  run_posted_actions();        // 2
+  run_stage(Stage::input);     // 3
+  run_pending_starts();        // 4
+  run_stage(Stage::contacts);  // 5
+  run_updates();               // 6
+  run_routines();              // 7
+  run_delayed_calls();
+  run_stage(Stage::ad_clock);  // 8
+  run_stage(Stage::surfaces);
+  run_stage(Stage::animation);
+  end_of_frame();              // 9
+}
+
+void World::advance_time(double real_dt) {
   real_dt = std::max(0.0, real_dt);
   ++time_.frame;
   time_.unscaled_delta = std::min(real_dt, Time::kMaxFrameTime);
   time_.delta = time_.unscaled_delta * time_.time_scale;
   time_.game_time += time_.delta;
   time_.real_time += real_dt;
+}
 
+void World::run_posted_actions() {
   main_thread_.run_all([this](std::function<void()>& action) {
     guarded(nullptr, "posted action", [&] { action(); });
   });
-  run_services(Stage::input);
-  run_pending_starts();
-  run_services(Stage::contacts);
-  run_updates();
-  run_routines();
-  run_delayed_calls();
-  run_services(Stage::animation);
-  end_of_frame();
 }
 
-void World::run_services(Stage stage) {
-  for (std::size_t i = 0; i < service_order_.size(); ++i) {
-    Service* s = service_order_[i];
+// By index: a service may make another while it runs, which joins at once.
+void World::run_stage(Stage stage) {
+  for (std::size_t i = 0; i < frame_services_.size(); ++i) {
+    Service* s = frame_services_[i];
     guarded(nullptr, "frame service", [&] { s->run(stage); });
   }
 }

@@ -1,7 +1,8 @@
 // The World owns the running game: objects and components behind handles, the
 // lifecycle, time, routines and delayed calls, the frame, scenes, the debug log,
-// the trace, the posted-action queue, the preference store and the services
-// (input, contacts, animation) that other platform layers plug into the frame.
+// the trace, the posted-action queue, the preference store, and the registry
+// that holds per-world values and the services other platform layers keep
+// (those that run in the frame at their place of World::step's table).
 // Its code is split by concern: world.cpp (the frame and services),
 // world_objects.cpp, world_lifecycle.cpp, world_routines.cpp, world_scenes.cpp,
 // and world_table.cpp (the live worlds that handles resolve through).
@@ -9,11 +10,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -110,6 +109,7 @@ class World {
 
   // --- frame ---------------------------------------------------------------
   // One whole frame (steps 1 to 9); `real_dt` is the real time since the last frame.
+  // The services run at their places (see Stage) in the order step() lists them.
   void step(double real_dt);
   const Time& time() const { return time_; }
   void set_time_scale(double scale) { time_.time_scale = scale; }
@@ -132,28 +132,27 @@ class World {
   TraceBus& trace() { return trace_; }
   MainThreadQueue& main_thread() { return main_thread_; }
   PreferenceStore& preferences() { return *preferences_; }
-  // Per-world state by type: the game's Instance handles and class-wide values.
+  // Per-world state by type: the game's Instance handles, class-wide values and
+  // the services.
   Registry& registry() { return registry_; }
   // The store's reports go to this world's log and trace. Open a store file with
   // them already connected, so the error about a store moved aside or kept in
   // memory at opening time reaches the log.
   PreferenceStore::Observer preference_reports();
   void set_preferences(std::unique_ptr<PreferenceStore> store);
-  // A frame service of type T, made on first use.
+  // The service of type T, made with this world on first use and kept in the
+  // registry; one that overrides Service::run runs in the frame from then on.
   template <class T>
   T& service() {
-    auto it = services_.find(std::type_index(typeid(T)));
-    if (it != services_.end()) return static_cast<T&>(*it->second);
-    auto made = std::make_unique<T>(*this);
-    T& ref = *made;
-    service_order_.push_back(made.get());
-    services_.emplace(std::type_index(typeid(T)), std::move(made));
-    return ref;
+    if (T* known = registry_.find<T>()) return *known;
+    T& made = registry_.add_part<T>(*this);
+    if constexpr (RunsInFrame<T>) frame_services_.push_back(&made);
+    return made;
   }
+  // The service of type T, or nullptr before its first use.
   template <class T>
   T* find_service() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    return registry_.find<T>();
   }
 
   // Runs a callback of `component`, turning an exception into one error line
@@ -212,7 +211,9 @@ class World {
   void run_updates();
   void run_routines();
   void run_delayed_calls();
-  void run_services(Stage stage);
+  void advance_time(double real_dt);
+  void run_posted_actions();
+  void run_stage(Stage stage);
   void end_of_frame();
   void finish_destruction(GameObject& object);
   void finish_destruction(Component& component);
@@ -256,8 +257,7 @@ class World {
   TraceBus trace_;
   MainThreadQueue main_thread_;
   std::unique_ptr<PreferenceStore> preferences_;
-  std::map<std::type_index, std::unique_ptr<Service>> services_;
-  std::vector<Service*> service_order_;
+  std::vector<Service*> frame_services_;  // those of the registry's services that run in the frame
 };
 
 template <class T>

@@ -1,6 +1,7 @@
-// The frame service of step 8: advances every live tween component, animator
-// and particle system by the frame's game time, in creation order. Each of them
-// joins at its creation, so the frame looks at the animated parts only.
+// The frame service of step 8, last (after the ad sandbox's clock and the
+// surfaces): advances every live tween component, animator and particle system
+// by the frame's game time, in creation order. Each of them joins at its
+// creation, so the frame looks at the animated parts only.
 #pragma once
 
 #include <cstdint>

@@ -67,7 +67,7 @@ void AdSdks::advance(double real_seconds) {
 }
 
 void AdSdks::run(engine::Stage stage) {
-  if (stage != engine::Stage::animation) return;
+  if (stage != engine::Stage::ad_clock) return;
   const double now = world_.time().real_time;
   advance(now - last_real_time_);
   last_real_time_ = now;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -65,5 +68,79 @@ TEST(Handles, AnEmptyHandleNamesNoWorld) {
   EXPECT_EQ(none.world(), nullptr);
   EXPECT_THROW((void)none->points, engine::EmptyHandleError);
 }
+
+// Handles a component keeps; its copies are made when its object is copied.
+struct Wires {
+  engine::ObjectRef object;
+  engine::Ref<Badge> badge;
+  engine::Ref<engine::Component> component;  // a base-typed handle, set from a Ref<Badge>
+};
+
+// Copies its handles by construction (the implicit copy constructor).
+struct WiredByConstruction : engine::Component {
+  Wires wires;
+};
+
+// Sets its handles in its copy constructor's body, by assignment.
+struct WiredByAssignment : engine::Component {
+  WiredByAssignment() = default;
+  WiredByAssignment(const WiredByAssignment& other) : engine::Component(other) {
+    wires.object = other.wires.object;
+    wires.badge = other.wires.badge;
+    wires.component = other.wires.badge;
+  }
+  Wires wires;
+};
+
+enum class Target { in_the_template, outside };
+
+struct CopyCase {
+  std::string name;
+  bool by_assignment;
+  Target target;
+};
+
+std::ostream& operator<<(std::ostream& out, const CopyCase& c) { return out << c.name; }
+
+class HandleCopies : public ::testing::TestWithParam<CopyCase> {
+ protected:
+  // Copies a template whose root is wired to `target`, and returns the copy's wires.
+  template <class Wired>
+  Wires copied_wires(engine::GameObject& target) {
+    Wired& wired = template_.add<Wired>();
+    Badge& badge = *target.get<Badge>();
+    wired.wires = {target.ref(), badge.self<Badge>(), badge.self<engine::Component>()};
+    engine::GameObject& copy = world_.instantiate(template_, nullptr);
+    copy_ = &copy;
+    return copy.get<Wired>()->wires;
+  }
+
+  engine::World world_;
+  engine::GameObject& template_ = world_.create_object("Template");
+  engine::GameObject& part_ = world_.create_object("Part", &template_);
+  engine::GameObject& outside_ = world_.create_object("Outside");
+  engine::GameObject* copy_ = nullptr;
+};
+
+TEST_P(HandleCopies, ConstructionAndAssignmentRedirectIntoTheCopyAlike) {
+  const CopyCase& c = GetParam();
+  part_.add<Badge>();
+  outside_.add<Badge>();
+  engine::GameObject& target = c.target == Target::in_the_template ? part_ : outside_;
+  const Wires wires = c.by_assignment ? copied_wires<WiredByAssignment>(target) : copied_wires<WiredByConstruction>(target);
+
+  engine::GameObject& expected = c.target == Target::in_the_template ? copy_->child(0) : outside_;
+  EXPECT_EQ(wires.object.get(), &expected);
+  EXPECT_EQ(wires.badge.get(), expected.get<Badge>());
+  EXPECT_EQ(wires.component.get(), expected.get<Badge>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, HandleCopies,
+    ::testing::Values(CopyCase{"ConstructedIntoTheTemplate", false, Target::in_the_template},
+                      CopyCase{"ConstructedOutside", false, Target::outside},
+                      CopyCase{"AssignedIntoTheTemplate", true, Target::in_the_template},
+                      CopyCase{"AssignedOutside", true, Target::outside}),
+    testing_support::CaseName{});
 
 }  // namespace
