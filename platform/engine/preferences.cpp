@@ -6,9 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/engine/excerpt.h"
 
 namespace engine {
 
@@ -32,9 +36,14 @@ std::vector<std::string> database_files(const std::string& path) {
   return files;
 }
 
+// What an attempt to open, check or read a store came to. Only `broken` says
+// anything about the store itself; `unusable` is the disk, the folder or the
+// system saying no (no space, read-only, no permission, an I/O error).
+enum class Outcome { opened, in_use, broken, unusable };
+
 struct OpenAttempt {
   sqlite3* db = nullptr;
-  bool in_use = false;
+  Outcome outcome = Outcome::opened;
   std::string reason;
 };
 
@@ -89,18 +98,37 @@ int prepare_store(sqlite3* db) {
   return code;
 }
 
-bool is_lock_conflict(int code) {
-  const int primary = code & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+// SQLite answers "not a database", "corrupt" or a failed integrity check only
+// after it has read the file; a plain error is a database that holds no
+// preference table of ours. Everything else is about the disk, not the store.
+Outcome outcome_of(int code) {
+  switch (code & 0xff) {
+    case SQLITE_OK: return Outcome::opened;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Outcome::in_use;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+    case SQLITE_ERROR: return Outcome::broken;
+    default: return Outcome::unusable;
+  }
+}
+
+// A connection that is not kept is closed without a checkpoint, so a store that
+// could not be used stays on disk exactly as it was found.
+void close_untouched(sqlite3* db) {
+  if (!db) return;
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close(db);
 }
 
 OpenAttempt open_database(const std::string& target) {
   sqlite3* db = nullptr;
   int code = sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (code == SQLITE_OK) code = prepare_store(db);
-  if (code == SQLITE_OK) return {db, false, {}};
-  OpenAttempt failed{nullptr, is_lock_conflict(code), sqlite3_errstr(code)};
-  sqlite3_close(db);
+  if (code == SQLITE_OK) return {db, Outcome::opened, {}};
+  OpenAttempt failed{nullptr, outcome_of(code), sqlite3_errstr(code)};
+  close_untouched(db);
   return failed;
 }
 
@@ -123,41 +151,135 @@ bool is_unwritten_store(const std::string& path) {
   return true;
 }
 
+// --- reading a store that cannot be written --------------------------------------
+
+// A path as an SQLite URI: every byte but the plainest written as %XX, so that
+// '?', '#' and '%' in a folder's name stay part of the path.
+std::string uri_of(const std::string& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 0xf];
+    }
+  }
+  return uri;
+}
+
+// Whether a log or journal with something in it lies beside the store: then
+// the store file alone is not all the store holds.
+bool has_pending_log(const std::string& path) {
+  for (const char* suffix : {"-wal", "-journal"})
+    if (name_taken(path + suffix) && !is_empty_file(path + suffix)) return true;
+  return false;
+}
+
+// One way of opening a store read-only. SQLite's usual way needs its shared
+// memory file beside the store, which a full disk or a read-only folder may not
+// let it make; with exclusive locking and no locks at all it keeps that index in
+// its own memory instead; a store with no log beside it can be read as a plain
+// file that nothing else changes.
+struct ReadWay {
+  std::string name;
+  const char* vfs = nullptr;
+  const char* first = nullptr;  // run before the first read
+};
+
+std::vector<ReadWay> read_ways(const std::string& path) {
+  std::vector<ReadWay> ways{{path, nullptr, nullptr}, {path, "unix-none", "PRAGMA locking_mode=EXCLUSIVE"}};
+  if (!has_pending_log(path)) ways.push_back({uri_of(path) + "?immutable=1", nullptr, nullptr});
+  return ways;
+}
+
+int copy_database(sqlite3* from, sqlite3* to) {
+  sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+  if (!backup) return sqlite3_errcode(to);
+  const int stepped = sqlite3_backup_step(backup, -1);
+  const int finished = sqlite3_backup_finish(backup);
+  return stepped == SQLITE_DONE ? finished : stepped;
+}
+
+// The store copied into a database in memory, checked there like any store.
+OpenAttempt read_one_way(const ReadWay& way) {
+  sqlite3* source = nullptr;
+  if (const int code = sqlite3_open_v2(way.name.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, way.vfs);
+      code != SQLITE_OK) {
+    close_untouched(source);
+    return {nullptr, Outcome::unusable, sqlite3_errstr(code)};
+  }
+  sqlite3_db_config(source, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3* memory = nullptr;
+  int code = sqlite3_open(":memory:", &memory);
+  if (code == SQLITE_OK && way.first) code = run(source, way.first);
+  if (code == SQLITE_OK) code = copy_database(source, memory);
+  close_untouched(source);
+  if (code == SQLITE_OK) code = prepare_store(memory);
+  if (code == SQLITE_OK) return {memory, Outcome::opened, {}};
+  sqlite3_close(memory);
+  return {nullptr, outcome_of(code), sqlite3_errstr(code)};
+}
+
+// The first way that reads the store; a store found broken is not tried again.
+OpenAttempt read_into_memory(const std::string& path) {
+  OpenAttempt attempt{nullptr, Outcome::unusable, "it is not there"};
+  for (const ReadWay& way : read_ways(path)) {
+    attempt = read_one_way(way);
+    if (attempt.db || attempt.outcome == Outcome::broken) break;
+  }
+  return attempt;
+}
+
+Opening in_memory_opening(std::string error) {
+  return {open_database(":memory:").db, {}, std::move(error)};
+}
+
+// `head` says why the store is not written; the rest of the line what the run does instead.
+Opening read_only_opening(const std::string& path, const std::string& head) {
+  OpenAttempt read = read_into_memory(path);
+  if (read.db) return {read.db, {}, head + "; opened it read-only: changes are kept for this run only"};
+  return in_memory_opening(head + "; it cannot be read either (" + read.reason +
+                           "); left it as it is and keeping preferences in memory");
+}
+
+// --- checking and recovering a store ---------------------------------------------
+
 // Opening a store lets SQLite replay or delete its log and journal, so a store is
 // first tried on a copy of its files: if the copy is unreadable, the originals are
 // still exactly as they were on disk when they are moved aside.
 constexpr const char* kCheckInfix = ".check-";
 
-OpenAttempt try_on_copy(const std::string& path) {
-  const std::string trial = path + kCheckInfix + std::to_string(getpid());
+// Why the files could not all be copied for a check; empty when they were.
+std::string copy_for_check(const std::string& path, const std::string& trial) {
   std::error_code ec;
   fs::copy_file(path, trial, fs::copy_options::overwrite_existing, ec);
-  if (ec) return {nullptr, false, "cannot be copied for a check: " + ec.message()};
+  if (ec) return "cannot be copied for a check: " + ec.message();
   for (const char* suffix : kCompanionSuffixes) {
     std::error_code missing_is_fine;
     fs::remove(trial + suffix, missing_is_fine);
-    if (name_taken(path + suffix)) fs::copy_file(path + suffix, trial + suffix, missing_is_fine);
+    if (!name_taken(path + suffix)) continue;
+    fs::copy_file(path + suffix, trial + suffix, ec);
+    if (ec) return std::string("its ") + suffix + " file cannot be copied for a check: " + ec.message();
   }
-  OpenAttempt attempt = open_database(trial);
-  sqlite3_close(attempt.db);
-  attempt.db = nullptr;
-  std::error_code missing_is_fine;
-  for (const std::string& file : database_files(trial)) fs::remove(file, missing_is_fine);
-  return attempt;
+  return {};
 }
 
-// SQLite cannot say much about a folder, so that is caught before it sees one. An
-// empty store file with a log beside it may hold a first run's writes (they stay
-// in the log until the first checkpoint), so it is checked like any other.
-OpenAttempt open_store_file(const std::string& path) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return {nullptr, false, "a folder is in its place"};
-  if (is_unwritten_store(path)) return open_database(path);
-  if (name_taken(path)) {
-    OpenAttempt check = try_on_copy(path);
-    if (!check.reason.empty()) return check;
-  }
-  return open_database(path);
+// The verdict of a check on a copy: opened (the store is sound), broken, or
+// unusable when the copy could not be made or read.
+OpenAttempt try_on_copy(const std::string& path) {
+  const std::string trial = path + kCheckInfix + std::to_string(getpid());
+  const std::string copy_failure = copy_for_check(path, trial);
+  OpenAttempt check = copy_failure.empty() ? open_database(trial) : OpenAttempt{nullptr, Outcome::unusable, copy_failure};
+  sqlite3_close(check.db);
+  check.db = nullptr;
+  if (check.outcome == Outcome::in_use) check.outcome = Outcome::unusable;
+  std::error_code missing_is_fine;
+  for (const std::string& file : database_files(trial)) fs::remove(file, missing_is_fine);
+  return check;
 }
 
 bool name_and_companions_taken(const std::string& name) {
@@ -200,46 +322,80 @@ void make_parent_folders(const std::string& path) {
   if (!parent.empty()) fs::create_directories(parent, ec);
 }
 
-Opening in_memory_opening(std::string error) {
-  return {open_database(":memory:").db, {}, std::move(error)};
-}
-
-// One copy of the game owns the store at a time: the lock is taken before the
-// store is created, checked or recovered, so a second copy started at the same
-// moment never mistakes the first one's half-made store for a broken one. The
-// kernel lets go of it when the process ends, however it ends.
-int take_store_lock(const std::string& path) {
-  const int fd = ::open((path + kLockSuffix).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return -1;
-  if (flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
-  ::close(fd);
-  return -2;
-}
-
 Opening move_aside_and_reopen(const std::string& path, const std::string& reason) {
   const std::string moved = free_broken_name(path);
-  const std::string head = "preferences: the store at " + path + " was unreadable (" + reason + ")";
+  const std::string head = "preferences: the store at " + excerpt(path) + " was unreadable (" + reason + ")";
   if (std::error_code ec = move_aside(path, moved))
-    return in_memory_opening(head + " and cannot be moved aside to " + moved + " (" + ec.message() +
+    return in_memory_opening(head + " and cannot be moved aside to " + excerpt(moved) + " (" + ec.message() +
                              "); keeping preferences in memory");
-  OpenAttempt fresh = open_store_file(path);
+  OpenAttempt fresh = open_database(path);
   if (!fresh.db)
-    return in_memory_opening(head + "; moved it aside to " + moved + ", but a fresh store cannot be opened (" +
+    return in_memory_opening(head + "; moved it aside to " + excerpt(moved) + ", but a fresh store cannot be opened (" +
                              fresh.reason + "); keeping preferences in memory");
-  return {fresh.db, path, head + "; moved it aside to " + moved + " and started a fresh store"};
+  return {fresh.db, path, head + "; moved it aside to " + excerpt(moved) + " and started a fresh store"};
 }
 
-Opening open_or_recover(const std::string& path) {
-  const bool existed = name_taken(path);
-  OpenAttempt attempt = open_store_file(path);
+// Whether a write reaches the store now: one that could not be checked may sit
+// on a full disk, where it opens but every write would fail for the rest of the
+// run. Writing the header's user version back as it was changes nothing.
+int try_a_write(sqlite3* db) {
+  sqlite3_stmt* statement = nullptr;
+  int code = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &statement, nullptr);
+  if (code == SQLITE_OK) code = sqlite3_step(statement);
+  const int version = code == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
+  sqlite3_finalize(statement);
+  if (code != SQLITE_ROW) return code;
+  return run(db, ("PRAGMA user_version = " + std::to_string(version)).c_str());
+}
+
+// A store whose check could not be made is taken as it is and never moved:
+// a full disk or a read-only folder says nothing about what the store holds.
+Opening open_unchecked(const std::string& path, const std::string& reason) {
+  const std::string head = "preferences: the store at " + excerpt(path) + " could not be checked (" + reason + ")";
+  OpenAttempt direct = open_database(path);
+  if (direct.db) {
+    const int written = try_a_write(direct.db);
+    if (written == SQLITE_OK) return {direct.db, path, head + "; opened it as it is"};
+    close_untouched(direct.db);
+    direct = {nullptr, outcome_of(written), sqlite3_errstr(written)};
+  }
+  if (direct.outcome == Outcome::in_use)
+    return in_memory_opening(head + " and is in use by another process (" + direct.reason +
+                             "); keeping preferences in memory");
+  return read_only_opening(path, head + " and cannot be written (" + direct.reason + ")");
+}
+
+// A store that passed its check, or that is new.
+Opening open_checked(const std::string& path, bool existed) {
+  OpenAttempt attempt = open_database(path);
   if (attempt.db) return {attempt.db, path, {}};
   if (!existed)
-    return in_memory_opening("preferences: cannot create a store at " + path + " (" + attempt.reason +
+    return in_memory_opening("preferences: cannot create a store at " + excerpt(path) + " (" + attempt.reason +
                              "); keeping preferences in memory");
-  if (attempt.in_use)
-    return in_memory_opening("preferences: the store at " + path + " is in use by another process (" +
-                             attempt.reason + "); keeping preferences in memory");
-  return move_aside_and_reopen(path, attempt.reason);
+  switch (attempt.outcome) {
+    case Outcome::in_use:
+      return in_memory_opening("preferences: the store at " + excerpt(path) + " is in use by another process (" +
+                               attempt.reason + "); keeping preferences in memory");
+    case Outcome::broken: return move_aside_and_reopen(path, attempt.reason);
+    default:
+      return read_only_opening(path, "preferences: the store at " + excerpt(path) +
+                                         " cannot be opened for writing (" + attempt.reason + ")");
+  }
+}
+
+// SQLite cannot say much about a folder, so that is caught before it sees one. An
+// empty store file with a log beside it may hold a first run's writes (they stay
+// in the log until the first checkpoint), so it is checked like any other.
+Opening open_or_recover(const std::string& path) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return move_aside_and_reopen(path, "a folder is in its place");
+  const bool existed = name_taken(path);
+  if (existed && !is_unwritten_store(path)) {
+    const OpenAttempt check = try_on_copy(path);
+    if (check.outcome == Outcome::broken) return move_aside_and_reopen(path, check.reason);
+    if (check.outcome == Outcome::unusable) return open_unchecked(path, check.reason);
+  }
+  return open_checked(path, existed);
 }
 
 // A copy made for a check by a run that was killed meanwhile is of no use to anyone.
@@ -253,18 +409,50 @@ void remove_leftover_checks(const std::string& path) {
   }
 }
 
+// One copy of the game owns the store at a time: the lock is taken before the
+// store is created, checked or recovered, so a second copy started at the same
+// moment never mistakes the first one's half-made store for a broken one. The
+// kernel lets go of it when the process ends, however it ends.
+struct StoreLock {
+  int fd = -1;
+  bool held_elsewhere = false;
+  std::string failure;  // why the lock cannot be taken at all
+};
+
+StoreLock take_store_lock(const std::string& path) {
+  const int fd = ::open((path + kLockSuffix).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return {-1, false, std::generic_category().message(errno)};
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0) return {fd, false, {}};
+  const int error = errno;
+  ::close(fd);
+  if (error == EWOULDBLOCK) return {-1, true, {}};
+  return {-1, false, std::generic_category().message(error)};
+}
+
+// Without the lock nothing tells this copy of the game that it is the only one
+// writing, so it writes nothing: what the store holds is read into memory.
+Opening open_unlocked(const std::string& path, const std::string& failure) {
+  const std::string lock = excerpt(path + kLockSuffix);
+  if (!name_taken(path))
+    return in_memory_opening("preferences: cannot create a store at " + excerpt(path) + " (its lock " + lock +
+                             " cannot be taken: " + failure + "); keeping preferences in memory");
+  return read_only_opening(path, "preferences: the lock " + lock + " cannot be taken (" + failure +
+                                     "), so the store at " + excerpt(path) + " is not opened for writing");
+}
+
 Opening open_locked(const std::string& path) {
   make_parent_folders(path);
-  const int lock_fd = take_store_lock(path);
-  if (lock_fd == -2)
-    return in_memory_opening("preferences: the store at " + path +
+  const StoreLock lock = take_store_lock(path);
+  if (lock.held_elsewhere)
+    return in_memory_opening("preferences: the store at " + excerpt(path) +
                              " is in use by another copy of the game; keeping preferences in memory");
-  if (lock_fd >= 0) remove_leftover_checks(path);
+  if (lock.fd < 0) return open_unlocked(path, lock.failure);
+  remove_leftover_checks(path);
   Opening opening = open_or_recover(path);
   if (opening.path.empty()) {
-    if (lock_fd >= 0) ::close(lock_fd);
+    ::close(lock.fd);
   } else {
-    opening.lock_fd = lock_fd;
+    opening.lock_fd = lock.fd;
   }
   return opening;
 }
@@ -315,22 +503,23 @@ bool PreferenceStore::has_key(const std::string& key) const { return lookup(key)
 
 void PreferenceStore::set_int(const std::string& key, std::int32_t value) {
   if (!write_row(key, value)) {
-    report_first_failure(write_failing_, "preferences: cannot write " + key + " (" + sqlite3_errmsg(db_) +
+    report_first_failure(write_failing_, "preferences: cannot write " + excerpt(key) + " (" + sqlite3_errmsg(db_) +
                                              "); later failures of writes are not reported until one succeeds");
     return;
   }
   write_failing_ = false;
-  if (observer_.on_write) observer_.on_write(key, value);
+  if (observer_.on_write) observer_.on_write(key, value, kept());
 }
 
 void PreferenceStore::save() {
   if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
-    report_first_failure(save_failing_, "preferences: cannot checkpoint " + path_ + " (" + sqlite3_errmsg(db_) +
+    report_first_failure(save_failing_, "preferences: cannot checkpoint " + excerpt(path_) + " (" +
+                                            sqlite3_errmsg(db_) +
                                             "); later failures of saves are not reported until one succeeds");
     return;
   }
   save_failing_ = false;
-  if (observer_.on_save) observer_.on_save();
+  if (observer_.on_save) observer_.on_save(kept());
 }
 
 void PreferenceStore::report_error(const std::string& message) const {
@@ -347,7 +536,7 @@ std::optional<std::int32_t> PreferenceStore::lookup(const std::string& key) cons
   int code = bind_key(read_statement_, key);
   if (code == SQLITE_OK) code = sqlite3_step(read_statement_);
   if (code != SQLITE_ROW && code != SQLITE_DONE) {
-    report_first_failure(read_failing_, "preferences: cannot read " + key + " (" + sqlite3_errmsg(db_) +
+    report_first_failure(read_failing_, "preferences: cannot read " + excerpt(key) + " (" + sqlite3_errmsg(db_) +
                                             "); later failures of reads are not reported until one succeeds");
     return std::nullopt;
   }

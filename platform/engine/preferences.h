@@ -2,8 +2,10 @@
 // On disk it is an SQLite database in the data folder, and every write is
 // durable when it returns, so an unlock survives a crash. save() is a checkpoint.
 // One copy of the game owns the file at a time; a second copy keeps its
-// preferences in memory. A write that cannot be done is reported once, not at
-// every attempt, and never waits longer than a small part of a frame.
+// preferences in memory. A store that cannot be written (a full disk, a
+// read-only folder, a lock that cannot be taken) is read into memory, so the
+// player's unlocks still show. A write that cannot be done is reported once, not
+// at every attempt, and never waits longer than a small part of a frame.
 #pragma once
 
 #include <cstdint>
@@ -20,19 +22,26 @@ namespace engine {
 
 class PreferenceStore {
  public:
-  // Reports: an error line (a store moved aside), and each write or save for the trace.
+  // Where a write or a save went: into the store file, or only into this run's memory.
+  enum class Kept { in_file, in_memory };
+  // Reports: an error line (a store moved aside or read into memory), and each
+  // write or save for the trace, with where it was kept.
   struct Observer {
     std::function<void(const std::string& message)> on_error;
-    std::function<void(const std::string& key, std::int32_t value)> on_write;
-    std::function<void()> on_save;
+    std::function<void(const std::string& key, std::int32_t value, Kept kept)> on_write;
+    std::function<void(Kept kept)> on_save;
   };
 
   // A store that lives only in memory (tests, or when no data folder can be used).
   static std::unique_ptr<PreferenceStore> in_memory(Observer observer = {});
-  // The store file at `path`. A file that is not a readable store (garbage,
-  // truncated, a folder) is moved aside as it was on disk, with its log and
-  // journal, under a timestamped name; one error is reported, and a fresh store
-  // is used. An empty file with nothing beside it is simply a new store.
+  // The store file at `path`. A file that SQLite reads and finds broken (garbage,
+  // truncated, corrupt) or a folder in its place is moved aside as it was on
+  // disk, with its log and journal, under a timestamped name; one error is
+  // reported, and a fresh store is used. An empty file with nothing beside it is
+  // simply a new store. A store that cannot be checked or written (no space, a
+  // read-only folder, an I/O error, its lock cannot be taken) is never moved: it
+  // is opened as it is, or read into memory so that this run's changes stay in
+  // memory; one error is reported.
   static std::unique_ptr<PreferenceStore> open_file(const std::string& path, Observer observer = {});
   // The files a store at `path` is kept in: the store, SQLite's log, shared
   // memory and journal beside it, and the lock that keeps other copies away.
@@ -47,7 +56,7 @@ class PreferenceStore {
   void set_int(const std::string& key, std::int32_t value);
   void save();
   void set_observer(Observer observer) { observer_ = std::move(observer); }
-  // Where the store lives; empty in memory.
+  // Where the store lives; empty in memory, also when it was read from a file.
   const std::string& path() const { return path_; }
 
  private:
@@ -57,6 +66,7 @@ class PreferenceStore {
   void report_first_failure(bool& failing, const std::string& message) const;
   std::optional<std::int32_t> lookup(const std::string& key) const;
   bool write_row(const std::string& key, std::int32_t value);
+  Kept kept() const { return path_.empty() ? Kept::in_memory : Kept::in_file; }
 
   sqlite3* db_;
   std::string path_;

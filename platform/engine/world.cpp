@@ -28,13 +28,24 @@ World::~World() {
   detail::unregister_world(id_);
 }
 
+namespace {
+
+// A write or save that reached no store file says so, so a trace never shows a
+// change as kept for good when it lasts only this run.
+TraceFields with_keeping(TraceFields fields, PreferenceStore::Kept kept) {
+  if (kept == PreferenceStore::Kept::in_memory) fields.emplace_back("stored", false);
+  return fields;
+}
+
+}  // namespace
+
 PreferenceStore::Observer World::preference_reports() {
   return {
       [this](const std::string& message) { log_.error(message); },
-      [this](const std::string& key, std::int32_t value) {
-        trace_.publish("pref", {{"key", key}, {"value", std::int64_t{value}}});
+      [this](const std::string& key, std::int32_t value, PreferenceStore::Kept kept) {
+        trace_.publish("pref", with_keeping({{"key", key}, {"value", std::int64_t{value}}}, kept));
       },
-      [this] { trace_.publish("pref_save", {}); },
+      [this](PreferenceStore::Kept kept) { trace_.publish("pref_save", with_keeping({}, kept)); },
   };
 }
 

@@ -1,7 +1,8 @@
 // A preference store that cannot be used at start-up costs the player the saved
 // settings of this run, and the program says so: exactly one error line, on
 // standard error and in the trace, whether the store file is broken, held locked
-// by another copy of the game, or in a folder that cannot hold it.
+// by another copy of the game, in a folder that cannot hold it, or has a folder
+// in the place of its lock.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -137,6 +138,14 @@ fs::path with_saved_settings(const fs::path& folder) {
   return data;
 }
 
+// The saved settings, with a folder where the store's lock file belongs.
+fs::path with_a_folder_for_its_lock(const fs::path& folder) {
+  const fs::path data = with_saved_settings(folder);
+  fs::remove(data / "prefs.db.lock");
+  fs::create_directory(data / "prefs.db.lock");
+  return data;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     AtStartUp, UnusableStore,
     ::testing::Values(
@@ -147,7 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"folder_that_cannot_hold_it", [](const fs::path&) { return fs::path("/proc/self"); },
                   "cannot create a store"},
         StoreCase{"folder_under_a_file", [](const fs::path& f) { return with_store(f, "settings") / "prefs.db"; },
-                  "Cannot use the data folder"}),
+                  "Cannot use the data folder"},
+        StoreCase{"lock_is_a_folder", with_a_folder_for_its_lock,
+                  "prefs.db.lock cannot be taken (Is a directory), so the store at"}),
     [](const ::testing::TestParamInfo<StoreCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

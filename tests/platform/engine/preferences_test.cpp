@@ -69,11 +69,19 @@ struct Recorder {
   std::vector<std::string> errors;
   std::vector<std::pair<std::string, std::int32_t>> writes;
   int saves = 0;
+  // Where each write and save was kept, in the order they came.
+  std::vector<PreferenceStore::Kept> kept;
 
   PreferenceStore::Observer observer() {
     return {[this](const std::string& message) { errors.push_back(message); },
-            [this](const std::string& key, std::int32_t value) { writes.emplace_back(key, value); },
-            [this] { ++saves; }};
+            [this](const std::string& key, std::int32_t value, PreferenceStore::Kept where) {
+              writes.emplace_back(key, value);
+              kept.push_back(where);
+            },
+            [this](PreferenceStore::Kept where) {
+              ++saves;
+              kept.push_back(where);
+            }};
   }
 };
 
@@ -302,6 +310,8 @@ TEST_P(PreferenceBasicsTest, ObserverSeesEachWriteAndSave) {
       {"coins", 5}, {"unlock.felt_fox", 1}, {"coins", -2}};
   EXPECT_EQ(recorder_.writes, expected);
   EXPECT_EQ(recorder_.saves, 2);
+  const auto where = GetParam() == Backing::memory ? PreferenceStore::Kept::in_memory : PreferenceStore::Kept::in_file;
+  EXPECT_EQ(recorder_.kept, std::vector<PreferenceStore::Kept>(5, where));
   EXPECT_TRUE(recorder_.errors.empty());
 }
 
@@ -502,6 +512,20 @@ TEST_F(PreferenceFileTest, EarlierBrokenStoresAreNeverOverwritten) {
   EXPECT_TRUE(std::regex_match(fresh_names[0], std::regex(R"(prefs\.db\.broken-\d{8}-\d{6}(-\d+)?)")))
       << fresh_names[0];
   EXPECT_EQ(read_file(folder_.path() + "/" + fresh_names[0]), garbage_bytes(4096));
+}
+
+// A data folder's name is outside text: the error line quotes it on one line,
+// with its line break written as an escape.
+TEST_F(PreferenceFileTest, ErrorLineStaysOneLineWhateverTheFolderIsCalled) {
+  const std::string folder = folder_.path() + "/saves\nof the winter";
+  fs::create_directory(folder);
+  write_file(folder + "/prefs.db", garbage_bytes(4096));
+
+  PreferenceStore::open_file(folder + "/prefs.db", recorder_.observer());
+
+  ASSERT_EQ(recorder_.errors.size(), 1u);
+  EXPECT_EQ(recorder_.errors[0].find('\n'), std::string::npos) << recorder_.errors[0];
+  EXPECT_NE(recorder_.errors[0].find("saves\\nof the winter/prefs.db"), std::string::npos) << recorder_.errors[0];
 }
 
 TEST_F(PreferenceFileTest, UnusableFolderFallsBackToMemory) {
