@@ -17,6 +17,7 @@
 #include "content/promotion.h"
 #include "content/scenes.h"
 #include "platform/engine/excerpt.h"
+#include "platform/desktop/run_outputs.h"
 #include "platform/desktop/runner.h"
 #include "platform/desktop/script.h"
 #include "platform/desktop/trace_file.h"
@@ -24,6 +25,8 @@
 #include "platform/engine/world.h"
 #include "platform/net/url_opener.h"
 #include "platform/sdk/ad_sdks.h"
+#include "platform/sdk/event_log_file.h"
+#include "platform/sdk/sandbox_consent.h"
 
 namespace {
 
@@ -51,30 +54,39 @@ void open_preferences(engine::World& world, const std::string& dir) {
   world.set_preferences(engine::PreferenceStore::open_file(preferences_file(dir), world.preference_reports()));
 }
 
-// The same file by identity when both exist (a hard link too), else by the path it resolves to.
-bool same_file(const std::filesystem::path& a, const std::filesystem::path& b) {
-  std::error_code error;
-  if (std::filesystem::equivalent(a, b, error)) return true;
-  const std::filesystem::path resolved_a = std::filesystem::weakly_canonical(std::filesystem::absolute(a), error);
-  if (error) return false;
-  const std::filesystem::path resolved_b = std::filesystem::weakly_canonical(std::filesystem::absolute(b), error);
-  return !error && resolved_a == resolved_b;
-}
-
-// The trace is written over whatever its file held, so it may not be one of the
-// preference store's files: that would wipe the player's unlocks.
-void refuse_trace_over_the_store(const std::string& trace_file, const std::string& data_dir) {
+// The files of this run that none of its outputs may replace: what it reads
+// (the script, an ads profile file) and what it keeps in the data folder.
+void keep_the_runs_files(desktop::RunOutputs& outputs, const app::Options& options, const std::string& data_dir) {
+  if (!options.script_file.empty()) outputs.keep(options.script_file, "the script of this run");
+  // A profile's name names no file; a file under that name is where the profile came from.
+  std::error_code no_file;
+  if (std::filesystem::exists(options.ads_value, no_file))
+    outputs.keep(options.ads_value, "the --ads file of this run");
   for (const std::string& store_file : engine::PreferenceStore::files_of(preferences_file(data_dir)))
-    if (same_file(trace_file, store_file))
-      throw app::OptionsError("--trace: " + engine::excerpt(trace_file) + " is a file of the preference store");
+    outputs.keep(store_file, "a file of the preference store");
+  const std::filesystem::path folder = data_dir;
+  const std::string consent = (folder / sdk::SandboxConsent::kFileName).string();
+  // The consent answer is written beside its file under this name first, then renamed over it.
+  const std::string consent_being_written = consent + ".new";
+  for (const std::string& data_file : {(folder / sdk::EventLogFile::kFileName).string(),
+                                       (folder / sdk::EventLogFile::kOlderFileName).string(), consent,
+                                       consent_being_written})
+    outputs.keep(data_file, "a file of the data folder");
 }
 
+// The trace is written over whatever its file held: it may not be a file of the
+// run (the script would be emptied before it is read, the store would lose the
+// player's unlocks). Once open it is one of them, for the dumps and screenshots.
 std::shared_ptr<const desktop::TraceFile> open_trace(engine::World& world, const std::string& file) {
   if (file.empty()) return nullptr;
-  auto trace = desktop::TraceFile::open(world.trace(), file,
-                                        [&world](const std::string& message) { world.log().error(message); });
-  if (!trace) throw app::OptionsError("--trace: cannot write " + engine::excerpt(file));
-  return trace;
+  desktop::RunOutputs& outputs = world.service<desktop::RunOutputs>();
+  if (const std::string refusal = outputs.refusal(file); !refusal.empty())
+    throw app::OptionsError("--trace: " + engine::excerpt(file) + " " + refusal);
+  desktop::TraceFile::Opening opening = desktop::TraceFile::open(
+      world.trace(), file, [&world](const std::string& message) { world.log().error(message); });
+  if (!opening.trace) throw app::OptionsError("--trace: cannot write " + engine::excerpt(file) + ": " + opening.error);
+  outputs.keep(file, "the trace of this run");
+  return opening.trace;
 }
 
 std::vector<desktop::ScriptStep> read_script(const std::string& file) {
@@ -112,7 +124,7 @@ int run(const app::Options& options) {
   engine::World world;
   world.log().add_sink(engine::stderr_sink());
   const std::string data_dir = options.data_dir.empty() ? app::default_data_dir() : options.data_dir;
-  if (!options.trace_file.empty()) refuse_trace_over_the_store(options.trace_file, data_dir);
+  keep_the_runs_files(world.service<desktop::RunOutputs>(), options, data_dir);
   const auto trace = open_trace(world, options.trace_file);
   open_preferences(world, data_dir);
   // A fixed step keeps the ad network's callback thread in step with the frames, so runs repeat exactly.
@@ -148,7 +160,8 @@ int run(const app::Options& options) {
     runner.set_player(players::builtin_players().find(options.autoplay)->make(options.player_options));
   content::open_first_scene(world, opening);
   const int code = runner.run();
-  return code == 0 && trace && trace->failed() ? desktop::kExitOutputFailed : code;
+  const bool output_failed = (trace && trace->failed()) || world.service<desktop::RunOutputs>().failed();
+  return code == 0 && output_failed ? desktop::kExitOutputFailed : code;
 }
 
 }  // namespace

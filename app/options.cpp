@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string_view>
 
 #include "app/players/finger_plan.h"
 #include "app/script_file.h"
@@ -57,11 +59,79 @@ void size_value(const std::string& text, desktop::RunSettings& run) {
   run.height = side_value(text.substr(x + 1));
 }
 
+// A game time the run is to reach (to stop, to take a picture): one beyond a day would never come.
+double run_time_value(const std::string& option, const std::string& text) {
+  const double value = seconds_value(option, text, true);
+  if (value > kMaxRunSeconds)
+    throw OptionsError(option + " needs a number of seconds from 0 to " + number_text(kMaxRunSeconds) + ", not '" +
+                       engine::excerpt(text) + "'");
+  return value;
+}
+
 desktop::TimedScreenshot screenshot_value(const std::string& text) {
   const auto colon = text.find(':');
   if (colon == std::string::npos || colon + 1 >= text.size())
     throw OptionsError("--screenshot-at needs SECONDS:FILE, not '" + engine::excerpt(text) + "'");
-  return {seconds_value("--screenshot-at", text.substr(0, colon), true), text.substr(colon + 1)};
+  return {run_time_value("--screenshot-at", text.substr(0, colon)), text.substr(colon + 1)};
+}
+
+// The host and port of an address: what comes after "//" up to the path, query or fragment.
+std::string_view authority_of(std::string_view url) {
+  const std::size_t start = url.find("//") + 2;
+  const std::size_t end = url.find_first_of("/?#", start);
+  return url.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+bool is_port(std::string_view digits) {
+  int port = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+  return error == std::errc() && end == digits.data() + digits.size() && port >= 1 && port <= kMaxPort;
+}
+
+// Why a host and port ("host:port", "[v6 address]:port") cannot be the promotion server's; empty when they can.
+std::string authority_fault(std::string_view authority) {
+  // A login in the address would be sent to the server in the clear with every request.
+  if (authority.find('@') != std::string_view::npos) return "needs an address without a user name or password";
+  const std::string no_host = "needs an address with a host name";
+  std::string_view host = authority;
+  std::optional<std::string_view> port;
+  if (host.starts_with('[')) {
+    const std::size_t close = host.find(']');
+    if (close == std::string_view::npos) return no_host;
+    const std::string_view after = host.substr(close + 1);
+    host = host.substr(0, close + 1);
+    if (!after.empty() && after.front() != ':') return no_host;
+    if (!after.empty()) port = after.substr(1);
+  } else if (const std::size_t colon = host.find(':'); colon != std::string_view::npos) {
+    port = host.substr(colon + 1);
+    host = host.substr(0, colon);
+  }
+  if (host.empty() || host == "[]") return no_host;
+  if (port && !is_port(*port)) return "needs a port from 1 to " + std::to_string(kMaxPort);
+  return {};
+}
+
+// A percent escape that stands for a control character (%00 above all, which ends the text where C reads it).
+bool has_escaped_control(std::string_view url) {
+  for (std::size_t at = url.find('%'); at != std::string_view::npos && at + 2 < url.size();
+       at = url.find('%', at + 1)) {
+    unsigned byte = 0;
+    const auto [end, error] = std::from_chars(url.data() + at + 1, url.data() + at + 3, byte, 16);
+    if (error == std::errc() && end == url.data() + at + 3 && (byte < 0x20 || byte == 0x7f)) return true;
+  }
+  return false;
+}
+
+std::string promotion_base_value(const std::string& url) {
+  std::string fault;
+  if (!net::is_openable_url(url))
+    fault = "needs an http or https address";
+  else if (has_escaped_control(url))
+    fault = "needs an address without an escaped control character (such as %00)";
+  else
+    fault = authority_fault(authority_of(url));
+  if (!fault.empty()) throw OptionsError("--promo-base " + fault + ", not '" + engine::excerpt(url) + "'");
+  return url;
 }
 
 sdk::AdsProfile ads_value(const std::string& text) {
@@ -99,16 +169,16 @@ const std::map<std::string, Valued>& valued() {
       {"--script", [](Options& o, const std::string& v) { o.script_file = v; }},
       {"--autoplay", [](Options& o, const std::string& v) { o.autoplay = v; }},
       {"--screenshot-at", [](Options& o, const std::string& v) { o.run.screenshots.push_back(screenshot_value(v)); }},
-      {"--quit-after", [](Options& o, const std::string& v) { o.run.quit_after = seconds_value("--quit-after", v, true); }},
+      {"--quit-after", [](Options& o, const std::string& v) { o.run.quit_after = run_time_value("--quit-after", v); }},
       {"--data-dir", [](Options& o, const std::string& v) { o.data_dir = v; }},
-      {"--ads", [](Options& o, const std::string& v) { o.ads_profile = ads_value(v); }},
+      {"--ads",
+       [](Options& o, const std::string& v) {
+         o.ads_profile = ads_value(v);
+         o.ads_value = v;
+       }},
       {"--size", [](Options& o, const std::string& v) { size_value(v, o.run); }},
       {"--scene", [](Options& o, const std::string& v) { o.scene = v; }},
-      {"--promo-base", [](Options& o, const std::string& v) {
-         if (!net::is_openable_url(v))
-           throw OptionsError("--promo-base needs an http or https address, not '" + engine::excerpt(v) + "'");
-         o.promo_base = v;
-       }},
+      {"--promo-base", [](Options& o, const std::string& v) { o.promo_base = promotion_base_value(v); }},
   };
   return table;
 }
@@ -185,6 +255,10 @@ std::string usage(const desktop::AutoplayRegistry& players) {
       "                         freezes the game, its seconds count towards T\n"
       "  --dump-scene           print the hierarchy as JSON Lines when the run ends\n"
       "  --quit-after S         stop after S seconds of game time\n"
+      "                         (T and S from 0 to ";
+  text += number_text(kMaxRunSeconds);
+  text +=
+      ")\n"
       "  --data-dir DIR         where preferences live (default $XDG_DATA_HOME/pouch-atelier,\n"
       "                         else ~/.local/share/pouch-atelier)\n"
       "  --ads PROFILE          how the sandbox ad networks behave: a profile name (default fill) or a .json file\n"
@@ -198,12 +272,12 @@ std::string usage(const desktop::AutoplayRegistry& players) {
       "\n"
       "A headless run ends at --quit-after, at a script's quit, or once its script, player and screenshots\n"
       "are done; with none of these it ends after its first frame.\n"
-      "Exit codes: 0 done, 1 a screenshot could not be taken (or its time had not come when the run ended) or a\n"
-      "built-in player did not finish (it waited ";
+      "Exit codes: 0 done, 1 a screenshot, a dump or the trace could not be written (or a screenshot's time had\n"
+      "not come when the run ended) or a built-in player did not finish (it waited ";
   text += std::to_string(static_cast<int>(players::FingerPlan::kPatience));
   text +=
-      " s in vain, or --quit-after came first), 2 bad arguments or\n"
-      "a bad script line, 3 a script's wait_for timed out.\n";
+      " s in vain, or\n"
+      "--quit-after came first), 2 bad arguments or a bad script line, 3 a script's wait_for timed out.\n";
   if (!players.entries().empty()) {
     text += "\nBuilt-in players:\n";
     for (const desktop::AutoplayEntry& e : players.entries()) {

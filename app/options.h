@@ -18,6 +18,11 @@ inline constexpr int kExitBadArguments = 2;
 inline constexpr double kMinFixedStep = 0.0001;
 // The largest side of --size, in pixels.
 inline constexpr int kMaxScreenSide = 8192;
+// The latest game time of --quit-after and --screenshot-at: a day, far past any
+// run a person or a test would wait for.
+inline constexpr double kMaxRunSeconds = 86400;
+// The highest port an address of --promo-base may name (the lowest is 1).
+inline constexpr int kMaxPort = 65535;
 
 struct Options {
   desktop::RunSettings run;
@@ -27,6 +32,7 @@ struct Options {
   desktop::PlayerOptions player_options;
   std::string data_dir;  // empty: the default data folder
   sdk::AdsProfile ads_profile = sdk::profile_named("fill");
+  std::string ads_value;  // --ads as given: a profile's name, or the file it was read from
   std::string scene;  // the scene to open first; empty: build position 0
   std::string promo_base;  // the promotion server's base address; empty: the content's
   bool help = false;

@@ -1,29 +1,25 @@
 #include "app/script_file.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/options.h"
 #include "platform/engine/excerpt.h"
+#include "platform/engine/regular_file.h"
 
 namespace app {
 
+// Read in one go with the check of what the file is (engine::read_regular_file),
+// so nothing put in its place meanwhile is read, and a FIFO is never waited on.
 std::string read_script_text(const std::string& file) {
   const std::string named = "--script: " + engine::excerpt(file);
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(file, error);
-  if (!std::filesystem::exists(status)) throw OptionsError("--script: cannot read " + engine::excerpt(file));
-  if (!std::filesystem::is_regular_file(status)) throw OptionsError(named + " is not a regular file");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw OptionsError("--script: cannot read " + engine::excerpt(file));
-  // One byte more than allowed tells a file that is too long; the size on disk may not (files under /proc say 0).
-  std::string text(kMaxScriptBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) throw OptionsError("--script: cannot read " + engine::excerpt(file));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxScriptBytes)
+  if (const std::string kind = engine::irregular_kind(file); !kind.empty())
+    throw OptionsError(named + " is not a regular file (it is " + kind + ")");
+  engine::FileText script = engine::read_regular_file(file, kMaxScriptBytes);
+  if (script.error.empty()) return std::move(script.text);
+  std::error_code unknown_size;
+  if (std::filesystem::file_size(file, unknown_size) > kMaxScriptBytes && !unknown_size)
     throw OptionsError(named + " is longer than " + std::to_string(kMaxScriptBytes / 1024) + " KiB");
-  return text;
+  throw OptionsError("--script: cannot read " + engine::excerpt(file) + " (" + script.error + ")");
 }
 
 }  // namespace app

@@ -127,6 +127,16 @@ void Runner::take_due_screenshots() {
   }
 }
 
+// What --quit-after counts: game time, plus the seconds the game has stood behind
+// an ad or the form that only the player closes, which may never come. One that
+// closes by itself (its seconds are bounded by the profile) is waited for.
+double Runner::quit_clock() const {
+  const auto* sdks = world_.find_service<sdk::AdSdks>();
+  const std::optional<sdk::ShownAdView> shown = sdks ? sdks->shown_ad() : std::nullopt;
+  const bool waits_for_the_player = shown && !shown->closes_by_itself;
+  return world_.time().game_time + (waits_for_the_player ? frozen_for_ : 0);
+}
+
 bool Runner::headless_work_left() const {
   return (script_ && !script_->finished()) || (player_ && !player_->finished()) || !pending_shots_.empty();
 }
@@ -177,7 +187,7 @@ bool Runner::frame() {
   // a frame that looks like the last one is not drawn and so does not wait for the display.
   if (!settings_.fast)
     std::this_thread::sleep_until(parts_->last_frame + std::chrono::duration<double>(frame_pace(settings_)));
-  if (settings_.quit_after && world_.time().game_time + engine::kTimeTolerance >= *settings_.quit_after) {
+  if (settings_.quit_after && quit_clock() + engine::kTimeTolerance >= *settings_.quit_after) {
     if (player_ && !player_->finished()) exit_code_ = kExitPlayerUnfinished;
     return false;
   }

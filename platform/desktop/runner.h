@@ -9,6 +9,10 @@
 // are moved on by the frame's real time. A screenshot due while the game stands
 // at game time G is taken once G plus the seconds it has stood reaches its time,
 // so a picture can show the ad; after the ad, times are game times again.
+// --quit-after counts game time too, and waits for an ad that closes by itself
+// (headless, after its own seconds); an ad or form that only the player closes
+// (in a window) has the seconds it stands counted as well, so it cannot hold the
+// run for ever.
 #pragma once
 
 #include <functional>
@@ -40,7 +44,7 @@ struct RunSettings {
   bool headless = false;
   bool fast = false;                   // frames back to back, no waiting for the clock
   std::optional<double> fixed_dt;      // every frame advances this much
-  std::optional<double> quit_after;    // game seconds
+  std::optional<double> quit_after;    // game seconds (see above for the frozen game)
   std::vector<TimedScreenshot> screenshots;
   bool dump_scene = false;             // print the hierarchy as JSON lines when the run ends
   int width = 1280;                    // window, or headless screen, in pixels
@@ -79,6 +83,7 @@ class Runner {
   // The screenshots whose time had not come when the run ended: each is reported, and the run fails.
   void drop_screenshots_left();
   bool headless_work_left() const;
+  double quit_clock() const;
 
   engine::World& world_;
   RunSettings settings_;

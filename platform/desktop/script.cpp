@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 
@@ -12,6 +14,13 @@ namespace desktop {
 using nlohmann::json;
 
 namespace {
+
+std::string number_text(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
 struct LineParser {
   const json& command;
   int line;
@@ -25,8 +34,8 @@ struct LineParser {
   }
 
   double seconds(const json& value, const char* what) const {
-    if (!value.is_number() || value.get<double>() < 0)
-      fail(std::string("\"") + what + "\" needs a number of seconds of at least 0");
+    if (!value.is_number() || !(value.get<double>() >= 0 && value.get<double>() <= kMaxScriptSeconds))
+      fail(std::string("\"") + what + "\" needs a number of seconds from 0 to " + number_text(kMaxScriptSeconds));
     return value.get<double>();
   }
 
@@ -41,14 +50,23 @@ struct LineParser {
   std::string text(const json& value, const char* what) const {
     if (!value.is_string() || value.get<std::string>().empty())
       fail(std::string("\"") + what + "\" needs a non-empty text");
+    // A "\u0000" would cut a file name short where the system reads it.
+    if (value.get<std::string>().find('\0') != std::string::npos)
+      fail(std::string("\"") + what + "\" holds a NUL character");
     return value.get<std::string>();
   }
 
+  // One screen coordinate, checked before it is made a float (1e39 is none).
+  static bool coordinate(const json& value) {
+    return value.is_number() && std::abs(value.get<double>()) <= kMaxScriptCoordinate;
+  }
+
   ScriptTarget target(const json& value, const char* what) const {
-    if (value.is_string() && !value.get<std::string>().empty()) return {value.get<std::string>(), std::nullopt};
-    if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number())
+    if (value.is_string()) return {text(value, what), std::nullopt};
+    if (value.is_array() && value.size() == 2 && coordinate(value[0]) && coordinate(value[1]))
       return {{}, engine::Vec2{value[0].get<float>(), value[1].get<float>()}};
-    fail(std::string("\"") + what + "\" needs an object path or [x, y]");
+    fail(std::string("\"") + what + "\" needs an object path or [x, y] with x and y from -" +
+         number_text(kMaxScriptCoordinate) + " to " + number_text(kMaxScriptCoordinate) + " pixels");
   }
 
   void expect_true(const json& value, const char* what) const {
@@ -144,6 +162,9 @@ const std::map<std::string, Builder>& builders() {
 }  // namespace
 
 std::vector<ScriptStep> parse_script_line(const std::string& text, int line) {
+  // The JSON reader takes a NUL for the end of the text and would drop the rest of the line unread.
+  if (const auto nul = text.find('\0'); nul != std::string::npos)
+    throw ScriptError(line, "a NUL byte at column " + std::to_string(nul + 1));
   const json command = json::parse(text, nullptr, false);
   if (command.is_discarded()) throw ScriptError(line, "not valid JSON");
   if (!command.is_object() || command.empty()) throw ScriptError(line, "a command must be a JSON object");

@@ -14,6 +14,13 @@
 
 namespace desktop {
 
+// The longest a command may last, in game seconds (a wait, a hold, a slide): a
+// script that means to wait longer than this is a mistake, not a plan.
+inline constexpr double kMaxScriptSeconds = 3600;
+// How far a screen point of a script may lie from the origin, in pixels: far off
+// any screen, yet well inside what the input's numbers hold exactly.
+inline constexpr double kMaxScriptCoordinate = 100000;
+
 // Where a command aims: an object (full path or bare name) or a screen pixel.
 struct ScriptTarget {
   std::string path;

@@ -1,9 +1,9 @@
 #include "platform/desktop/script_player.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/engine/excerpt.h"
+#include "platform/desktop/run_outputs.h"
 #include "platform/desktop/scene_dump.h"
 #include "platform/engine/object.h"
 #include "platform/engine/time.h"
@@ -74,6 +74,14 @@ bool ScriptPlayer::move(engine::World& world, const ScriptStep& step) {
   return progress >= 1;
 }
 
+// A dump that cannot be written is said once and fails the run at its end; the script goes on.
+void ScriptPlayer::dump(engine::World& world, const ScriptStep& step) {
+  const std::string error = world.service<RunOutputs>().write_whole(step.file, scene_json_array(world));
+  if (!error.empty())
+    world.log().error("script line " + std::to_string(step.line) + ": cannot write the dump " +
+                      engine::excerpt(step.file) + ": " + error);
+}
+
 bool ScriptPlayer::advance(engine::World& world, const ScriptStep& step) {
   const double elapsed = world.time().game_time - step_start_time_;
   switch (step.op) {
@@ -93,12 +101,9 @@ bool ScriptPlayer::advance(engine::World& world, const ScriptStep& step) {
       finger_down_ = false;
       return true;
     case ScriptOp::move: return move(world, step);
-    case ScriptOp::dump: {
-      std::ofstream out(step.file, std::ios::trunc);
-      out << scene_json_array(world);
-      if (!out) world.log().error("script line " + std::to_string(step.line) + ": cannot write " + step.file);
+    case ScriptOp::dump:
+      dump(world, step);
       return true;
-    }
     case ScriptOp::screenshot:
       if (screenshot_) screenshot_(step.file);
       return true;

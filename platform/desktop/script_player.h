@@ -1,6 +1,8 @@
 // Plays a parsed script against a running world: before each frame it carries
 // out the steps that are due and pushes the finger events they make into the
 // world's input, so scripted input goes through the same frame as the mouse.
+// A dump goes out through the run's outputs (run_outputs.h): one that cannot be
+// written is one error line and fails the run at its end, and the script goes on.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +40,7 @@ class ScriptPlayer {
   bool first_call(const engine::World& world) const { return world.time().frame == step_start_frame_; }
   bool wait_for(engine::World& world, const ScriptStep& step);
   bool move(engine::World& world, const ScriptStep& step);
+  void dump(engine::World& world, const ScriptStep& step);
   std::optional<engine::Vec2> resolve(engine::World& world, const ScriptStep& step);
   void fail(engine::World& world, const ScriptStep& step, int code, const std::string& message);
 

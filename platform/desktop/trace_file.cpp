@@ -2,11 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/engine/excerpt.h"
 
 namespace desktop {
 namespace {
@@ -45,23 +46,26 @@ std::string trace_line(const engine::TraceEvent& event) {
 }
 
 TraceFile::TraceFile(const std::string& path, FailureReport on_failure)
-    : path_(path), file_(path, std::ios::out | std::ios::trunc), on_failure_(std::move(on_failure)) {}
+    : path_(path), on_failure_(std::move(on_failure)) {}
 
-std::shared_ptr<const TraceFile> TraceFile::open(engine::TraceBus& bus, const std::string& path,
-                                                 FailureReport on_failure) {
+TraceFile::Opening TraceFile::open(engine::TraceBus& bus, const std::string& path, FailureReport on_failure) {
   std::shared_ptr<TraceFile> trace(new TraceFile(path, std::move(on_failure)));
-  if (!trace->file_.is_open()) return nullptr;
+  if (std::string error = trace->file_.open(path, engine::OutputFile::Mode::truncate); !error.empty())
+    return {nullptr, std::move(error)};
   bus.subscribe([trace](const engine::TraceEvent& event) { trace->write(event); });
-  return trace;
+  return {trace, {}};
 }
 
 void TraceFile::write(const engine::TraceEvent& event) {
   if (failed_) return;
-  file_ << trace_line(event) << '\n' << std::flush;
-  if (file_) return;
+  // The first line that does not go in whole ends the trace there.
+  const std::string error = file_.write(trace_line(event) + '\n');
+  if (error.empty()) return;
   // Set first: the report is itself an event of the trace.
   failed_ = true;
-  if (on_failure_) on_failure_("The trace " + path_ + " cannot be written any more; it ends before the run does");
+  if (on_failure_)
+    on_failure_("The trace " + engine::excerpt(path_) + " cannot be written any more (" + error +
+                "); it ends before the run does");
 }
 
 }  // namespace desktop

@@ -1,12 +1,14 @@
 // The trace as a file (--trace): every event of a world's trace bus as one JSON
-// line, written and flushed as it happens so a crash keeps what came before.
+// line, written as it happens so a crash keeps what came before. Only a regular
+// file is written (engine::OutputFile): a FIFO, a device, a socket or a folder
+// under the name is refused, never waited on or poured into.
 #pragma once
 
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/engine/regular_file.h"
 #include "platform/engine/trace.h"
 
 namespace desktop {
@@ -21,11 +23,13 @@ std::string trace_line(const engine::TraceEvent& event);
 class TraceFile {
  public:
   using FailureReport = std::function<void(const std::string& message)>;
+  struct Opening {
+    std::shared_ptr<const TraceFile> trace;  // null when the file cannot be written
+    std::string error;                       // why not, then
+  };
 
-  // Subscribes a writer of `path` to `bus` for as long as the bus lives; null
-  // when the file cannot be opened.
-  static std::shared_ptr<const TraceFile> open(engine::TraceBus& bus, const std::string& path,
-                                               FailureReport on_failure);
+  // Subscribes a writer of `path` to `bus` for as long as the bus lives.
+  static Opening open(engine::TraceBus& bus, const std::string& path, FailureReport on_failure);
 
   bool failed() const { return failed_; }
 
@@ -34,7 +38,7 @@ class TraceFile {
   void write(const engine::TraceEvent& event);
 
   std::string path_;
-  std::ofstream file_;
+  engine::OutputFile file_;
   FailureReport on_failure_;
   bool failed_ = false;
 };

@@ -3,10 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
-#include <fstream>
+#include <cstdio>
 #include <functional>
-#include <sstream>
+#include <limits>
+#include <set>
 
+#include "platform/engine/excerpt.h"
+#include "platform/engine/regular_file.h"
 #include "platform/sdk/consent_sdk.h"
 
 namespace sdk {
@@ -71,6 +74,49 @@ std::string known_names() {
   return text;
 }
 
+std::string number_text(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+std::string range_text(SecondsRange range) {
+  return "from " + number_text(range.lowest) + " to " + number_text(range.highest);
+}
+
+// A refused value in a few words: a number or a flag as written, else its kind
+// (a list or an object may be deep and long, so it is never written out).
+std::string described(const json& value) {
+  if (value.is_number()) return number_text(value.get<double>());
+  if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
+  if (value.is_null()) return "null";
+  if (value.is_string()) return "a text";
+  if (value.is_array()) return "a list";
+  return "an object";
+}
+
+// The JSON reader would keep the last of two equal keys without a word; a file
+// that says a thing twice is refused instead, as it may not mean what it seems.
+json parsed_refusing_repeated_keys(const std::string& text, const std::string& where) {
+  std::vector<std::set<std::string>> open_objects;
+  const json::parser_callback_t refuse_repeats = [&](int, json::parse_event_t event, json& parsed) {
+    if (event == json::parse_event_t::object_start) open_objects.emplace_back();
+    if (event == json::parse_event_t::object_end) open_objects.pop_back();
+    if (event == json::parse_event_t::key && !open_objects.back().insert(parsed.get<std::string>()).second)
+      throw AdsProfileError(where + ": the setting \"" + engine::excerpt(parsed.get<std::string>()) +
+                            "\" is given twice in one object");
+    return true;
+  };
+  try {
+    return json::parse(text, refuse_repeats);
+  } catch (const json::parse_error& e) {
+    throw AdsProfileError(where + ": not JSON (" + engine::excerpt(e.what()) + ")");
+  } catch (const json::exception& e) {
+    // A number beyond a double's reach (1e999, a 400-digit integer) is well-formed JSON the reader refuses.
+    throw AdsProfileError(where + ": holds a number too large to read (" + engine::excerpt(e.what()) + ")");
+  }
+}
+
 // Reads a JSON object whose every key must be one of `readers`.
 struct Fields {
   const json& object;
@@ -80,15 +126,24 @@ struct Fields {
     if (!object.is_object()) throw AdsProfileError(where + " must be an object");
     for (const auto& [key, value] : object.items()) {
       auto reader = readers.find(key);
-      if (reader == readers.end()) throw AdsProfileError(where + ": unknown setting \"" + key + "\"");
+      if (reader == readers.end())
+        throw AdsProfileError(where + ": unknown setting \"" + engine::excerpt(key) + "\"");
       reader->second(value, where + "." + key);
     }
   }
 };
 
-double seconds(const json& value, const std::string& where) {
-  if (!value.is_number() || value.get<double>() < 0) throw AdsProfileError(where + " needs seconds of at least 0");
+double seconds(const json& value, const std::string& where, SecondsRange range) {
+  const bool within = value.is_number() && value.get<double>() >= range.lowest && value.get<double>() <= range.highest;
+  if (!within) throw AdsProfileError(where + " needs seconds " + range_text(range) + ", not " + described(value));
   return value.get<double>();
+}
+
+// `counted`: what the count takes in besides the file's own entries.
+void check_entries(std::size_t entries, const std::string& where, const std::string& counted = "") {
+  if (entries > kMostListEntries)
+    throw AdsProfileError(where + " needs at most " + std::to_string(kMostListEntries) + " entries" + counted +
+                          ", not " + std::to_string(entries));
 }
 
 bool flag(const json& value, const std::string& where) {
@@ -101,13 +156,16 @@ std::string text(const json& value, const std::string& where) {
   return value.get<std::string>();
 }
 
-void read_plan(const json& value, const std::string& where, AdPlan& plan, std::string* unit_contains = nullptr) {
+// `show_range`: how long a full-screen ad of the plan runs, or how often its banner refreshes.
+void read_plan(const json& value, const std::string& where, AdPlan& plan, SecondsRange show_range,
+               std::string* unit_contains = nullptr) {
   std::map<std::string, std::function<void(const json&, const std::string&)>> readers{
-      {"load_seconds", [&](const json& v, const std::string& w) { plan.load_seconds = seconds(v, w); }},
+      {"load_seconds", [&](const json& v, const std::string& w) { plan.load_seconds = seconds(v, w, kDelayRange); }},
       {"fills", [&](const json& v, const std::string& w) { plan.fills = flag(v, w); }},
       {"shows", [&](const json& v, const std::string& w) { plan.shows = flag(v, w); }},
-      {"show_seconds", [&](const json& v, const std::string& w) { plan.show_seconds = seconds(v, w); }},
-      {"closable_after", [&](const json& v, const std::string& w) { plan.closable_after = seconds(v, w); }},
+      {"show_seconds", [&](const json& v, const std::string& w) { plan.show_seconds = seconds(v, w, show_range); }},
+      {"closable_after",
+       [&](const json& v, const std::string& w) { plan.closable_after = seconds(v, w, kDelayRange); }},
   };
   if (unit_contains)
     readers["contains"] = [unit_contains](const json& v, const std::string& w) { *unit_contains = text(v, w); };
@@ -117,14 +175,15 @@ void read_plan(const json& value, const std::string& where, AdPlan& plan, std::s
 VexaCompletion completion_named(const std::string& name, const std::string& where) {
   for (VexaCompletion c : {VexaCompletion::skipped, VexaCompletion::completed, VexaCompletion::unknown})
     if (name == vexa_completion_name(c)) return c;
-  throw AdsProfileError(where + " needs \"skipped\", \"completed\" or \"unknown\", not \"" + name + "\"");
+  throw AdsProfileError(where + " needs \"skipped\", \"completed\" or \"unknown\", not \"" + engine::excerpt(name) +
+                        "\"");
 }
 
 bool consent_answer(const std::string& name, const std::string& where) {
   if (name == kConsentAnswer) return true;
   if (name == kRefusalAnswer) return false;
   throw AdsProfileError(where + " needs \"" + std::string(kConsentAnswer) + "\" or \"" + kRefusalAnswer + "\", not \"" +
-                        name + "\"");
+                        engine::excerpt(name) + "\"");
 }
 
 void read_profile(const json& root, const std::string& where, AdsProfile& p) {
@@ -138,12 +197,14 @@ void read_profile(const json& root, const std::string& where, AdsProfile& p) {
          } else if (auto r = net::reachability_from_name(name)) {
            p.reachability = *r;
          } else {
-           throw AdsProfileError(w + " needs \"lan\", \"carrier\", \"none\" or \"device\", not \"" + name + "\"");
+           throw AdsProfileError(w + " needs \"lan\", \"carrier\", \"none\" or \"device\", not \"" +
+                                 engine::excerpt(name) + "\"");
          }
        }},
       {"adapters",
        [&](const json& v, const std::string& w) {
          if (!v.is_array()) throw AdsProfileError(w + " needs a list");
+         check_entries(v.size(), w);
          p.adapters.clear();
          for (std::size_t i = 0; i < v.size(); ++i) {
            std::string name;
@@ -154,23 +215,26 @@ void read_profile(const json& root, const std::string& where, AdsProfile& p) {
            p.adapters.emplace_back(name, ready ? AdapterState::ready : AdapterState::not_ready);
          }
        }},
-      {"init_seconds", [&](const json& v, const std::string& w) { p.init_seconds = seconds(v, w); }},
+      {"init_seconds", [&](const json& v, const std::string& w) { p.init_seconds = seconds(v, w, kDelayRange); }},
       {"admob",
        [&](const json& v, const std::string& w) {
          if (!v.is_object()) throw AdsProfileError(w + " must be an object");
          for (const auto& [key, plan] : v.items()) {
            const auto format = format_from_name(key);
-           if (!format) throw AdsProfileError(w + ": unknown ad format \"" + key + "\"");
-           read_plan(plan, w + "." + key, p.admob[*format]);
+           if (!format) throw AdsProfileError(w + ": unknown ad format \"" + engine::excerpt(key) + "\"");
+           read_plan(plan, w + "." + key, p.admob[*format],
+                     *format == AdFormat::banner ? kBannerRefreshRange : kFullScreenShowRange);
          }
        }},
       {"admob_units",
        [&](const json& v, const std::string& w) {
          if (!v.is_array()) throw AdsProfileError(w + " needs a list");
+         check_entries(p.admob_units.size() + v.size(), w, " with the base's");
          for (std::size_t i = 0; i < v.size(); ++i) {
            UnitPlan unit{"", p.admob[AdFormat::banner]};
            const std::string item = w + "[" + std::to_string(i) + "]";
-           read_plan(v[i], item, unit.plan, &unit.unit_contains);
+           // A rule may well catch a banner unit, so it refreshes no faster than a banner may.
+           read_plan(v[i], item, unit.plan, kBannerRefreshRange, &unit.unit_contains);
            if (unit.unit_contains.empty()) throw AdsProfileError(item + " needs \"contains\"");
            p.admob_units.push_back(unit);
          }
@@ -179,9 +243,12 @@ void read_profile(const json& root, const std::string& where, AdsProfile& p) {
        [&](const json& v, const std::string& w) {
          Fields{v, w}.read({
              {"initialises", [&](const json& x, const std::string& y) { p.vexa.initialises = flag(x, y); }},
-             {"init_seconds", [&](const json& x, const std::string& y) { p.vexa.init_seconds = seconds(x, y); }},
-             {"interstitial", [&](const json& x, const std::string& y) { read_plan(x, y, p.vexa.interstitial); }},
-             {"rewarded", [&](const json& x, const std::string& y) { read_plan(x, y, p.vexa.rewarded); }},
+             {"init_seconds",
+              [&](const json& x, const std::string& y) { p.vexa.init_seconds = seconds(x, y, kDelayRange); }},
+             {"interstitial",
+              [&](const json& x, const std::string& y) { read_plan(x, y, p.vexa.interstitial, kFullScreenShowRange); }},
+             {"rewarded",
+              [&](const json& x, const std::string& y) { read_plan(x, y, p.vexa.rewarded, kFullScreenShowRange); }},
              {"completion",
               [&](const json& x, const std::string& y) { p.vexa.completion = completion_named(text(x, y), y); }},
          });
@@ -190,15 +257,20 @@ void read_profile(const json& root, const std::string& where, AdsProfile& p) {
        [&](const json& v, const std::string& w) {
          Fields{v, w}.read({
              {"required", [&](const json& x, const std::string& y) { p.consent.required = flag(x, y); }},
-             {"update_seconds", [&](const json& x, const std::string& y) { p.consent.update_seconds = seconds(x, y); }},
-             {"answer_seconds", [&](const json& x, const std::string& y) { p.consent.answer_seconds = seconds(x, y); }},
+             {"update_seconds",
+              [&](const json& x, const std::string& y) { p.consent.update_seconds = seconds(x, y, kDelayRange); }},
+             {"answer_seconds",
+              [&](const json& x, const std::string& y) { p.consent.answer_seconds = seconds(x, y, kDelayRange); }},
              {"answer", [&](const json& x, const std::string& y) { p.consent.consents = consent_answer(text(x, y), y); }},
          });
        }},
       {"clicks", [&](const json& v, const std::string& w) { p.clicks = flag(v, w); }},
       {"flaky_seed",
        [&](const json& v, const std::string& w) {
-         if (!v.is_number_unsigned()) throw AdsProfileError(w + " needs a whole number of at least 0");
+         // Only a whole number as written reads exactly: 7.0, 1e3 or a number past the top are refused.
+         if (!v.is_number_unsigned())
+           throw AdsProfileError(w + " needs a whole number from 0 to " +
+                                 std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not " + described(v));
          p.flaky_seed = v.get<std::uint64_t>();
        }},
   });
@@ -222,7 +294,10 @@ const std::vector<std::string>& builtin_profile_names() {
   return names;
 }
 
-AdsProfile profile_named(const std::string& name) {
+namespace {
+
+// `where` names what gave the name: the option itself, or a profile file's "base".
+AdsProfile builtin_profile(const std::string& name, const std::string& where) {
   AdsProfile p = base_profile();
   p.name = name;
   if (name.rfind(kFlakyPrefix, 0) == 0) {
@@ -230,7 +305,8 @@ AdsProfile profile_named(const std::string& name) {
     std::uint64_t seed = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-      throw AdsProfileError("--ads: flaky needs a whole number seed, as in flaky:7, not '" + name + "'");
+      throw AdsProfileError(where + ": flaky needs a whole number seed, as in flaky:7, not '" + engine::excerpt(name) +
+                            "'");
     p.flaky_seed = seed;
     return p;
   }
@@ -239,20 +315,20 @@ AdsProfile profile_named(const std::string& name) {
       adjust(p);
       return p;
     }
-  throw AdsProfileError("--ads: no profile named '" + name + "' (profiles: " + known_names() + ", or a .json file)");
+  throw AdsProfileError(where + ": no profile named '" + engine::excerpt(name) + "' (profiles: " + known_names() +
+                        ", or a .json file)");
 }
 
+}  // namespace
+
+AdsProfile profile_named(const std::string& name) { return builtin_profile(name, "--ads"); }
+
 AdsProfile profile_from_json(const std::string& text, const std::string& source) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    throw AdsProfileError("--ads " + source + ": not JSON (" + e.what() + ")");
-  }
-  const std::string where = "--ads " + source;
+  const std::string where = "--ads " + engine::excerpt(source);
+  const json root = parsed_refusing_repeated_keys(text, where);
   std::string base = "fill";
-  if (root.is_object() && root.contains("base")) base = sdk::text(root["base"], where + ".base");
-  AdsProfile p = profile_named(base);
+  if (root.is_object() && root.contains("base")) base = sdk::text(root.at("base"), where + ".base");
+  AdsProfile p = builtin_profile(base, where + ".base");
   read_profile(root, where, p);
   p.name = source;
   return p;
@@ -262,11 +338,10 @@ AdsProfile read_ads_profile(const std::string& value) {
   const std::string suffix = ".json";
   if (value.size() < suffix.size() || value.compare(value.size() - suffix.size(), suffix.size(), suffix) != 0)
     return profile_named(value);
-  std::ifstream in(value, std::ios::binary);
-  if (!in) throw AdsProfileError("--ads: cannot read " + value);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return profile_from_json(content.str(), value);
+  const engine::FileText file = engine::read_regular_file(value, kMostProfileBytes);
+  if (!file.error.empty())
+    throw AdsProfileError("--ads: cannot read " + engine::excerpt(value) + " (" + file.error + ")");
+  return profile_from_json(file.text, value);
 }
 
 }  // namespace sdk

@@ -3,6 +3,7 @@
 // seconds of the frame loop, so a run with a fixed step behaves the same each time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -66,6 +67,19 @@ struct AdsProfile {
   const AdPlan& plan_for(AdFormat format, const std::string& unit) const;
 };
 
+// What a profile file may set. A delay of no time at all re-arms a banner's
+// refresh within the frame that ran it, and a delay of ages holds the game
+// behind an ad for good, so every duration and list has its bounds.
+struct SecondsRange {
+  double lowest;
+  double highest;
+};
+inline constexpr SecondsRange kDelayRange{0, 600};  // loads, start-ups, consent, closable_after
+inline constexpr SecondsRange kFullScreenShowRange{0.1, 600};
+inline constexpr SecondsRange kBannerRefreshRange{1, 600};  // a banner's show_seconds, and a unit rule's
+inline constexpr std::size_t kMostListEntries = 100;        // adapters; unit rules, the base's with the file's
+inline constexpr std::size_t kMostProfileBytes = 1 << 20;
+
 class AdsProfileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -75,9 +89,12 @@ class AdsProfileError : public std::runtime_error {
 const std::vector<std::string>& builtin_profile_names();
 // A built-in profile; throws AdsProfileError for an unknown name.
 AdsProfile profile_named(const std::string& name);
-// A profile from JSON text; `source` names it in errors.
+// A profile from JSON text; `source` names it in errors. Every fault of the text
+// (not JSON, a key twice in one object, a value of the wrong kind or out of its
+// range) is an AdsProfileError.
 AdsProfile profile_from_json(const std::string& text, const std::string& source);
-// `--ads` value: a file when it ends in ".json", else a built-in name.
+// `--ads` value: a file when it ends in ".json" (a regular file of at most
+// kMostProfileBytes), else a built-in name.
 AdsProfile read_ads_profile(const std::string& value);
 
 }  // namespace sdk

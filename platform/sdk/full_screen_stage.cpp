@@ -28,8 +28,12 @@ bool FullScreenStage::showing() const {
 std::optional<ShownAdView> FullScreenStage::view() const {
   std::lock_guard lock(mutex_);
   if (!current_) return std::nullopt;
-  return ShownAdView{current_->network, current_->format, current_->unit,
-                     std::max(0.0, current_->seconds - shown_for_), shown_for_ >= current_->closable_after};
+  return ShownAdView{current_->network,
+                     current_->format,
+                     current_->unit,
+                     std::max(0.0, current_->seconds - shown_for_),
+                     shown_for_ >= current_->closable_after,
+                     !player_closes_};
 }
 
 bool FullScreenStage::close() {

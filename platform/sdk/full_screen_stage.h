@@ -18,6 +18,8 @@ struct ShownAdView {
   std::string unit;
   double seconds_left = 0;
   bool may_close = false;
+  // False where only the player closes it (a window): it may stand for ever.
+  bool closes_by_itself = true;
 };
 
 class FullScreenStage {

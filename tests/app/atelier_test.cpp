@@ -11,11 +11,15 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/desktop/ad_screen_layout.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/case_name.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -224,6 +228,47 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{"TraceIsTheStoresLog", {"--trace", "data/prefs.db-wal"}, "is a file of the preference store"},
                       BadArgs{"TraceIsTheStoresLock", {"--trace", "data/prefs.db.lock"},
                               "is a file of the preference store"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An ads profile file in the test's folder, as `ads.json`.
+template <const char* kText>
+void write_ads_file(const fs::path& dir) {
+  std::ofstream(dir / "ads.json") << kText;
+}
+
+constexpr char kOverflowingSeconds[] = R"({"admob": {"rewarded": {"show_seconds": 1e999}}})";
+constexpr char kKeyTwice[] = R"({"clicks": true, "clicks": false})";
+constexpr char kBannerRefreshingAtOnce[] = R"({"admob": {"banner": {"show_seconds": 0}}})";
+constexpr char kAdOfAges[] = R"({"admob": {"app_open": {"show_seconds": 1e308}}})";
+constexpr char kFormOfAges[] = R"({"consent": {"required": true, "answer_seconds": 1e308}})";
+
+void write_four_hundred_digit_seed(const fs::path& dir) {
+  std::ofstream(dir / "ads.json") << "{\"flaky_seed\": " << std::string(400, '9') << "}";
+}
+
+void make_ads_fifo(const fs::path& dir) {
+  testing_support::make_odd_file(testing_support::OddFile::fifo, (dir / "ads.json").string());
+}
+
+// None of these may abort the game, hang it on a FIFO, spin a frame or hold it behind an ad for ever.
+INSTANTIATE_TEST_SUITE_P(
+    AdsFiles, BadArgumentsTest,
+    ::testing::Values(
+        BadArgs{"NumberPastADouble", {"--ads", "ads.json"}, "--ads ads.json: holds a number too large",
+                write_ads_file<kOverflowingSeconds>},
+        BadArgs{"FourHundredDigitSeed", {"--ads", "ads.json"}, "--ads ads.json: holds a number too large",
+                write_four_hundred_digit_seed},
+        BadArgs{"KeyTwice", {"--ads", "ads.json"}, "--ads ads.json: the setting \"clicks\" is given twice",
+                write_ads_file<kKeyTwice>},
+        BadArgs{"Fifo", {"--ads", "ads.json"}, "--ads: cannot read ads.json (is a FIFO, not a regular file)",
+                make_ads_fifo},
+        BadArgs{"BannerRefreshingAtOnce", {"--ads", "ads.json"},
+                "--ads ads.json.admob.banner.show_seconds needs seconds from 1 to 600, not 0",
+                write_ads_file<kBannerRefreshingAtOnce>},
+        BadArgs{"AdOfAges", {"--ads", "ads.json"}, "admob.app_open.show_seconds needs seconds from 0.1 to 600",
+                write_ads_file<kAdOfAges>},
+        BadArgs{"FormOfAges", {"--ads", "ads.json"}, "consent.answer_seconds needs seconds from 0 to 600",
+                write_ads_file<kFormOfAges>}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Rgb {
@@ -552,12 +597,20 @@ TEST_F(AtelierTest, ATraceRefusedForNamingTheStoreLeavesTheStoreWhole) {
   EXPECT_EQ(read_file(dir / "data" / "prefs.db"), store);
 }
 
-// /dev/full opens like any file, but no write to it succeeds.
+// A disk that fills up while the trace is written: a file size limit on the
+// program (it holds whoever runs the test) lets the store and the log through,
+// but not the trace of a long slide, which writes a line every frame.
 TEST_F(AtelierTest, ATraceThatCannotBeWrittenFailsTheRunWithOneLine) {
-  const Outcome r = run({"--headless", "--fast", "--quit-after", "0.5", "--trace", "/dev/full"});
+  write("limited.sh", "#!/bin/sh\ntrap '' XFSZ\nexec prlimit --fsize=40000 -- " + shell_quoted(program) + " \"$@\"\n");
+  fs::permissions(dir / "limited.sh", fs::perms::owner_all);
+  program = file("limited.sh");
+  write("slide.jsonl",
+        "{\"down\": [10, 10]}\n{\"move\": [900, 500], \"seconds\": 30}\n{\"up\": true}\n{\"quit\": true}\n");
+  const Outcome r = run({"--headless", "--fast", "--script", "slide.jsonl", "--trace", "trace.jsonl"});
   EXPECT_EQ(r.exit_code, 1) << r.err;
   int said = 0;
-  for (const std::string& line : lines_of(r.err)) said += line.find("/dev/full cannot be written") != std::string::npos;
+  for (const std::string& line : lines_of(r.err))
+    said += line.find("trace.jsonl cannot be written") != std::string::npos;
   EXPECT_EQ(said, 1) << r.err;
 }
 
@@ -566,5 +619,282 @@ TEST_F(AtelierTest, PreferencesLiveInTheDataFolder) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_TRUE(fs::exists(dir / "kept" / "prefs.db"));
 }
+
+// --- Hostile values and paths ------------------------------------------------
+
+void write_text(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+// Scripts whose second line is `line`.
+void write_second_line(const fs::path& dir, const std::string& line) {
+  write_text(dir / "s.jsonl", "{\"wait\": 0.1}\n" + line + "\n{\"quit\": true}\n");
+}
+
+// Values that would never end (a wait of 1e308 s), overflow a float or cut a
+// line or a name short are refused before anything runs, naming the line.
+INSTANTIATE_TEST_SUITE_P(
+    HostileValues, BadArgumentsTest,
+    ::testing::Values(
+        BadArgs{"ScriptWaitsForEver", {"--script", "s.jsonl"},
+                "script line 2: \"wait\" needs a number of seconds from 0 to 3600",
+                [](const fs::path& d) { write_second_line(d, R"({"wait": 1e308})"); }},
+        BadArgs{"ScriptWaitsOverAnHour", {"--script", "s.jsonl"}, "script line 2: \"wait\" needs",
+                [](const fs::path& d) { write_second_line(d, R"({"wait": 3600.5})"); }},
+        BadArgs{"ScriptHoldsForEver", {"--script", "s.jsonl"}, "script line 2: \"seconds\" needs",
+                [](const fs::path& d) { write_second_line(d, R"({"hold": "PressButton", "seconds": 1e308})"); }},
+        BadArgs{"ScriptSlidesForEver", {"--script", "s.jsonl"}, "script line 2: \"seconds\" needs",
+                [](const fs::path& d) { write_second_line(d, R"({"move": [1, 1], "seconds": 1e308})"); }},
+        BadArgs{"ScriptDragsForEver", {"--script", "s.jsonl"}, "script line 2: \"seconds\" needs",
+                [](const fs::path& d) {
+                  write_second_line(d, R"({"drag": {"from": [0, 0], "to": [5, 5], "seconds": 1e308}})");
+                }},
+        BadArgs{"ScriptPointBeyondAFloat", {"--script", "s.jsonl"},
+                "script line 2: \"down\" needs an object path or [x, y] with x and y from -100000 to 100000",
+                [](const fs::path& d) { write_second_line(d, R"({"down": [1e39, 0]})"); }},
+        BadArgs{"ScriptPointFarOffTheScreen", {"--script", "s.jsonl"}, "script line 2: \"tap\" needs",
+                [](const fs::path& d) { write_second_line(d, R"({"tap": [0, -100001]})"); }},
+        BadArgs{"ScriptLineWithANulByte", {"--script", "s.jsonl"}, "script line 2: a NUL byte at column 14",
+                [](const fs::path& d) {
+                  write_second_line(d, std::string("{\"wait\": 0.1}") + '\0' + "{\"wait\": 1e308}");
+                }},
+        BadArgs{"ScriptFileNameWithAnEscapedNul", {"--script", "s.jsonl"},
+                "script line 2: \"dump\" holds a NUL character",
+                [](const fs::path& d) { write_second_line(d, R"({"dump": "scene.json\u0000.png"})"); }},
+        BadArgs{"ScreenshotAtForEver", {"--screenshot-at", "1e308:f.png"},
+                "--screenshot-at needs a number of seconds from 0 to 86400, not '1e308'"},
+        BadArgs{"ScreenshotAtBeyondADay", {"--screenshot-at", "86400.5:f.png"}, "from 0 to 86400"},
+        BadArgs{"QuitAfterBeyondADay", {"--quit-after", "1e308"},
+                "--quit-after needs a number of seconds from 0 to 86400, not '1e308'"},
+        BadArgs{"PromoPortTooHigh", {"--promo-base", "http://h:99999"}, "--promo-base needs a port from 1 to 65535"},
+        BadArgs{"PromoPortZero", {"--promo-base", "http://h:0/cp"}, "--promo-base needs a port from 1 to 65535"},
+        BadArgs{"PromoPortNotANumber", {"--promo-base", "https://h:http"}, "needs a port from 1 to 65535"},
+        BadArgs{"PromoPortLeftOut", {"--promo-base", "http://h:"}, "needs a port from 1 to 65535"},
+        BadArgs{"PromoWithoutAHost", {"--promo-base", "http://:8080/"},
+                "--promo-base needs an address with a host name"},
+        BadArgs{"PromoEscapedNul", {"--promo-base", "http://h/cp%00x"}, "without an escaped control character"},
+        BadArgs{"PromoEscapedNulInTheHost", {"--promo-base", "http://h%00.example"}, "escaped control character"},
+        BadArgs{"PromoEscapedLineBreak", {"--promo-base", "http://h/a%0D%0Ab"}, "escaped control character"},
+        BadArgs{"PromoLogin", {"--promo-base", "http://user:secret@h/cp"},
+                "--promo-base needs an address without a user name or password"},
+        BadArgs{"PromoUserName", {"--promo-base", "https://me@h"}, "without a user name or password"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::optional<std::string> contents(const fs::path& file) {
+  if (!fs::exists(fs::symlink_status(file))) return std::nullopt;
+  return read_file(file);
+}
+
+// A trace that would replace a file of the run.
+struct TraceOverAFile {
+  const char* name;
+  std::vector<std::string> args;
+  void (*prepare)(const fs::path& dir);
+  const char* kept;  // the file that must stay as it was (or stay away)
+  const char* says;
+};
+
+const char* const kScript = "{\"wait\": 0.1}\n{\"quit\": true}\n";
+
+class TraceOverAFileTest : public AtelierTest, public ::testing::WithParamInterface<TraceOverAFile> {};
+
+// The trace is opened first, emptying its file: over the script it once left
+// nothing to run and the run exited 0; over the data folder it wipes what the
+// player kept. It is refused with one line, and the file stays as it was.
+TEST_P(TraceOverAFileTest, IsRefusedWithOneLineAndTheFileStays) {
+  GetParam().prepare(dir);
+  const std::optional<std::string> before = contents(dir / GetParam().kept);
+  std::vector<std::string> args{"--headless", "--fast", "--quit-after", "0.1"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const Outcome r = run(args);
+  EXPECT_EQ(r.exit_code, 2);
+  ASSERT_EQ(lines_of(r.err).size(), 1u) << r.err;
+  EXPECT_NE(r.err.find(GetParam().says), std::string::npos) << r.err;
+  EXPECT_EQ(contents(dir / GetParam().kept), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RunFiles, TraceOverAFileTest,
+    ::testing::Values(
+        TraceOverAFile{"TheScript", {"--script", "s.jsonl", "--trace", "s.jsonl"},
+                       [](const fs::path& d) { write_text(d / "s.jsonl", kScript); }, "s.jsonl",
+                       "atelier: --trace: s.jsonl is the script of this run"},
+        TraceOverAFile{"ALinkToTheScript", {"--script", "s.jsonl", "--trace", "t.jsonl"},
+                       [](const fs::path& d) {
+                         write_text(d / "s.jsonl", kScript);
+                         fs::create_symlink("s.jsonl", d / "t.jsonl");
+                       },
+                       "s.jsonl", "--trace: t.jsonl is the script of this run"},
+        TraceOverAFile{"AHardLinkOfTheScript", {"--script", "s.jsonl", "--trace", "t.jsonl"},
+                       [](const fs::path& d) {
+                         write_text(d / "s.jsonl", kScript);
+                         fs::create_hard_link(d / "s.jsonl", d / "t.jsonl");
+                       },
+                       "s.jsonl", "--trace: t.jsonl is the script of this run"},
+        TraceOverAFile{"TheAdsFile", {"--ads", "p.json", "--trace", "p.json"},
+                       [](const fs::path& d) { write_text(d / "p.json", "{\"base\": \"fill\"}\n"); }, "p.json",
+                       "--trace: p.json is the --ads file of this run"},
+        TraceOverAFile{"TheAnalyticsLog", {"--trace", "data/analytics.jsonl"},
+                       [](const fs::path& d) { write_text(d / "data" / "analytics.jsonl", "{\"name\":\"start\"}\n"); },
+                       "data/analytics.jsonl", "--trace: data/analytics.jsonl is a file of the data folder"},
+        TraceOverAFile{"TheOlderAnalyticsLog", {"--trace", "data/analytics.1.jsonl"},
+                       [](const fs::path& d) {
+                         write_text(d / "data" / "analytics.1.jsonl", "{\"name\":\"start\"}\n");
+                       },
+                       "data/analytics.1.jsonl", "is a file of the data folder"},
+        TraceOverAFile{"TheConsentAnswer", {"--trace", "data/consent.json"},
+                       [](const fs::path& d) { write_text(d / "data" / "consent.json", "{\"answer\":\"consent\"}\n"); },
+                       "data/consent.json", "is a file of the data folder"},
+        TraceOverAFile{"TheConsentAnswerBeingWritten", {"--trace", "data/consent.json.new"},
+                       [](const fs::path& d) { fs::create_directories(d / "data"); }, "data/consent.json.new",
+                       "is a file of the data folder"},
+        // A link to a file SQLite makes later: the trace would have made it first, full of JSON.
+        TraceOverAFile{"ALinkToAStoreFileNotMadeYet", {"--trace", "t.jsonl"},
+                       [](const fs::path& d) {
+                         fs::create_directories(d / "data");
+                         fs::create_symlink("data/prefs.db-wal", d / "t.jsonl");
+                       },
+                       "data/prefs.db-wal", "--trace: t.jsonl is a file of the preference store"}),
+    testing_support::CaseName{});
+
+// Where an output goes: the trace is opened at the start (a bad one is a bad
+// argument), the others are written during the run (a failed one fails the run).
+enum class Output { trace, timed_screenshot, script_screenshot, script_dump };
+
+struct OddOutput {
+  std::string name;
+  testing_support::OddFile node;
+  Output output;
+};
+
+std::vector<OddOutput> odd_outputs() {
+  using testing_support::OddFile;
+  const std::pair<Output, const char*> outputs[] = {{Output::trace, "Trace"},
+                                                    {Output::timed_screenshot, "TimedScreenshot"},
+                                                    {Output::script_screenshot, "ScriptScreenshot"},
+                                                    {Output::script_dump, "ScriptDump"}};
+  std::vector<OddOutput> cases;
+  for (const auto& [output, name] : outputs)
+    for (OddFile node : {OddFile::fifo, OddFile::device, OddFile::socket, OddFile::folder})
+      cases.push_back({std::string(name) + "_" + testing_support::odd_file_name(node), node, output});
+  return cases;
+}
+
+class OddOutputTest : public AtelierTest, public ::testing::WithParamInterface<OddOutput> {};
+
+// A FIFO once held a dump for ever, and a rename put a picture in place of a
+// device: now each is refused with one line, and the node stays as it was.
+TEST_P(OddOutputTest, IsRefusedWithOneLineAndTheNodeStays) {
+  const std::string odd = file("odd");
+  if (!testing_support::make_odd_file(GetParam().node, odd)) GTEST_SKIP() << "this user cannot make one";
+  struct stat before {};
+  ASSERT_EQ(::lstat(odd.c_str(), &before), 0);
+  std::vector<std::string> args{"--headless", "--fast"};
+  switch (GetParam().output) {
+    case Output::trace: args.insert(args.end(), {"--quit-after", "0.1", "--trace", "odd"}); break;
+    case Output::timed_screenshot: args.insert(args.end(), {"--quit-after", "0.1", "--screenshot-at", "0:odd"}); break;
+    case Output::script_screenshot:
+      write_second_line(dir, R"({"screenshot": "odd"})");
+      args.insert(args.end(), {"--script", "s.jsonl"});
+      break;
+    case Output::script_dump:
+      write_second_line(dir, R"({"dump": "odd"})");
+      args.insert(args.end(), {"--script", "s.jsonl"});
+      break;
+  }
+  const Outcome r = run(args);
+
+  if (GetParam().output == Output::trace) {
+    EXPECT_EQ(r.exit_code, 2);
+    ASSERT_EQ(lines_of(r.err).size(), 1u) << r.err;
+    EXPECT_EQ(r.err.rfind("atelier: --trace: cannot write odd: is ", 0), 0u) << r.err;
+  } else {
+    EXPECT_EQ(r.exit_code, 1);
+    std::vector<std::string> errors;
+    for (const std::string& line : lines_of(r.err))
+      if (line.rfind("[error]", 0) == 0) errors.push_back(line);
+    ASSERT_EQ(errors.size(), 1u) << r.err;
+    EXPECT_NE(errors[0].find("odd: is "), std::string::npos) << errors[0];
+  }
+  EXPECT_NE(r.err.find(", not a regular file"), std::string::npos) << r.err;
+  struct stat after {};
+  ASSERT_EQ(::lstat(odd.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_rdev, before.st_rdev);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, OddOutputTest, ::testing::ValuesIn(odd_outputs()), testing_support::CaseName{});
+
+// An output of the run (a screenshot, a dump) that would replace a file the run
+// reads or keeps: one error line, the run goes on and ends with exit code 1.
+struct OutputOverAFile {
+  const char* name;
+  std::vector<std::string> args;
+  void (*prepare)(const fs::path& dir);
+  const char* kept;
+  bool kept_as_it_was;  // false: the game itself may write it meanwhile, but never the output
+  const char* says;
+};
+
+class OutputOverAFileTest : public AtelierTest, public ::testing::WithParamInterface<OutputOverAFile> {};
+
+TEST_P(OutputOverAFileTest, IsRefusedWithOneErrorLineAndFailsTheRun) {
+  GetParam().prepare(dir);
+  const std::optional<std::string> before = contents(dir / GetParam().kept);
+  std::vector<std::string> args{"--headless", "--fast"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const Outcome r = run(args);
+  EXPECT_EQ(r.exit_code, 1) << r.err;
+  std::vector<std::string> errors;
+  for (const std::string& line : lines_of(r.err))
+    if (line.rfind("[error]", 0) == 0) errors.push_back(line);
+  ASSERT_EQ(errors.size(), 1u) << r.err;
+  EXPECT_NE(errors[0].find(GetParam().says), std::string::npos) << errors[0];
+  const std::string after = contents(dir / GetParam().kept).value_or("");
+  EXPECT_NE(after.rfind("[", 0), 0u) << "the dump is in it";
+  EXPECT_NE(after.rfind("\x89PNG", 0), 0u) << "the picture is in it";
+  if (GetParam().kept_as_it_was) {
+    EXPECT_EQ(contents(dir / GetParam().kept), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RunFiles, OutputOverAFileTest,
+    ::testing::Values(
+        OutputOverAFile{"DumpOverTheScript", {"--script", "s.jsonl"},
+                        [](const fs::path& d) { write_second_line(d, R"({"dump": "s.jsonl"})"); }, "s.jsonl", true,
+                        "script line 2: cannot write the dump s.jsonl: is the script of this run"},
+        OutputOverAFile{"ScreenshotOverTheScript", {"--script", "s.jsonl", "--screenshot-at", "0:s.jsonl"},
+                        [](const fs::path& d) { write_text(d / "s.jsonl", kScript); }, "s.jsonl", true,
+                        "Cannot write screenshot s.jsonl: is the script of this run"},
+        OutputOverAFile{"DumpOverTheStore", {"--script", "s.jsonl"},
+                        [](const fs::path& d) { write_second_line(d, R"({"dump": "data/prefs.db"})"); },
+                        "data/prefs.db", false,
+                        "cannot write the dump data/prefs.db: is a file of the preference store"},
+        OutputOverAFile{"DumpThroughALinkToTheAnalyticsLog", {"--script", "s.jsonl"},
+                        [](const fs::path& d) {
+                          write_second_line(d, R"({"dump": "scene.json"})");
+                          fs::create_directories(d / "data");
+                          fs::create_symlink("data/analytics.jsonl", d / "scene.json");
+                        },
+                        "data/analytics.jsonl", false,
+                        "cannot write the dump scene.json: is a file of the data folder"},
+        OutputOverAFile{"ScreenshotOverTheConsentAnswer",
+                        {"--quit-after", "0.1", "--screenshot-at", "0:data/consent.json"},
+                        [](const fs::path& d) { fs::create_directories(d / "data"); }, "data/consent.json", true,
+                        "Cannot write screenshot data/consent.json: is a file of the data folder"},
+        OutputOverAFile{"DumpOverTheTrace", {"--script", "s.jsonl", "--trace", "t.jsonl"},
+                        [](const fs::path& d) { write_second_line(d, R"({"dump": "t.jsonl"})"); }, "t.jsonl", false,
+                        "cannot write the dump t.jsonl: is the trace of this run"},
+        OutputOverAFile{"ScreenshotOverAHardLinkOfTheAdsFile",
+                        {"--ads", "p.json", "--quit-after", "0.1", "--screenshot-at", "0:shot.png"},
+                        [](const fs::path& d) {
+                          write_text(d / "p.json", "{\"base\": \"fill\"}\n");
+                          fs::create_hard_link(d / "p.json", d / "shot.png");
+                        },
+                        "p.json", true, "Cannot write screenshot shot.png: is the --ads file of this run"}),
+    testing_support::CaseName{});
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/complete_file.h"
+#include "platform/desktop/run_outputs.h"
+#include "platform/engine/excerpt.h"
 
 namespace desktop {
 
@@ -77,12 +78,13 @@ bool OffscreenRenderer::save_png(engine::World& world, const std::string& path) 
   if (!frame) return false;
   std::string error;
   const std::string png = encode_png(frame, error);
-  if (error.empty()) error = write_complete_file(path, png);
+  // Whole, and never over a file the run reads or keeps, nor a device or a FIFO.
+  if (error.empty()) error = world.service<RunOutputs>().write_whole(path, png);
   if (!error.empty()) {
-    world.log().error("Cannot write screenshot " + path + ": " + error);
+    world.log().error("Cannot write screenshot " + engine::excerpt(path) + ": " + error);
     return false;
   }
-  world.log().info("Screenshot written: " + path);
+  world.log().info("Screenshot written: " + engine::excerpt(path));
   return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/engine/object.h"
 #include "tests/platform/sdk/sdk_world.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -64,5 +65,62 @@ TEST(RunnerFreeze, BehindAShownAdTheWorldStandsAndTheAdClosesAfterItsSeconds) {
   EXPECT_NEAR(w.world.time().game_time, 1.0, kStep);
   EXPECT_FALSE(w.sdks.game_frozen());
 }
+
+// Brings up what freezes the game, on a world of its profile: once up, it stays
+// until the player closes it, as in a window.
+struct PlayerClosedCase {
+  const char* name;
+  const char* profile;
+  void (*bring_up)(sdk_testing::SdkWorld& w);
+  double up_at;  // game seconds
+};
+
+void show_an_interstitial(sdk_testing::SdkWorld& w) {
+  auto& shower = w.object("Shower").add<ShowsAnAd>();
+  w.sdks.admob().load_interstitial("int", {}, [&w, &shower](const sdk::LoadResult<sdk::InterstitialAd>& r) {
+    w.sdks.admob().run_in_next_frame([&shower, r] { shower.ad = r.ad; });
+  });
+}
+
+void ask_for_consent(sdk_testing::SdkWorld& w) {
+  w.sdks.consent().update_consent_info({}, [&w](const std::optional<sdk::FormError>&) {
+    w.sdks.consent().load_form([](std::shared_ptr<sdk::ConsentForm> form, const std::optional<sdk::FormError>&) {
+      if (form) form->show([](const std::optional<sdk::FormError>&) {});
+    });
+  });
+}
+
+class PlayerClosedTest : public ::testing::TestWithParam<PlayerClosedCase> {};
+
+// Nobody closes it, so game time would never reach --quit-after: the seconds it
+// stands count instead, and the run ends on the frame the limit comes, ad still up.
+TEST_P(PlayerClosedTest, QuitAfterEndsTheRunWhileItStands) {
+  constexpr double kQuitAfter = 1.0;
+  constexpr int kFramesAtMost = 400;  // far past the limit: only reached when the run would not end
+  sdk::AdsProfile profile = sdk::profile_named(GetParam().profile);
+  profile.admob[sdk::AdFormat::interstitial].load_seconds = 0.1;
+  sdk_testing::SdkWorld w(profile);
+  w.sdks.set_player_closes_ads(true);
+  GetParam().bring_up(w);
+
+  desktop::RunSettings settings;
+  settings.headless = true;
+  settings.fast = true;
+  settings.fixed_dt = kStep;
+  settings.quit_after = kQuitAfter;
+  desktop::Runner runner(w.world, settings);
+  int frames = 0;
+  runner.should_quit = [&frames] { return ++frames >= kFramesAtMost; };
+  EXPECT_EQ(runner.run(), 0);
+
+  EXPECT_TRUE(w.sdks.game_frozen()) << "it stood to the end";
+  EXPECT_NEAR(w.world.time().game_time, GetParam().up_at, kStep + 1e-9);
+  EXPECT_NEAR(static_cast<double>(frames), kQuitAfter / kStep, 1.5) << "game time and the seconds it stood";
+}
+
+INSTANTIATE_TEST_SUITE_P(Standing, PlayerClosedTest,
+                         ::testing::Values(PlayerClosedCase{"Interstitial", "fill", show_an_interstitial, kShowAt},
+                                           PlayerClosedCase{"ConsentForm", "consent", ask_for_consent, 0.6}),
+                         testing_support::CaseName{});
 
 }  // namespace

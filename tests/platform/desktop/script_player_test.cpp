@@ -4,8 +4,11 @@
 
 #include <sstream>
 
+#include "platform/desktop/run_outputs.h"
 #include "platform/ui/button.h"
 #include "tests/platform/desktop/desktop_fixture.h"
+#include "tests/support/case_name.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -168,5 +171,73 @@ TEST_F(ScriptPlayerTest, CentreOfAnObjectWithoutRectangleIsItsWorldPosition) {
   EXPECT_NEAR(c.x, 960 + 108, 0.01);
   EXPECT_NEAR(c.y, 540 + 108, 0.01);
 }
+
+std::string text_of(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Where a dump may not go, set up in the test's folder; the path the script names.
+struct RefusedDump {
+  std::string name;
+  std::string (*prepare)(const desktop_testing::TempFolder& folder, desktop::RunOutputs& outputs);
+  const char* says;
+};
+
+class RefusedDumpTest : public ScriptPlayerTest, public ::testing::WithParamInterface<RefusedDump> {};
+
+// A dump that cannot go where it is asked to is said once and fails the run at
+// its end (the run's outputs remember it), the script goes on, and what stood
+// under the name is left as it was.
+TEST_P(RefusedDumpTest, IsSaidOnceAndFailsTheRunWhileTheScriptGoesOn) {
+  desktop::RunOutputs& outputs = h.world.service<desktop::RunOutputs>();
+  const std::string path = GetParam().prepare(folder, outputs);
+  const auto before = std::filesystem::symlink_status(path).type();
+  const std::string held = std::filesystem::is_regular_file(path) ? text_of(path) : "";
+  ScriptPlayer p = player("{\"dump\": \"" + path + "\"}\n{\"screenshot\": \"after.png\"}\n");
+  play(p);
+
+  EXPECT_EQ(h.count_log(engine::LogLevel::error), 1);
+  EXPECT_TRUE(h.logged("script line 1: cannot write the dump " + path + ": " + GetParam().says));
+  EXPECT_TRUE(outputs.failed());
+  EXPECT_FALSE(p.failure()) << "the script itself did not fail";
+  EXPECT_EQ(shots, std::vector<std::string>{"after.png"});
+  EXPECT_EQ(std::filesystem::symlink_status(path).type(), before);
+  if (before == std::filesystem::file_type::regular) {
+    EXPECT_EQ(text_of(path), held);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, RefusedDumpTest,
+    ::testing::Values(
+        RefusedDump{"AFolder",
+                    [](const desktop_testing::TempFolder& f, desktop::RunOutputs&) {
+                      std::filesystem::create_directories(f.file("scene"));
+                      return f.file("scene");
+                    },
+                    "is a folder, not a regular file"},
+        RefusedDump{"AFifo",
+                    [](const desktop_testing::TempFolder& f, desktop::RunOutputs&) {
+                      testing_support::make_odd_file(testing_support::OddFile::fifo, f.file("scene.json"));
+                      return f.file("scene.json");
+                    },
+                    "is a FIFO, not a regular file"},
+        RefusedDump{"AFileOfTheRun",
+                    [](const desktop_testing::TempFolder& f, desktop::RunOutputs& outputs) {
+                      f.write("prefs.db", "the player's unlocks");
+                      outputs.keep(f.file("prefs.db"), "a file of the preference store");
+                      return f.file("prefs.db");
+                    },
+                    "is a file of the preference store"},
+        RefusedDump{"ALinkToAFileOfTheRun",
+                    [](const desktop_testing::TempFolder& f, desktop::RunOutputs& outputs) {
+                      f.write("s.jsonl", "{\"quit\": true}\n");
+                      outputs.keep(f.file("s.jsonl"), "the script of this run");
+                      std::filesystem::create_symlink(f.file("s.jsonl"), f.file("scene.json"));
+                      return f.file("scene.json");
+                    },
+                    "is the script of this run"}),
+    testing_support::CaseName{});
 
 }  // namespace

@@ -86,7 +86,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"DragWithoutTo", R"({"drag": {"from": "A"}})", "missing \"to\""},
                       BadCase{"DragNotObject", R"({"drag": "A"})", "\"drag\" needs"},
                       BadCase{"TwoCommands", R"({"tap": "A", "wait": 1})", "unexpected \"wait\""},
-                      BadCase{"EmptyFile", R"({"screenshot": ""})", "non-empty"}),
+                      BadCase{"EmptyFile", R"({"screenshot": ""})", "non-empty"},
+                      // A step that would never end, or a point no float holds, is refused before the run.
+                      BadCase{"WaitForEver", R"({"wait": 1e308})", "\"wait\" needs a number of seconds from 0 to 3600"},
+                      BadCase{"WaitJustOverAnHour", R"({"wait": 3600.001})", "from 0 to 3600"},
+                      BadCase{"HoldForEver", R"({"hold": "Brush", "seconds": 1e308})", "\"seconds\" needs"},
+                      BadCase{"MoveForEver", R"({"move": [1, 2], "seconds": 1e308})", "\"seconds\" needs"},
+                      BadCase{"DragForEver", R"({"drag": {"from": "A", "to": "B", "seconds": 1e308}})",
+                              "\"seconds\" needs"},
+                      BadCase{"PointBeyondAFloat", R"({"down": [1e39, 0]})", "x and y from -100000 to 100000"},
+                      BadCase{"PointBelowAFloat", R"({"move": [0, -1e39]})", "x and y from -100000 to 100000"},
+                      BadCase{"PointJustOffTheRange", R"({"tap": [100000.5, 0]})", "x and y from -100000 to 100000"},
+                      BadCase{"DragToAPointFarOff", R"({"drag": {"from": [0, 0], "to": [0, 2e5]}})", "\"to\" needs"},
+                      BadCase{"EscapedNulInAFileName", R"({"dump": "scene.json\u0000.png"})", "holds a NUL character"},
+                      BadCase{"EscapedNulInAPath", R"({"tap": "Canvas\u0000Play"})", "holds a NUL character"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptTest, WholeScriptSkipsBlankLinesAndNamesTheFirstBadOne) {
@@ -98,6 +111,19 @@ TEST(ScriptTest, WholeScriptSkipsBlankLinesAndNamesTheFirstBadOne) {
     FAIL();
   } catch (const desktop::ScriptError& e) {
     EXPECT_EQ(e.line(), 3);
+  }
+}
+
+// The JSON reader stops at a NUL byte, so what came after it on the line was
+// once dropped unread: the line is refused, and its number and column said.
+TEST(ScriptTest, ANulByteInALineIsRefusedWithItsLineAndColumn) {
+  std::istringstream in(std::string("{\"wait\": 1}\n{\"wait\": 1}") + '\0' + "{\"wait\": 1e308}\n{\"quit\": true}\n");
+  try {
+    desktop::parse_script(in);
+    FAIL() << "accepted";
+  } catch (const desktop::ScriptError& e) {
+    EXPECT_EQ(e.line(), 2);
+    EXPECT_NE(std::string(e.what()).find("script line 2: a NUL byte at column 12"), std::string::npos) << e.what();
   }
 }
 

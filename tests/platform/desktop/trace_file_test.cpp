@@ -9,9 +9,14 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "tests/support/harness.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -64,7 +69,7 @@ TEST(TraceFile, EveryEventOfTheWorldBecomesOneLine) {
   const auto path = std::filesystem::temp_directory_path() / ("trace-file-" + std::to_string(::getpid()) + ".jsonl");
   {
     testing_support::Harness h;
-    ASSERT_TRUE(desktop::TraceFile::open(h.world.trace(), path.string(), {}));
+    ASSERT_TRUE(desktop::TraceFile::open(h.world.trace(), path.string(), {}).trace);
     h.step();
     h.world.log().warning("Glue is low");
     h.world.trace().publish("sound", {{"cue", std::string("Click")}});
@@ -81,22 +86,68 @@ TEST(TraceFile, EveryEventOfTheWorldBecomesOneLine) {
 
 TEST(TraceFile, AFileThatCannotBeOpenedIsRefused) {
   testing_support::Harness h;
-  EXPECT_FALSE(desktop::TraceFile::open(h.world.trace(), "/nonexistent-folder/trace.jsonl", {}));
+  const desktop::TraceFile::Opening opening =
+      desktop::TraceFile::open(h.world.trace(), "/nonexistent-folder/trace.jsonl", {});
+  EXPECT_FALSE(opening.trace);
+  EXPECT_NE(opening.error, "");
 }
 
-// /dev/full opens, but every write finds the disk full.
-TEST(TraceFile, AWriteThatFailsIsToldOnceAndEndsTheTrace) {
+class OddTraceFile : public ::testing::TestWithParam<testing_support::OddFile> {};
+
+// A FIFO would hold the run until someone read it; a device would swallow the
+// trace or, like a full disk, refuse it; a socket or a folder cannot take it.
+TEST_P(OddTraceFile, IsRefusedAndLeftAsItWas) {
+  testing_support::TempFolder folder;
+  const std::string path = folder.file("trace.jsonl");
+  if (!testing_support::make_odd_file(GetParam(), path)) GTEST_SKIP() << "this user cannot make one";
+  struct stat before {};
+  ASSERT_EQ(::lstat(path.c_str(), &before), 0);
   testing_support::Harness h;
-  std::vector<std::string> reports;
-  const auto trace = desktop::TraceFile::open(h.world.trace(), "/dev/full",
-                                              [&](const std::string& message) { reports.push_back(message); });
-  ASSERT_TRUE(trace);
-  EXPECT_FALSE(trace->failed());
-  h.world.trace().publish("sound", {{"cue", std::string("Click")}});
-  h.world.trace().publish("sound", {{"cue", std::string("Pop")}});
-  EXPECT_TRUE(trace->failed());
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_NE(reports[0].find("/dev/full"), std::string::npos) << reports[0];
+  const desktop::TraceFile::Opening opening = desktop::TraceFile::open(h.world.trace(), path, {});
+  EXPECT_FALSE(opening.trace);
+  EXPECT_NE(opening.error.find("not a regular file"), std::string::npos) << opening.error;
+  struct stat after {};
+  ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, OddTraceFile,
+                         ::testing::Values(testing_support::OddFile::fifo, testing_support::OddFile::device,
+                                           testing_support::OddFile::socket, testing_support::OddFile::folder),
+                         [](const auto& info) { return std::string(testing_support::odd_file_name(info.param)); });
+
+// A disk that fills up while the trace is written, made by a file size limit in
+// a child process (it holds whoever runs the test): the first line that does not
+// go is told once, naming the file, and nothing more is written.
+TEST(TraceFile, AWriteThatFailsIsToldOnceAndEndsTheTrace) {
+  testing_support::TempFolder folder;
+  const std::string path = folder.file("trace.jsonl");
+  constexpr rlim_t kRoom = 4096;
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{kRoom, kRoom};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    testing_support::Harness h;
+    std::vector<std::string> reports;
+    const auto trace = desktop::TraceFile::open(h.world.trace(), path,
+                                                [&](const std::string& message) { reports.push_back(message); })
+                           .trace;
+    if (!trace) _exit(10);
+    for (int i = 0; i < 200; ++i) h.world.trace().publish("log", {{"text", std::string(100, 'a' + i % 26)}});
+    if (!trace->failed()) _exit(11);
+    if (reports.size() != 1) _exit(12);
+    if (reports[0].find(path + " cannot be written any more") == std::string::npos) _exit(13);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10: not opened, 11: not failed, 12: not told once, 13: not named";
+  const std::string written = folder.read("trace.jsonl");
+  EXPECT_LE(written.size(), kRoom);
+  EXPECT_GT(written.size(), 0u) << "what fitted before the disk filled up stays";
 }
 
 }  // namespace

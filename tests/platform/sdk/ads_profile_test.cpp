@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <functional>
 
 #include "tests/platform/sdk/sdk_world.h"
+#include "tests/support/case_name.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 using sdk::AdFormat;
+using sdk::AdPlan;
 using sdk::AdsProfile;
 
 struct NamedCase {
@@ -131,5 +136,230 @@ TEST(AdsProfile, ABadNameOrFileIsOneErrorLine) {
     }
   }
 }
+
+// The one error line of a refused profile text.
+std::string refusal_of(const std::string& text) {
+  try {
+    sdk::profile_from_json(text, "p.json");
+  } catch (const sdk::AdsProfileError& e) {
+    return e.what();
+  }
+  return "accepted";
+}
+
+struct RefusedText {
+  const char* name;
+  std::string text;
+  const char* says;
+};
+
+class RefusedTextTest : public ::testing::TestWithParam<RefusedText> {};
+
+TEST_P(RefusedTextTest, IsOneErrorLineOfTheProfile) {
+  const std::string line = refusal_of(GetParam().text);
+  EXPECT_EQ(line.rfind("--ads p.json", 0), 0u) << line;
+  EXPECT_NE(line.find(GetParam().says), std::string::npos) << line;
+  EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+}
+
+const std::string kFourHundredDigits(400, '9');
+
+INSTANTIATE_TEST_SUITE_P(
+    NumbersPastADouble, RefusedTextTest,
+    ::testing::Values(RefusedText{"Exponent", R"({"init_seconds": 1e999})", "holds a number too large"},
+                      RefusedText{"NegativeExponent", R"({"admob": {"banner": {"load_seconds": -1e999}}})",
+                                  "holds a number too large"},
+                      RefusedText{"FourHundredDigitSeed", "{\"flaky_seed\": " + kFourHundredDigits + "}",
+                                  "holds a number too large"},
+                      RefusedText{"FourHundredDigitsInAList", "{\"adapters\": [" + kFourHundredDigits + "]}",
+                                  "holds a number too large"},
+                      RefusedText{"UnderAnUnknownKey", R"({"speed": [1, 2, 1e400]})", "holds a number too large"}),
+    testing_support::CaseName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    KeysGivenTwice, RefusedTextTest,
+    ::testing::Values(RefusedText{"AtTheTop", R"({"clicks": true, "clicks": false})",
+                                  "the setting \"clicks\" is given twice in one object"},
+                      RefusedText{"TheBase", R"({"base": "offline", "reachability": "lan", "base": "fill"})",
+                                  "\"base\" is given twice"},
+                      RefusedText{"AFormat", R"({"admob": {"banner": {"fills": false}, "banner": {}}})",
+                                  "\"banner\" is given twice"},
+                      RefusedText{"InAPlan", R"({"vexa": {"rewarded": {"show_seconds": 3, "show_seconds": 30}}})",
+                                  "\"show_seconds\" is given twice"},
+                      RefusedText{"InAListEntry", R"({"adapters": [{"name": "a"}, {"name": "b", "name": "c"}]})",
+                                  "\"name\" is given twice"},
+                      RefusedText{"SpelledWithAnEscape", R"({"clicks": true, "cl\u0069cks": false})",
+                                  "\"clicks\" is given twice"}),
+    testing_support::CaseName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    ValuesOutOfReach, RefusedTextTest,
+    ::testing::Values(RefusedText{"ABannerThatRefreshesAtOnce", R"({"admob": {"banner": {"show_seconds": 0}}})",
+                                  "admob.banner.show_seconds needs seconds from 1 to 600, not 0"},
+                      RefusedText{"AnAdOfAges", R"({"admob": {"app_open": {"show_seconds": 1e308}}})",
+                                  "admob.app_open.show_seconds needs seconds from 0.1 to 600, not 1e+308"},
+                      RefusedText{"AStartUpOfAges", R"({"vexa": {"init_seconds": 1e308}})",
+                                  "vexa.init_seconds needs seconds from 0 to 600, not 1e+308"},
+                      RefusedText{"AFormOfAges", R"({"consent": {"answer_seconds": 1e308}})",
+                                  "consent.answer_seconds needs seconds from 0 to 600"},
+                      RefusedText{"ACloseOfAges", R"({"admob": {"rewarded": {"closable_after": 1e308}}})",
+                                  "admob.rewarded.closable_after needs seconds from 0 to 600"},
+                      RefusedText{"SecondsAsText", R"({"init_seconds": "5"})",
+                                  "init_seconds needs seconds from 0 to 600, not a text"},
+                      RefusedText{"SecondsAsAList", R"({"init_seconds": [[[5]]]})", "not a list"},
+                      RefusedText{"ASeedOfAFraction", R"({"flaky_seed": 7.5})",
+                                  "flaky_seed needs a whole number from 0 to 18446744073709551615, not 7.5"},
+                      RefusedText{"ASeedPastTheTop", R"({"flaky_seed": 18446744073709551616})",
+                                  "flaky_seed needs a whole number from 0 to 18446744073709551615"}),
+    testing_support::CaseName{});
+
+// Each duration of a profile file, the text that sets it ('@' for the value) and where it lands.
+struct RangeCase {
+  const char* name;
+  const char* text;
+  double lowest;
+  double highest;
+  std::function<double(const AdsProfile&)> read;
+};
+
+std::string with_value(const char* text, double value) {
+  std::string out = text;
+  return out.replace(out.find('@'), 1, nlohmann::json(value).dump());
+}
+
+class RangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+// Both ends are taken as written; a little past either end, and a number of ages, are refused.
+TEST_P(RangeTest, HoldsItsEndsAndNothingPastThem) {
+  const RangeCase& c = GetParam();
+  for (const double inside : {c.lowest, c.highest, (c.lowest + c.highest) / 2})
+    EXPECT_DOUBLE_EQ(c.read(sdk::profile_from_json(with_value(c.text, inside), "p.json")), inside) << inside;
+  const double below = c.lowest > 0 ? c.lowest / 2 : -0.001;
+  for (const double outside : {below, c.highest + 0.5, 1e308, -1e308}) {
+    const std::string line = refusal_of(with_value(c.text, outside));
+    EXPECT_NE(line.find("needs seconds from"), std::string::npos) << outside << ": " << line;
+  }
+}
+
+const AdPlan& admob_plan(const AdsProfile& p, AdFormat format) { return p.admob.at(format); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Durations, RangeTest,
+    ::testing::Values(
+        RangeCase{"InitSeconds", R"({"init_seconds": @})", 0, 600, [](const AdsProfile& p) { return p.init_seconds; }},
+        RangeCase{"LoadSeconds", R"({"admob": {"rewarded": {"load_seconds": @}}})", 0, 600,
+                  [](const AdsProfile& p) { return admob_plan(p, AdFormat::rewarded).load_seconds; }},
+        RangeCase{"InterstitialShowSeconds", R"({"admob": {"interstitial": {"show_seconds": @}}})", 0.1, 600,
+                  [](const AdsProfile& p) { return admob_plan(p, AdFormat::interstitial).show_seconds; }},
+        RangeCase{"AppOpenShowSeconds", R"({"admob": {"app_open": {"show_seconds": @}}})", 0.1, 600,
+                  [](const AdsProfile& p) { return admob_plan(p, AdFormat::app_open).show_seconds; }},
+        RangeCase{"RewardedInterstitialShowSeconds", R"({"admob": {"rewarded_interstitial": {"show_seconds": @}}})",
+                  0.1, 600,
+                  [](const AdsProfile& p) { return admob_plan(p, AdFormat::rewarded_interstitial).show_seconds; }},
+        RangeCase{"ClosableAfter", R"({"admob": {"interstitial": {"closable_after": @}}})", 0, 600,
+                  [](const AdsProfile& p) { return admob_plan(p, AdFormat::interstitial).closable_after; }},
+        RangeCase{"BannerRefresh", R"({"admob": {"banner": {"show_seconds": @}}})", 1, 600,
+                  [](const AdsProfile& p) { return admob_plan(p, AdFormat::banner).show_seconds; }},
+        RangeCase{"BannerLoad", R"({"admob": {"banner": {"load_seconds": @}}})", 0, 600,
+                  [](const AdsProfile& p) { return admob_plan(p, AdFormat::banner).load_seconds; }},
+        RangeCase{"UnitRuleRefresh", R"({"admob_units": [{"contains": "tier", "show_seconds": @}]})", 1, 600,
+                  [](const AdsProfile& p) { return p.admob_units.at(0).plan.show_seconds; }},
+        RangeCase{"VexaInitSeconds", R"({"vexa": {"init_seconds": @}})", 0, 600,
+                  [](const AdsProfile& p) { return p.vexa.init_seconds; }},
+        RangeCase{"VexaRewardedShowSeconds", R"({"vexa": {"rewarded": {"show_seconds": @}}})", 0.1, 600,
+                  [](const AdsProfile& p) { return p.vexa.rewarded.show_seconds; }},
+        RangeCase{"VexaInterstitialLoadSeconds", R"({"vexa": {"interstitial": {"load_seconds": @}}})", 0, 600,
+                  [](const AdsProfile& p) { return p.vexa.interstitial.load_seconds; }},
+        RangeCase{"VexaInterstitialClosableAfter", R"({"vexa": {"interstitial": {"closable_after": @}}})", 0, 600,
+                  [](const AdsProfile& p) { return p.vexa.interstitial.closable_after; }},
+        RangeCase{"ConsentUpdateSeconds", R"({"consent": {"update_seconds": @}})", 0, 600,
+                  [](const AdsProfile& p) { return p.consent.update_seconds; }},
+        RangeCase{"ConsentAnswerSeconds", R"({"consent": {"answer_seconds": @}})", 0, 600,
+                  [](const AdsProfile& p) { return p.consent.answer_seconds; }}),
+    testing_support::CaseName{});
+
+// A list of `entries` entries for `key`, each `entry`.
+std::string list_text(const char* base, const char* key, const char* entry, std::size_t entries) {
+  std::string text = std::string("{\"base\": \"") + base + "\", \"" + key + "\": [";
+  for (std::size_t i = 0; i < entries; ++i) text += (i ? ", " : "") + std::string(entry);
+  return text + "]}";
+}
+
+struct ListCase {
+  const char* name;
+  const char* base;
+  const char* key;
+  const char* entry;
+  std::size_t most;  // with the base's own entries
+  std::function<std::size_t(const AdsProfile&)> count;
+};
+
+class ListTest : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(ListTest, HoldsAHundredEntriesAtMost) {
+  const ListCase& c = GetParam();
+  EXPECT_EQ(c.count(sdk::profile_from_json(list_text(c.base, c.key, c.entry, c.most), "p.json")), 100u);
+  const std::string line = refusal_of(list_text(c.base, c.key, c.entry, c.most + 1));
+  EXPECT_NE(line.find(std::string(c.key) + " needs at most 100 entries"), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListTest,
+    ::testing::Values(ListCase{"Adapters", "fill", "adapters", R"({"name": "x.Adapter"})", 100,
+                               [](const AdsProfile& p) { return p.adapters.size(); }},
+                      ListCase{"UnitRules", "fill", "admob_units", R"({"contains": "tier"})", 100,
+                               [](const AdsProfile& p) { return p.admob_units.size(); }},
+                      ListCase{"UnitRulesBesideTheBases", "admob-nofill", "admob_units", R"({"contains": "tier"})", 99,
+                               [](const AdsProfile& p) { return p.admob_units.size(); }}),
+    testing_support::CaseName{});
+
+struct FileCase {
+  const char* name;
+  // Puts the file at the path; false when this user cannot.
+  bool (*make)(const std::string& path);
+  const char* says;
+};
+
+class ProfileFileTest : public ::testing::TestWithParam<FileCase> {};
+
+// None of these is read: each is refused at once with the reason, without waiting on it.
+TEST_P(ProfileFileTest, IsRefusedWithTheReason) {
+  testing_support::TempFolder folder;
+  const std::string path = folder.file("odd.json");
+  if (!GetParam().make(path)) GTEST_SKIP() << "cannot make it here";
+  try {
+    sdk::read_ads_profile(path);
+    ADD_FAILURE() << "accepted";
+  } catch (const sdk::AdsProfileError& e) {
+    EXPECT_EQ(std::string(e.what()), "--ads: cannot read " + path + " (" + GetParam().says + ")");
+  }
+}
+
+bool make_odd(testing_support::OddFile kind, const std::string& path) { return testing_support::make_odd_file(kind, path); }
+
+// Valid JSON, padded to a byte more than a profile may have.
+bool make_long_profile(const std::string& path) {
+  std::string text = R"({"clicks": true})";
+  text.resize(sdk::kMostProfileBytes + 1, ' ');
+  std::ofstream(path, std::ios::binary) << text;
+  return true;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProfileFileTest,
+    ::testing::Values(
+        FileCase{"Fifo", [](const std::string& p) { return make_odd(testing_support::OddFile::fifo, p); },
+                 "is a FIFO, not a regular file"},
+        FileCase{"Device", [](const std::string& p) { return make_odd(testing_support::OddFile::device, p); },
+                 "is a device, not a regular file"},
+        FileCase{"Socket", [](const std::string& p) { return make_odd(testing_support::OddFile::socket, p); },
+                 "is a socket, not a regular file"},
+        FileCase{"Folder", [](const std::string& p) { return make_odd(testing_support::OddFile::folder, p); },
+                 "is a folder, not a regular file"},
+        FileCase{"DanglingLink",
+                 [](const std::string& p) { return make_odd(testing_support::OddFile::dangling_link, p); },
+                 "open: No such file or directory"},
+        FileCase{"LongerThanAMebibyte", make_long_profile, "is longer than 1048576 bytes"}),
+    testing_support::CaseName{});
 
 }  // namespace
