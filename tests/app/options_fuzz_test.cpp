@@ -2,19 +2,18 @@
 // same way every run: each is either refused (OptionsError) or gives options
 // whose every value is in its range. Nothing else is thrown, and no option is
 // left that would make a run last for ever or send a login to a server.
-//
-// The options parser is part of the executable's own sources rather than of a
-// library, so this test builds it in.
-#include "app/options.cpp"
+#include "app/options.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "app/players/builtin_players.h"
+#include "platform/engine/excerpt.h"
 
 namespace {
 
