@@ -16,9 +16,9 @@ namespace engine {
 enum class Stage {
   input,      // step 3: pointer and drag events
   contacts,   // step 5: trigger contacts, pointer-over on colliders
-  ad_clock,   // step 8, first: the ad sandbox's clock (delays, shown ads, deliveries)
+  animation,  // step 8, first: tweens, animators and particle systems, in creation order
   surfaces,   // step 8: scratch surfaces, painters, then progress reports
-  animation,  // step 8, last: tweens, animators and particle systems, in creation order
+  ad_clock,   // step 8, last: the ad sandbox's clock (delays, shown ads, deliveries)
 };
 
 class Service {

@@ -67,9 +67,9 @@ void World::step(double real_dt) {
   run_updates();               // 6
   run_routines();              // 7
   run_delayed_calls();
-  run_stage(Stage::ad_clock);  // 8
+  run_stage(Stage::animation);  // 8
   run_stage(Stage::surfaces);
-  run_stage(Stage::animation);
+  run_stage(Stage::ad_clock);
   end_of_frame();              // 9
 }
 

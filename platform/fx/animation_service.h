@@ -1,5 +1,5 @@
-// The frame service of step 8, last (after the ad sandbox's clock and the
-// surfaces): advances every live tween component, animator and particle system
+// The frame service of step 8, first (before the surfaces and the ad
+// sandbox's clock): advances every live tween component, animator and particle system
 // by the frame's game time, in creation order. Each of them joins at its
 // creation, so the frame looks at the animated parts only.
 #pragma once

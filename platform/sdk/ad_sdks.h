@@ -2,7 +2,7 @@
 // every part of the game reaches the same ones): the sandbox AdMob-like and
 // Vexa-like networks and consent service of the run's ads profile, and the
 // analytics log. The sandbox's delays run on the frame loop's real time, moved
-// on at the ad clock's place of every frame (first in step 8). While a
+// on at the ad clock's place of every frame (last in step 8). While a
 // full-screen ad or the consent form is up the game is frozen behind it, as on
 // a phone: the runner then stops stepping the world and moves the sandbox on
 // with advance().

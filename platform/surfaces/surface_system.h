@@ -1,5 +1,5 @@
 // The frame service behind every surface, run at the surfaces place of step 8
-// (after the ad sandbox's clock, before the tweens): scratch surfaces erase
+// (after the tweens, before the ad sandbox's clock): scratch surfaces erase
 // under the finger, painters paint, and then progress reporters report what
 // this frame changed, so a handler always sees the frame's final share.
 #pragma once

@@ -85,7 +85,7 @@ TEST_P(FrameOrder, ServicesRunAtTheirPlacesInTheTablesOrderWhicheverWasMadeFirst
   h.step();
   EXPECT_EQ(journal_of(h.world).entries,
             (std::vector<std::string>{"posted action", "input", "started", "contacts", "frame", "routine",
-                                      "delayed call", "ad clock", "surfaces", "animation", "end of frame"}));
+                                      "delayed call", "animation", "surfaces", "ad clock", "end of frame"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
