@@ -25,6 +25,8 @@
 #include "platform/engine/world.h"
 #include "platform/net/url_opener.h"
 #include "platform/sdk/ad_sdks.h"
+#include "platform/sdk/ads_profile.h"
+#include "platform/sdk/consent_answer_file.h"
 #include "platform/sdk/event_log_file.h"
 #include "platform/sdk/sandbox_consent.h"
 
@@ -58,19 +60,14 @@ void open_preferences(engine::World& world, const std::string& dir) {
 // (the script, an ads profile file) and what it keeps in the data folder.
 void keep_the_runs_files(desktop::RunOutputs& outputs, const app::Options& options, const std::string& data_dir) {
   if (!options.script_file.empty()) outputs.keep(options.script_file, "the script of this run");
-  // A profile's name names no file; a file under that name is where the profile came from.
-  std::error_code no_file;
-  if (std::filesystem::exists(options.ads_value, no_file))
-    outputs.keep(options.ads_value, "the --ads file of this run");
+  if (sdk::names_a_profile_file(options.ads_value)) outputs.keep(options.ads_value, "the --ads file of this run");
   for (const std::string& store_file : engine::PreferenceStore::files_of(preferences_file(data_dir)))
     outputs.keep(store_file, "a file of the preference store");
   const std::filesystem::path folder = data_dir;
   const std::string consent = (folder / sdk::SandboxConsent::kFileName).string();
-  // The consent answer is written beside its file under this name first, then renamed over it.
-  const std::string consent_being_written = consent + ".new";
   for (const std::string& data_file : {(folder / sdk::EventLogFile::kFileName).string(),
                                        (folder / sdk::EventLogFile::kOlderFileName).string(), consent,
-                                       consent_being_written})
+                                       sdk::consent_answer_being_written(consent)})
     outputs.keep(data_file, "a file of the data folder");
 }
 

@@ -334,10 +334,13 @@ AdsProfile profile_from_json(const std::string& text, const std::string& source)
   return p;
 }
 
-AdsProfile read_ads_profile(const std::string& value) {
+bool names_a_profile_file(const std::string& value) {
   const std::string suffix = ".json";
-  if (value.size() < suffix.size() || value.compare(value.size() - suffix.size(), suffix.size(), suffix) != 0)
-    return profile_named(value);
+  return value.size() >= suffix.size() && value.compare(value.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+AdsProfile read_ads_profile(const std::string& value) {
+  if (!names_a_profile_file(value)) return profile_named(value);
   const engine::FileText file = engine::read_regular_file(value, kMostProfileBytes);
   if (!file.error.empty())
     throw AdsProfileError("--ads: cannot read " + engine::excerpt(value) + " (" + file.error + ")");

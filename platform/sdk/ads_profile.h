@@ -93,6 +93,8 @@ AdsProfile profile_named(const std::string& name);
 // (not JSON, a key twice in one object, a value of the wrong kind or out of its
 // range) is an AdsProfileError.
 AdsProfile profile_from_json(const std::string& text, const std::string& source);
+// Whether an `--ads` value names a file (it ends in ".json") rather than a built-in profile.
+bool names_a_profile_file(const std::string& value);
 // `--ads` value: a file when it ends in ".json" (a regular file of at most
 // kMostProfileBytes), else a built-in name.
 AdsProfile read_ads_profile(const std::string& value);

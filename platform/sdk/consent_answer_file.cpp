@@ -83,10 +83,12 @@ KeptConsentAnswer read_consent_answer(const std::string& path) {
   return consent_answer_in(file.text);
 }
 
+std::string consent_answer_being_written(const std::string& path) { return path + ".new"; }
+
 std::string keep_consent_answer(const std::string& path, bool consents, std::chrono::system_clock::time_point time) {
   if (std::string refusal = refusal_to_replace(path); !refusal.empty()) return refusal;
   const nlohmann::json kept{{"answer", consents ? kConsentAnswer : kRefusalAnswer}, {"time", utc_text(time)}};
-  const std::string temporary = path + ".new";
+  const std::string temporary = consent_answer_being_written(path);
   if (std::string error = write_temporary(temporary, kept.dump() + '\n'); !error.empty()) return error;
   std::error_code error;
   fs::rename(temporary, path, error);

@@ -25,6 +25,9 @@ KeptConsentAnswer read_consent_answer(const std::string& path);
 // The answer in consent.json's words, for a file's whole text.
 KeptConsentAnswer consent_answer_in(const std::string& text);
 
+// Where the answer is written before it is renamed over `path`.
+std::string consent_answer_being_written(const std::string& path);
+
 // Keeps the answer at `path` whole or not at all: written to `path`.new, made
 // durable, then renamed over `path`. The reason when it was not kept.
 std::string keep_consent_answer(const std::string& path, bool consents, std::chrono::system_clock::time_point time);
