@@ -63,9 +63,12 @@ void mute_if_sound_off(engine::Component& tool) {
   if (sound_setting::is_off(tool.world())) component_on<fx::AudioSource>(tool.object()).set_mute(true);
 }
 
+engine::Vec3 finger_on_canvas_plane(const ui::Canvas& canvas) {
+  return canvas.canvas_to_world(canvas.screen_to_canvas(canvas.world().input().finger_position()));
+}
+
 void jump_to_finger(engine::GameObject& tool, const ui::Canvas& canvas) {
-  const engine::Vec2 local = canvas.screen_to_canvas(tool.world().input().finger_position());
-  const engine::Vec3 point = canvas.canvas_to_world(local);
+  const engine::Vec3 point = finger_on_canvas_plane(canvas);
   tool.set_world_position({point.x, point.y, tool.world_position().z});
 }
 

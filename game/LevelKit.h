@@ -67,9 +67,11 @@ void request_interstitial(engine::World& world);
 // A tool's own audio source stays silent while the sound setting is off.
 void mute_if_sound_off(engine::Component& tool);
 
-// Puts `tool` under the finger: the finger's screen point, taken onto the plane of
-// `canvas` and from there into the world, gives the tool its x and y; the tool
-// keeps its own z.
+// The world point under the finger on the plane of `canvas`: the finger's screen
+// point, taken onto the canvas and from there into the world.
+engine::Vec3 finger_on_canvas_plane(const ui::Canvas& canvas);
+// Puts `tool` under the finger: the point under it on the plane of `canvas` gives
+// the tool its x and y; the tool keeps its own z.
 void jump_to_finger(engine::GameObject& tool, const ui::Canvas& canvas);
 
 }  // namespace level_kit

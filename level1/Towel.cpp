@@ -1,64 +1,12 @@
 #include "level1/Towel.h"
 
-#include "game/MyDragScript.h"
-#include "game/LevelKit.h"
-#include "platform/engine/checked.h"
 #include "platform/engine/object.h"
-#include "platform/engine/world.h"
-#include "platform/fx/audio_source.h"
-#include "platform/ui/image.h"
-
-using level_kit::component_on;
-using level_kit::white;
 
 namespace {
-constexpr std::int32_t kDrops = 10;
-constexpr float kWipe = 0.1f;
-constexpr double kCloseAfter = 0.3;
-constexpr double kReportAfter = 1.0;
+constexpr std::int32_t kBrushStep = 2;
 }  // namespace
 
-void Towel::on_started() {
-  level_kit::mute_if_sound_off(*this);
-  BottomBar->set_active(true);
-}
+Towel::Towel() : TowelTool(kBrushStep) {}
 
-// Drops are told by their tag, not their name.
-void Towel::on_contact_begin(const engine::Contact& contact) {
-  engine::GameObject& drop = *contact.other;
-  if (drop.tag() != "WaterDrop") return;
-  fx::AudioSource& sound = component_on<fx::AudioSource>(object());
-  if (!sound.is_playing()) sound.play_once(Clip);
-  wipe(drop);
-  if (i == kDrops) {
-    world().destroy(dust());
-    start_routine(EnableImage(), "EnableImage");
-  }
-}
-
-// In float arithmetic an opaque drop fades to just under 0.1 in nine contacts
-// and goes at the tenth.
-void Towel::wipe(engine::GameObject& drop) {
-  ui::Image& water = component_on<ui::Image>(drop);
-  if (water.color.a > kWipe) {
-    water.color = white(water.color.a - kWipe);
-    return;
-  }
-  ++i;
-  ui::Image& dirt = component_on<ui::Image>(dust());
-  dirt.color = white(dirt.color.a - kWipe);
-  world().destroy(level_kit::parent_of(drop));
-}
-
-engine::Routine Towel::EnableImage() {
-  co_await engine::wait_seconds(kCloseAfter);
-  component_on<MyDragScript>(object()).set_enabled(false);
-  level_kit::play_tween(object(), "Close");
-  level_kit::play_tween(*BottomBar, "Close");
-  Tick->set_active(true);
-  co_await engine::wait_seconds(kReportAfter);
-  object().set_active(false);
-  level_kit::report_step(world(), 2);
-}
-
-engine::GameObject& Towel::dust() const { return *engine::content_at(Dust, level_kit::pouch_number(world()), "Dust"); }
+// The bar of towel pictures is out with the towel.
+void Towel::on_towel_out() { BottomBar->set_active(true); }

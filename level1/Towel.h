@@ -3,29 +3,12 @@
 // towelling step is done. While the towel is out, the towel bar offers pictures.
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "game/TowelTool.h"
 
-#include "platform/engine/component.h"
-#include "platform/engine/handles.h"
-#include "platform/engine/routine.h"
-#include "platform/fx/audio_clip.h"
-
-class Towel : public engine::Component {
+class Towel : public level_kit::TowelTool {
  public:
-  engine::ObjectRef BottomBar;          // the towel choice bar
-  std::vector<engine::ObjectRef> Dust;  // the dirt overlay (an image) of each pouch shape
-  fx::AudioClip Clip;                   // the wiping sound
-  engine::ObjectRef Tick;
-
-  void on_started() override;
-  void on_contact_begin(const engine::Contact& contact) override;
-
-  engine::Routine EnableImage();
+  Towel();
 
  private:
-  engine::GameObject& dust() const;
-  void wipe(engine::GameObject& drop);
-
-  std::int32_t i = 0;  // drops removed
+  void on_towel_out() override;
 };

@@ -4,39 +4,13 @@
 // later, fixes the drier in place and opens the decorating phase.
 #pragma once
 
-#include <vector>
+#include "game/DrierTool.h"
 
-#include "platform/engine/component.h"
-#include "platform/engine/handles.h"
-#include "platform/engine/routine.h"
-#include "platform/fx/particle_system.h"
-#include "platform/ui/image.h"
-#include "platform/ui/slider.h"
-#include "platform/ui/sprite.h"
-
-class AirGunLevel2 : public engine::Component {
+class AirGunLevel2 : public level_kit::DrierTool {
  public:
-  engine::Ref<fx::ParticleSystem> Air;  // the air stream
-  engine::Ref<ui::Image> Circle;        // a light of the drier
-  engine::Ref<ui::Image> Line;          // its second light
-  engine::ObjectRef Button;             // the push button, tweens "Open" and "Close"
-  std::vector<ui::Sprite> OnLight;      // [0] for Circle, [1] for Line, while blowing
-  std::vector<ui::Sprite> OffLight;     // [0] for Circle, [1] for Line, at rest
-  engine::ObjectRef ProgressInfo;       // the progress display; its child 0 has the slider
-  bool Pressed = false;
-  engine::Ref<ui::Slider> Slide;        // found on child 0 of ProgressInfo when first enabled
-  bool done = true;                     // the completion has not been started yet
+  using DrierTool::Pressed;
+  using DrierTool::Slide;  // found on child 0 of ProgressInfo when first enabled
+  using DrierTool::done;   // the completion has not been started yet
 
-  void on_started() override;
-  void on_frame() override;
-
-  unsigned handled_events() const override { return engine::kPress | engine::kRelease; }
-  void on_press(const engine::PointerEvent& event) override;
-  void on_release(const engine::PointerEvent& event) override;
-
-  void Done();
-  engine::Routine ProgressDone();
-
- private:
-  void show_lights(const std::vector<ui::Sprite>& lights);
+  AirGunLevel2();
 };

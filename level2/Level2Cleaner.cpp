@@ -1,67 +1,7 @@
 #include "level2/Level2Cleaner.h"
 
-#include "game/LevelKit.h"
-#include "game/MyDragScript.h"
-#include "platform/engine/checked.h"
-#include "platform/engine/object.h"
-#include "platform/engine/world.h"
-#include "platform/fx/audio_source.h"
-#include "platform/physics/box_collider.h"
-
-using level_kit::component_on;
-
 namespace {
-constexpr std::int32_t kSpots = 10;
-constexpr float kDropScale = 0.3f;
-constexpr double kNextSpotAfter = 0.3;
-constexpr double kCloseAfter = 0.5;
-constexpr double kReportAfter = 1.0;
-constexpr int kTowelStep = 1;
+constexpr std::int32_t kTowelStep = 1;
 }  // namespace
 
-void Level2Cleaner::on_started() {
-  level_kit::mute_if_sound_off(*this);
-  spots().set_active(true);
-}
-
-void Level2Cleaner::on_contact_begin(const engine::Contact& contact) {
-  engine::GameObject* spot = contact.other.get();
-  if (!spot || spot->name() != "Water") return;
-  component_on<fx::AudioSource>(object()).play_once(clip);
-  spots().child(static_cast<std::size_t>(i)).child(0).set_active(false);
-  place_drop(*spot);
-  ++i;
-  level_kit::play_tween(object().child(0), "Pump");
-  start_routine(EnableImage(), "EnableImage");
-  // A washed spot counts once.
-  world().destroy(component_on<physics::BoxCollider>(*spot));
-}
-
-// The template is kept hidden out of play, so the copy is shown.
-void Level2Cleaner::place_drop(engine::GameObject& spot) {
-  engine::GameObject& drop = world().instantiate(*Drop, &spot);
-  drop.set_world_position(spot.world_position());
-  drop.set_local_scale({kDropScale, kDropScale, kDropScale});
-  drop.set_active(true);
-}
-
-// The next spot comes into view a moment after the last contact, so one sweep
-// cannot wash two spots and only one routine sees the tenth.
-engine::Routine Level2Cleaner::EnableImage() {
-  co_await engine::wait_seconds(kNextSpotAfter);
-  if (i != kSpots) {
-    spots().child(static_cast<std::size_t>(i)).set_active(true);
-    co_return;
-  }
-  co_await engine::wait_seconds(kCloseAfter);
-  component_on<MyDragScript>(object()).set_enabled(false);
-  level_kit::play_tween(object(), "Close");
-  co_await engine::wait_seconds(kReportAfter);
-  Tick->set_active(true);
-  object().set_active(false);
-  level_kit::report_step(world(), kTowelStep);
-}
-
-engine::GameObject& Level2Cleaner::spots() const {
-  return *engine::content_at(Water, level_kit::pouch_number(world()), "Water");
-}
+Level2Cleaner::Level2Cleaner() : WashTool(kTowelStep) {}

@@ -4,28 +4,14 @@
 // step is due.
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "game/TowelTool.h"
 
-#include "platform/engine/component.h"
-#include "platform/engine/handles.h"
-#include "platform/engine/routine.h"
-#include "platform/fx/audio_clip.h"
-
-class Level2Towel : public engine::Component {
+class Level2Towel : public level_kit::TowelTool {
  public:
-  engine::ObjectRef BottomBar;          // the bottom bar, closed with the towel
-  std::vector<engine::ObjectRef> Dust;  // by pouch: the dust overlay, an image
-  fx::AudioClip Clip;                   // the wiping sound
-  engine::ObjectRef Tick;               // shown when the towelling is done
-  std::int32_t i = 0;                   // drops removed
+  using TowelTool::i;  // drops removed
 
-  void on_started() override;
-  void on_contact_begin(const engine::Contact& contact) override;
-
-  engine::Routine EnableImage();
+  Level2Towel();
 
  private:
-  engine::GameObject& dust() const;
-  void wipe(engine::GameObject& drop);
+  void on_step_reported() override;
 };

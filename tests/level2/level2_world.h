@@ -3,13 +3,11 @@
 // with a count of its requests, and a recording ad provider when a test needs one.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/GameManager.h"
-#include "game/StepController.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "tests/ads/interstitial_overlay.h"
@@ -28,13 +26,6 @@ using testing_support::playing;
 struct ShowCounter : engine::Component {
   int shown = 0;
   void on_enabled() override { ++shown; }
-};
-
-// Stands in for the step controller: records the steps the tools report.
-struct StepRecorder : level_kit::StepController {
-  std::vector<std::int32_t> reports;
-  void on_created() override { register_as_step_controller(); }
-  void report_step(std::int32_t step) override { reports.push_back(step); }
 };
 
 struct Level2World : testing_support::GameWorld {
@@ -62,11 +53,6 @@ struct Level2World : testing_support::GameWorld {
     return *provider;
   }
   GameManager& state() const { return *record; }
-  // Inside a build.
-  StepRecorder& add_step_recorder() {
-    steps = &object("LeftMenu").add<StepRecorder>();
-    return *steps;
-  }
 
   void finger(engine::FingerAction action, engine::Vec2 at) {
     world.input().push({action, at});
@@ -83,7 +69,6 @@ struct Level2World : testing_support::GameWorld {
   std::unique_ptr<testing_support::InterstitialOverlay> overlay;
   ShowCounter* requests = nullptr;
   testing_support::RecordingProvider* provider = nullptr;
-  StepRecorder* steps = nullptr;
 };
 
 }  // namespace level2_testing

@@ -1,30 +1,32 @@
-#include "level1/Cleaner.h"
+// The water pump of both levels' washing step, run over each level's pump.
+#include "game/WashTool.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "game/MyDragScript.h"
 #include "platform/physics/box_collider.h"
-#include "tests/level1/level1_world.h"
+#include "tests/game/cleaning_levels.h"
 
 using engine::GameObject;
 using engine::Vec3;
-using level1_testing::playing;
+using cleaning_testing::counts;
+using cleaning_testing::playing;
 
 namespace {
 
 constexpr double kDt = testing_support::Harness::kDt;
 
-// Step 0: the pump (with its nozzle, child 0, that plays "Pump"), the hidden drop
-// template, and the group of ten water spots of pouch 0 in a row, of which the
-// scene shows only the first.
+// The washing step: the pump (its nozzle, child 0, plays "Pump"), the hidden drop
+// template, and the ten water spots of pouch 0 in a row, of which the scene shows
+// only the first.
+template <class Level>
 struct WashBench {
   WashBench() {
     h.add_records();
     h.world.build([&] {
-      m = level1_testing::add_step_menu(h.world);
+      h.add_level();
       drop = &h.object("Drop");
       drop->set_tag("WaterDrop");
       drop->add<ui::Image>();
@@ -43,16 +45,16 @@ struct WashBench {
       tick->set_active(false);
       pump = &h.object("Pump");
       pump->set_local_position({0, 20, 0});
-      level1_testing::add_tweens(h.object("Nozzle", pump), {"Pump"});
-      level1_testing::add_audio(*pump, "pump.wav");
+      cleaning_testing::add_tweens(h.object("Nozzle", pump), {"Pump"});
+      cleaning_testing::add_audio(*pump, "pump.wav");
       pump->add<physics::BoxCollider>();
       pump->add<MyDragScript>();
-      level1_testing::add_tweens(*pump, {"Close"});
-      cleaner = &pump->add<Cleaner>();
+      cleaning_testing::add_tweens(*pump, {"Close"});
+      cleaner = &pump->add<typename Level::Cleaner>();
       cleaner->Drop = drop->ref();
       cleaner->Water = {spots->ref()};
       cleaner->Tick = tick->ref();
-      cleaner->Clip = {"splash.wav", 0.3};
+      Level::spot_clip(*cleaner) = {"splash.wav", 0.3};
     });
     h.step();
     h.trace.clear();
@@ -71,45 +73,56 @@ struct WashBench {
     for (const GameObject* c : s.children()) n += c->tag() == "WaterDrop";
     return n;
   }
+  MyDragScript& drag() const { return *pump->get<MyDragScript>(); }
+  bool has_collider(const GameObject& s) const { return s.get<physics::BoxCollider>() != nullptr; }
   int splashes() const {
     int n = 0;
     for (const auto& e : h.audio->calls()) n += e.kind == fx::AudioCallKind::play_once && e.clip.asset == "splash.wav";
     return n;
   }
 
-  level1_testing::Level1World h;
-  level1_testing::StepMenu m;
+  cleaning_testing::CleaningWorld<Level> h;
   GameObject *drop = nullptr, *spots = nullptr, *tick = nullptr, *pump = nullptr;
-  Cleaner* cleaner = nullptr;
+  typename Level::Cleaner* cleaner = nullptr;
 };
 
-TEST(Cleaner, WhenFirstEnabledItShowsThePouchsSpots) {
-  WashBench b;
+template <class Level>
+class WashTool : public ::testing::Test {};
+TYPED_TEST_SUITE(WashTool, cleaning_testing::Levels, cleaning_testing::LevelName);
+
+TYPED_TEST(WashTool, WhenFirstEnabledItShowsThePouchsSpots) {
+  WashBench<TypeParam> b;
   EXPECT_TRUE(b.spots->active_self());
   EXPECT_TRUE(b.spot(0).active_self());
   EXPECT_FALSE(b.spot(1).active_self());
 }
 
-TEST(Cleaner, ATouchedSpotGetsADropAndCountsOnce) {
-  WashBench b;
+TYPED_TEST(WashTool, ATouchedSpotGetsADropAndCountsOnce) {
+  WashBench<TypeParam> b;
   b.pump_on(b.spot(0));
   EXPECT_EQ(b.splashes(), 1);
-  EXPECT_FALSE(b.spot(0).child(0).active_self());
+  EXPECT_FALSE(b.spot(0).child(0).active_self()) << "the marker goes";
   ASSERT_EQ(b.drops_on(b.spot(0)), 1);
   const GameObject& water = *b.spot(0).children().back();
   EXPECT_TRUE(water.active_self());
   EXPECT_EQ(water.world_position(), b.spot(0).world_position());
   EXPECT_EQ(water.local_scale(), (Vec3{0.3f, 0.3f, 0.3f}));
   EXPECT_TRUE(playing(b.pump->child(0), "Pump"));
-  EXPECT_EQ(b.spot(0).get<physics::BoxCollider>(), nullptr);
+  EXPECT_FALSE(b.has_collider(b.spot(0)));
+  EXPECT_TRUE(counts(*b.cleaner, 1));
   b.pump_off();
   b.pump_on(b.spot(0));
   EXPECT_EQ(b.splashes(), 1);
   EXPECT_EQ(b.drops_on(b.spot(0)), 1);
+  EXPECT_TRUE(counts(*b.cleaner, 1)) << "its collider is gone";
+  b.h.run_for(0.3 - 3 * kDt);
+  EXPECT_FALSE(b.spot(1).active_self());
+  b.h.step(2);
+  EXPECT_TRUE(b.spot(1).active_self());
 }
 
-TEST(Cleaner, TheNextSpotComesIntoViewThreeTenthsOfASecondAfterAContact) {
-  WashBench b;
+TYPED_TEST(WashTool, TheNextSpotComesIntoViewThreeTenthsOfASecondAfterAContact) {
+  WashBench<TypeParam> b;
   b.pump_on(b.spot(0));
   b.h.run_for(0.3 - kDt);
   EXPECT_FALSE(b.spot(1).active_self());
@@ -117,32 +130,51 @@ TEST(Cleaner, TheNextSpotComesIntoViewThreeTenthsOfASecondAfterAContact) {
   EXPECT_TRUE(b.spot(1).active_self());
 }
 
-TEST(Cleaner, OnlyObjectsNamedWaterAreWashed) {
-  WashBench b;
+TYPED_TEST(WashTool, OnlyObjectsNamedWaterAreWashed) {
+  WashBench<TypeParam> b;
   GameObject& other = b.h.object("Puddle");
   other.set_local_position({0, -10, 0});
   other.add<physics::BoxCollider>();
   b.pump_on(other);
   EXPECT_EQ(b.splashes(), 0);
   EXPECT_TRUE(b.spot(0).child(0).active_self());
+  EXPECT_TRUE(counts(*b.cleaner, 0));
 }
 
-TEST(Cleaner, AfterTheTenthSpotThePumpClosesAndReportsTheTowel) {
-  WashBench b;
+// A contact names its other side by handle, which reads as empty once that side
+// is gone; the pump skips such a contact instead of faulting.
+TYPED_TEST(WashTool, AContactWhoseOtherSideIsGoneIsSkipped) {
+  WashBench<TypeParam> b;
+  GameObject& spot = b.h.object("Water");
+  spot.add<physics::BoxCollider>();
+  const engine::Contact contact{spot.ref(), {}};
+  b.h.world.destroy(spot);
+  b.h.step();
+  ASSERT_FALSE(contact.other);
+  EXPECT_NO_THROW(b.cleaner->on_contact_begin(contact));
+  EXPECT_EQ(b.splashes(), 0);
+  EXPECT_TRUE(b.spot(0).child(0).active_self());
+  EXPECT_TRUE(counts(*b.cleaner, 0));
+}
+
+TYPED_TEST(WashTool, AfterTheTenthSpotThePumpClosesAndReportsTheTowel) {
+  WashBench<TypeParam> b;
   for (int k = 0; k < 10; ++k) {
     ASSERT_TRUE(b.spot(k).active_self()) << k;
     b.pump_on(b.spot(k));
     b.h.run_for(0.3);
   }
-  EXPECT_TRUE(b.pump->get<MyDragScript>()->enabled());
+  EXPECT_TRUE(counts(*b.cleaner, 10));
+  EXPECT_TRUE(b.drag().enabled());
   b.h.run_for(0.5);
-  EXPECT_FALSE(b.pump->get<MyDragScript>()->enabled());
+  EXPECT_FALSE(b.drag().enabled());
   EXPECT_TRUE(playing(*b.pump, "Close"));
+  EXPECT_TRUE(b.h.reported({}));
   b.h.run_for(1 - kDt);
-  EXPECT_EQ(b.m.clickable(), 0);
+  EXPECT_TRUE(b.h.reported({}));
   EXPECT_TRUE(b.pump->active_self());
   b.h.step();
-  EXPECT_EQ(b.m.clickable(), 1);
+  EXPECT_TRUE(b.h.reported({1}));
   EXPECT_TRUE(b.tick->active_self());
   EXPECT_FALSE(b.pump->active_self());
   EXPECT_EQ(b.splashes(), 10);

@@ -1,0 +1,60 @@
+#include "game/BrushTool.h"
+
+#include "game/LevelKit.h"
+#include "game/MyDragScript.h"
+#include "platform/engine/checked.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+#include "platform/fx/audio_source.h"
+#include "platform/surfaces/scratch_surface.h"
+
+namespace level_kit {
+
+void BrushTool::on_created() {
+  canvas = component_on<MyDragScript>(object()).canvas;
+  become_instance();
+  register_as_level_brush();
+  dirt().set_enabled(false);
+}
+
+void BrushTool::on_started() { mute_if_sound_off(*this); }
+
+void BrushTool::on_drag_start(const engine::PointerEvent&) { component_on<fx::AudioSource>(object()).play(); }
+
+void BrushTool::on_drag_end(const engine::PointerEvent&) { component_on<fx::AudioSource>(object()).stop(); }
+
+// The dirt comes off only while the brush is held.
+void BrushTool::on_press(const engine::PointerEvent&) {
+  set_rubbing(true);
+  move_under_finger();
+}
+
+void BrushTool::on_release(const engine::PointerEvent&) { set_rubbing(false); }
+
+void BrushTool::set_rubbing(bool rubbing) {
+  surfaces::ScratchSurface& surface = dirt();
+  surface.set_enabled(rubbing);
+  on_rubbing(surface.enabled());
+}
+
+void BrushTool::move_under_finger() {
+  const ui::Canvas& on = *canvas;
+  if (under_finger_ == Depth::own) {
+    jump_to_finger(object(), on);
+    return;
+  }
+  object().set_world_position(finger_on_canvas_plane(on));
+}
+
+void BrushTool::EndBrush() {
+  component_on<MyDragScript>(object()).set_enabled(false);
+  Dryer->set_active(true);
+  play_tween(object(), "Close");
+}
+
+surfaces::ScratchSurface& BrushTool::dirt() const {
+  engine::GameObject& layer = engine::content_at(Scratch, pouch_number(world()), "Scratch")->child(0);
+  return component_on<surfaces::ScratchSurface>(layer);
+}
+
+}  // namespace level_kit

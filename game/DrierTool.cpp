@@ -1,0 +1,83 @@
+#include "game/DrierTool.h"
+
+#include "game/LevelKit.h"
+#include "game/MyDragScript.h"
+#include "game/SoundSetting.h"
+#include "platform/engine/checked.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
+#include "platform/fx/audio_source.h"
+#include "platform/fx/tweens.h"
+
+namespace level_kit {
+
+namespace {
+constexpr float kFillPerSecond = 0.1f;
+constexpr double kReportAfter = 1.0;
+}  // namespace
+
+void DrierTool::on_started() {
+  mute_if_sound_off(*this);
+  Slide = component_on<ui::Slider>(ProgressInfo->child(0)).self<ui::Slider>();
+}
+
+// The air sound plays from the first press on and is only muted on release, so it
+// sounds exactly while the drier is held.
+void DrierTool::on_press(const engine::PointerEvent&) {
+  fx::AudioSource& sound = component_on<fx::AudioSource>(object());
+  sound.play();
+  if (!sound_setting::is_off(world())) sound.set_mute(false);
+  ProgressInfo->set_active(true);
+  play_tween(*Button, "Close");
+  Pressed = true;
+  Air->play();
+  show_lights(OnLight);
+}
+
+void DrierTool::on_release(const engine::PointerEvent&) {
+  component_on<fx::AudioSource>(object()).set_mute(true);
+  Pressed = false;
+  play_tween(*Button, "Open");
+  Air->stop();
+  show_lights(OffLight);
+}
+
+void DrierTool::show_lights(const std::vector<ui::Sprite>& lights) {
+  Circle->sprite = engine::content_at(lights, 0, "lights");
+  Line->sprite = engine::content_at(lights, 1, "lights");
+}
+
+void DrierTool::on_frame() {
+  if (!Pressed) return;
+  ui::Slider& bar = *Slide;
+  if (bar.value() < 1) {
+    bar.set_value(bar.value() + static_cast<float>(world().time().delta) * kFillPerSecond);
+    return;
+  }
+  component_at_or_above<fx::Tweens>(bar.object()).restart("Close");
+  Done();
+}
+
+void DrierTool::Done() {
+  if (!done) return;
+  done = false;
+  start_routine(ProgressDone(), "ProgressDone");
+  request_interstitial(world());
+}
+
+engine::Routine DrierTool::ProgressDone() {
+  co_await engine::wait_seconds(kReportAfter);
+  end_drying();
+}
+
+void DrierTool::end_drying() {
+  if (dried_) return;
+  dried_ = true;
+  done = false;
+  world().destroy(component_on<MyDragScript>(object()));
+  on_fixed_in_place();
+  play_tween(object(), "Close");
+  report_step(world(), step_when_dry_);
+}
+
+}  // namespace level_kit
