@@ -1,5 +1,6 @@
 #include "ads/adsManager.h"
 
+#include "platform/engine/instance.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 
@@ -8,12 +9,7 @@ constexpr double kOverlaySeconds = 3.0;
 }
 
 void adsManager::on_started() {
-  if (engine::instance_of<adsManager>(world())) {
-    world().destroy(object());
-  } else {
-    engine::instance_of<adsManager>(world()) = self<adsManager>();
-  }
-  world().keep_across_scenes(object());
+  engine::keep_first_instance(*this);
 }
 
 void adsManager::showInterstitial_Pause(bool pausePanel) {

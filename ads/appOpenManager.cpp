@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/instance.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/sdk/ad_sdks.h"
@@ -41,12 +42,7 @@ void post(const std::shared_ptr<const Mailbox>& box, std::function<void(appOpenM
 
 void appOpenManager::on_started() {
   // A later copy goes at once, before it asks the network for anything.
-  if (engine::instance_of<AppOpenRequest>(world())) {
-    world().destroy(object());
-    return;
-  }
-  engine::instance_of<AppOpenRequest>(world()) = self<appOpenManager>();
-  world().keep_across_scenes(object());
+  if (!engine::keep_first_instance<appOpenManager, AppOpenRequest>(*this)) return;
   if (TestAds) Admob_App_Open = kTestUnit;
   LoadAd();
 }

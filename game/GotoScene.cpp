@@ -4,10 +4,11 @@
 #include "game/InterstitialRequests.h"
 #include "game/SceneNames.h"
 #include "game/SoundManager.h"
+#include "platform/engine/instance.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 
-void GotoScene::on_created() { engine::instance_of<GotoScene>(world()) = self<GotoScene>(); }
+void GotoScene::on_created() { engine::register_instance(*this); }
 
 void GotoScene::SceneName(const std::string& Name) {
   engine::instance_of<SoundManager>(world())->PlaySound(0);

@@ -6,11 +6,12 @@
 #include <stdexcept>
 
 #include "ads/adsManager.h"
+#include "game/BrushEnding.h"
 #include "game/GameManager.h"
 #include "game/SoundSetting.h"
-#include "platform/engine/world.h"
-#include "game/BrushEnding.h"
 #include "game/StepController.h"
+#include "platform/engine/instance.h"
+#include "platform/engine/world.h"
 #include "platform/fx/audio_source.h"
 #include "platform/fx/tweens.h"
 #include "platform/ui/canvas.h"
@@ -46,9 +47,9 @@ int level_number(engine::World& world) { return engine::instance_of<GameManager>
 
 void report_step(engine::World& world, int step) { engine::instance_of<StepController>(world)->report_step(step); }
 
-void StepController::register_as_step_controller() { engine::instance_of<StepController>(world()) = self<StepController>(); }
+void StepController::register_as_step_controller() { engine::register_instance(*this); }
 
-void BrushEnding::register_as_level_brush() { engine::instance_of<BrushEnding>(world()) = self<BrushEnding>(); }
+void BrushEnding::register_as_level_brush() { engine::register_instance(*this); }
 
 BrushEnding& level_brush(engine::World& world) {
   if (BrushEnding* brush = engine::instance_of<BrushEnding>(world).get()) return *brush;

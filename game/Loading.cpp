@@ -2,6 +2,7 @@
 
 #include "ads/Handler.h"
 #include "game/GameManager.h"
+#include "platform/engine/instance.h"
 #include "platform/engine/world.h"
 
 namespace {
@@ -10,7 +11,7 @@ constexpr double kQuickPause = 0.4;
 constexpr double kQuickStep = 0.01;
 }  // namespace
 
-void Loading::on_created() { engine::instance_of<Loading>(world()) = self<Loading>(); }
+void Loading::on_created() { engine::register_instance(*this); }
 
 void Loading::on_started() {
   if (engine::instance_of<GameManager>(world())->val == 1) engine::instance_of<GameManager>(world())->val = 0;

@@ -2,17 +2,13 @@
 
 #include "game/SoundSetting.h"
 #include "platform/engine/checked.h"
+#include "platform/engine/instance.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/audio_source.h"
 
 void SoundManager::on_created() {
-  if (engine::instance_of<SoundManager>(world())) {
-    world().destroy(object());
-  } else {
-    engine::instance_of<SoundManager>(world()) = self<SoundManager>();
-  }
-  world().keep_across_scenes(object());
+  engine::keep_first_instance(*this);
 }
 
 void SoundManager::on_started() { SoundOff(sound_setting::is_off(world())); }

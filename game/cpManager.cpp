@@ -7,6 +7,7 @@
 #include "game/PlainDecimal.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/excerpt.h"
+#include "platform/engine/instance.h"
 #include "platform/engine/world.h"
 #include "platform/net/http.h"
 #include "platform/net/url_opener.h"
@@ -25,15 +26,7 @@ std::string without_surrounding_space(std::string text) {
 
 }  // namespace
 
-void cpManager::on_created() {
-  engine::Ref<cpManager>& registered = engine::instance_of<cpManager>(world());
-  if (registered) {
-    world().destroy(object());
-  } else {
-    registered = self<cpManager>();
-  }
-  world().keep_across_scenes(object());
-}
+void cpManager::on_created() { engine::keep_first_instance(*this); }
 
 void cpManager::on_started() {
   start_routine(DownloadPictures(), "DownloadPictures");

@@ -1,11 +1,12 @@
 #include "level1/DragFabric.h"
 
+#include "game/LevelKit.h"
 #include "game/MyDragScript.h"
 #include "game/SoundManager.h"
 #include "level1/Fabrics.h"
 #include "level1/LeftMenuButtons.h"
-#include "game/LevelKit.h"
 #include "platform/engine/checked.h"
+#include "platform/engine/instance.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/physics/box_collider.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr double kCutterAfter = 1.0;
 }
 
-void DragFabric::on_created() { engine::instance_of<DragFabric>(world()) = self<DragFabric>(); }
+void DragFabric::on_created() { engine::register_instance(*this); }
 
 void DragFabric::on_started() { cutter().set_active(false); }
 

@@ -1,5 +1,6 @@
 #include "level1/EnableItem.h"
 
+#include "platform/engine/instance.h"
 #include "platform/engine/world.h"
 
-void EnableItem::on_created() { engine::instance_of<EnableItem>(world()) = self<EnableItem>(); }
+void EnableItem::on_created() { engine::register_instance(*this); }

@@ -1,5 +1,6 @@
 #include "level1/EnableSticker.h"
 
+#include "platform/engine/instance.h"
 #include "platform/engine/world.h"
 
-void EnableSticker::on_created() { engine::instance_of<EnableSticker>(world()) = self<EnableSticker>(); }
+void EnableSticker::on_created() { engine::register_instance(*this); }

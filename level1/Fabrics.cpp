@@ -2,10 +2,11 @@
 
 #include "game/LevelKit.h"
 #include "platform/engine/checked.h"
+#include "platform/engine/instance.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 
-void Fabrics::on_created() { engine::instance_of<Fabrics>(world()) = self<Fabrics>(); }
+void Fabrics::on_created() { engine::register_instance(*this); }
 
 // The cutting line (children 1 and 2) stays hidden until the cutter comes.
 void Fabrics::on_started() {

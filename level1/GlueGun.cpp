@@ -1,8 +1,9 @@
 #include "level1/GlueGun.h"
 
-#include "game/MyDragScript.h"
 #include "game/LevelKit.h"
+#include "game/MyDragScript.h"
 #include "platform/engine/checked.h"
+#include "platform/engine/instance.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/audio_source.h"
@@ -28,7 +29,7 @@ engine::GameObject& pouch_entry(engine::World& world, const std::vector<engine::
 }  // namespace
 
 void GlueGun::on_created() {
-  engine::instance_of<GlueGun>(world()) = self<GlueGun>();
+  engine::register_instance(*this);
   GunAnim(false, hand_of_drop(i));
 }
 

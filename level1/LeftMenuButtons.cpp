@@ -1,12 +1,13 @@
 #include "level1/LeftMenuButtons.h"
 
+#include "game/LevelKit.h"
 #include "game/MyDragScript.h"
 #include "game/SoundManager.h"
 #include "level1/EnableItem.h"
 #include "level1/EnableSticker.h"
 #include "level1/GlueGun.h"
-#include "game/LevelKit.h"
 #include "platform/engine/checked.h"
+#include "platform/engine/instance.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/animator.h"
@@ -37,7 +38,7 @@ void set_hint_enabled(engine::GameObject& button, bool enabled) {
 }  // namespace
 
 void LeftMenuButtons::on_created() {
-  engine::instance_of<LeftMenuButtons>(world()) = self<LeftMenuButtons>();
+  engine::register_instance(*this);
   register_as_step_controller();
 }
 

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "level1/LeftMenuButtons.h"
 #include "game/LevelKit.h"
+#include "level1/LeftMenuButtons.h"
+#include "platform/engine/instance.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/tweens.h"
@@ -13,7 +14,7 @@ constexpr float kFillPerSecond = 0.1f;
 constexpr double kReportAfter = 1.0;
 }  // namespace
 
-void Press::on_created() { engine::instance_of<Press>(world()) = self<Press>(); }
+void Press::on_created() { engine::register_instance(*this); }
 
 void Press::on_enabled() {
   if (engine::GameObject* shown = obj.get()) shown->set_active(true);

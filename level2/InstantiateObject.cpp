@@ -12,6 +12,7 @@
 #include "level2/InstantiateOptions.h"
 #include "level2/Level2Records.h"
 #include "platform/engine/checked.h"
+#include "platform/engine/instance.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/image.h"
@@ -29,7 +30,7 @@ constexpr std::array<DragBounds, 2> kDragBounds = {{
 }  // namespace
 
 void InstantiateObject::on_created() {
-  engine::instance_of<InstantiateObject>(world()) = self<InstantiateObject>();
+  engine::register_instance(*this);
   Done = true;
 }
 

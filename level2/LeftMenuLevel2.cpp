@@ -8,6 +8,7 @@
 #include "level2/ChoiceButtons.h"
 #include "level2/Level2Records.h"
 #include "platform/engine/checked.h"
+#include "platform/engine/instance.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/button.h"
@@ -32,7 +33,7 @@ void set_pressable(engine::GameObject& button, bool on) { component_on<ui::Butto
 }  // namespace
 
 void LeftMenuLevel2::on_created() {
-  engine::instance_of<LeftMenuLevel2>(world()) = self<LeftMenuLevel2>();
+  engine::register_instance(*this);
   register_as_step_controller();
 }
 

@@ -78,8 +78,8 @@ class Registry {
 };
 
 // The handle a class calls its Instance, kept in `world`'s registry: the one
-// behaviour registers itself (`instance_of<GameManager>(world()) = self<GameManager>()`)
-// and everything else reads it from the world it is given.
+// behaviour registers itself (platform/engine/instance.h) and everything else
+// reads it from the world it is given.
 template <class T>
 Ref<T>& instance_of(World& world);
 
