@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "game/AppIdentity.h"
-#include "game/PlainDecimal.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/excerpt.h"
 #include "platform/engine/instance.h"
+#include "platform/engine/plain_decimal.h"
 #include "platform/engine/world.h"
 #include "platform/net/http.h"
 #include "platform/net/url_opener.h"
@@ -34,7 +34,7 @@ void cpManager::on_started() {
   if (!isAdBackendCall) return;
   start_routine(DownloadAdsStatus(), "DownloadAdsStatus");
   start_routine(DownloadBannerStatus(), "DownloadBannerStatus");
-  if (const auto version = read_plain_decimal(world().service<AppIdentity>().version)) versionID = *version;
+  if (const auto version = engine::read_plain_decimal(world().service<AppIdentity>().version)) versionID = *version;
 }
 
 cpManager::Links& cpManager::entry(int id) { return engine::content_at(_links, id, "cpManager._links"); }
@@ -106,7 +106,7 @@ engine::Routine cpManager::DownloadAdsStatus() {
   co_await net::arrived(reply);
   if (!take_status("Ads status", AdsStatusLink, *reply)) co_return;
   getAdsStatus = reply->text;
-  if (const auto version = read_plain_decimal(getAdsStatus)) AdsVersionID = *version;
+  if (const auto version = engine::read_plain_decimal(getAdsStatus)) AdsVersionID = *version;
 }
 
 engine::Routine cpManager::DownloadBannerStatus() {

@@ -1,8 +1,10 @@
-#include "game/PlainDecimal.h"
+#include "platform/engine/plain_decimal.h"
 
 #include <cctype>
 #include <charconv>
 #include <cmath>
+
+namespace engine {
 
 namespace {
 
@@ -35,3 +37,5 @@ std::optional<float> read_plain_decimal(std::string_view text) {
   if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
+
+}  // namespace engine

@@ -6,4 +6,8 @@
 #include <optional>
 #include <string_view>
 
+namespace engine {
+
 std::optional<float> read_plain_decimal(std::string_view text);
+
+}  // namespace engine
