@@ -1,7 +1,8 @@
 // Where the desktop shows the ad networks' screens, as a phone would: a shown
 // full-screen ad (or the consent form) over the frozen game, and the banners at
 // their anchors. Plain geometry in the screen's pixels and the colours and words
-// of these test screens, shared by the painter, the window's input and the tests.
+// of these test screens, shared by their frame data (ad_screen_frame.h), the
+// window's input and the tests.
 #pragma once
 
 #include <optional>

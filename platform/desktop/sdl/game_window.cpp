@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/desktop/desktop_frame.h"
 #include "platform/engine/world.h"
 
 namespace desktop {
@@ -42,11 +43,11 @@ std::unique_ptr<GameWindow> GameWindow::open(int width, int height, bool vsync, 
 GameWindow::GameWindow(WindowPtr window, RendererPtr renderer, ArtLibrary& art, FontLibrary& fonts)
     : window_(std::move(window)),
       renderer_(std::move(renderer)),
-      // A window's back buffer is not kept once presented: frames are drawn onto a canvas of the painter's.
-      painter_(std::make_unique<FramePainter>(renderer_.get(), art, fonts, false)) {}
+      // A window's back buffer is not kept once presented: frames are drawn onto a canvas of the compositor's.
+      compositor_(std::make_unique<Compositor>(renderer_.get(), art, fonts, false)) {}
 
 GameWindow::~GameWindow() {
-  painter_.reset();
+  compositor_.reset();
   renderer_.reset();
   window_.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -147,7 +148,8 @@ WindowEvents GameWindow::poll(engine::World& world) {
 }
 
 void GameWindow::present(engine::World& world) {
-  const bool changed = painter_->record(world);
+  desktop_frame(world, compositor_->art_aspect(), frame_);
+  const bool changed = compositor_->record(frame_);
   if (!changed && shown_ == viewport_) return;
   SDL_Renderer* r = renderer_.get();
   SDL_RenderSetViewport(r, nullptr);
@@ -155,7 +157,7 @@ void GameWindow::present(engine::World& world) {
   SDL_RenderClear(r);
   const SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
   SDL_RenderSetViewport(r, &area);
-  painter_->play(world.screen());
+  compositor_->play();
   SDL_RenderPresent(r);
   shown_ = viewport_;
 }

@@ -11,7 +11,7 @@
 #include "platform/desktop/ad_screen_input.h"
 #include "platform/desktop/front_end.h"
 #include "platform/desktop/letterbox.h"
-#include "platform/desktop/sdl/frame_painter.h"
+#include "platform/desktop/sdl/compositor.h"
 #include "platform/desktop/sdl/sdl_handles.h"
 
 namespace desktop {
@@ -38,7 +38,8 @@ class GameWindow : public Window {
 
   WindowPtr window_;
   RendererPtr renderer_;
-  std::unique_ptr<FramePainter> painter_;  // its textures go before the renderer
+  std::unique_ptr<Compositor> compositor_;  // its textures go before the renderer
+  frame::Frame frame_;  // the frame shown last, its buffers kept for the next
   AdScreenInput ad_input_;
   Viewport viewport_;
   std::optional<Viewport> shown_;  // where the frame on screen was drawn; none when it must be drawn again

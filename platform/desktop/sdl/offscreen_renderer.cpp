@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/desktop_frame.h"
 #include "platform/desktop/run_outputs.h"
 #include "platform/engine/excerpt.h"
 
@@ -17,7 +18,7 @@ bool OffscreenRenderer::fit(engine::World& world) {
   const int w = std::max(1, world.screen().width);
   const int h = std::max(1, world.screen().height);
   if (surface_ && surface_->w == w && surface_->h == h) return true;
-  painter_.reset();
+  compositor_.reset();
   renderer_.reset();
   // ARGB8888 is the software renderer's own format: copies onto it take its fastest blending.
   surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -28,14 +29,15 @@ bool OffscreenRenderer::fit(engine::World& world) {
     return false;
   }
   // The surface keeps its pixels from one frame to the next: each frame is drawn only where it changed.
-  painter_ = std::make_unique<FramePainter>(renderer_.get(), art_, fonts_, true);
+  compositor_ = std::make_unique<Compositor>(renderer_.get(), art_, fonts_, true);
   return true;
 }
 
 SDL_Surface* OffscreenRenderer::render(engine::World& world) {
   if (!fit(world)) return nullptr;
-  painter_->record(world);
-  painter_->play(world.screen());
+  desktop_frame(world, compositor_->art_aspect(), frame_);
+  compositor_->record(frame_);
+  compositor_->play();
   SDL_RenderPresent(renderer_.get());
   return surface_.get();
 }

@@ -6,8 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/desktop/sdl/frame_painter.h"
+#include "platform/desktop/sdl/compositor.h"
 #include "platform/desktop/sdl/sdl_handles.h"
+#include "platform/frame/frame.h"
 
 namespace desktop {
 
@@ -30,7 +31,8 @@ class OffscreenRenderer {
   FontLibrary& fonts_;
   SurfacePtr surface_;
   RendererPtr renderer_;
-  std::unique_ptr<FramePainter> painter_;
+  std::unique_ptr<Compositor> compositor_;
+  frame::Frame frame_;  // the frame drawn last, its buffers kept for the next
 };
 
 }  // namespace desktop

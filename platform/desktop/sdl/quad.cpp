@@ -14,8 +14,6 @@ constexpr int kBottomLeft = 0;
 constexpr int kTopLeft = 1;
 constexpr int kTopRight = 2;
 
-float distance(Vec2 a, Vec2 b) { return (b - a).length(); }
-
 struct UvPoint {
   float u, v;
 };
@@ -64,18 +62,6 @@ std::vector<SDL_Vertex> rectangle(const Quad& quad, SDL_Color color, UvPoint a, 
   return {tl, tr, br, tl, br, bl};
 }
 }  // namespace
-
-Vec2 Quad::at(float u, float v) const {
-  const Vec2 top_left = corners[kTopLeft];
-  return top_left + (corners[kTopRight] - top_left) * u + (corners[kBottomLeft] - top_left) * v;
-}
-
-float Quad::width() const { return distance(corners[kTopLeft], corners[kTopRight]); }
-float Quad::height() const { return distance(corners[kTopLeft], corners[kBottomLeft]); }
-
-Quad Quad::part(float u0, float v0, float u1, float v1) const {
-  return Quad{{at(u0, v1), at(u0, v0), at(u1, v0), at(u1, v1)}};
-}
 
 std::optional<SDL_FRect> upright_area(const Quad& quad) {
   constexpr float kSlack = 0.01f;

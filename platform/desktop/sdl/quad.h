@@ -1,6 +1,6 @@
-// The screen-space geometry of a UI element: its rectangle as four screen points
-// (it may be turned, scaled or mirrored), and the triangles that draw all of it
-// or only the filled part of it (horizontal, vertical or radial fill).
+// A UI element's rectangle (frame::Quad) in SDL's terms: the screen rectangle of
+// an upright one, and the triangles that draw all of it or only the filled part
+// of it (horizontal, vertical or radial fill).
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -9,22 +9,13 @@
 #include <vector>
 
 #include "platform/engine/math.h"
+#include "platform/frame/quad.h"
 #include "platform/ui/image.h"
 
 namespace desktop {
 
-// Corners in screen pixels, in the order of ui::RectTransform::world_corners:
-// bottom left, top left, top right, bottom right.
-struct Quad {
-  engine::Vec2 corners[4];
-
-  // The point at (u, v) of the rectangle: u from left to right, v from top to bottom, both 0..1.
-  engine::Vec2 at(float u, float v) const;
-  float width() const;   // length of the top edge
-  float height() const;  // length of the left edge
-  // The part (u0, v0) .. (u1, v1) of this rectangle.
-  Quad part(float u0, float v0, float u1, float v1) const;
-};
+// The element's rectangle on screen, as the frame data gives it.
+using frame::Quad;
 
 // A texture's part to draw: (u0, v0) .. (u1, v1) in 0..1.
 struct UvRect {

@@ -1,21 +1,30 @@
-#include "platform/desktop/sdl/frame_painter.h"
+#include "platform/desktop/sdl/compositor.h"
 
 #include <functional>
 #include <string>
 
+#include "platform/desktop/desktop_frame.h"
 #include "platform/sdk/ad_sdks.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "tests/platform/desktop/desktop_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
 using desktop_testing::DrawFixture;
 
-// A frame painter of its own on a software renderer of the fixture's screen size.
-class FramePainterTest : public DrawFixture {
+// The world's frame now, recorded by `compositor`: whether it may look different from the last.
+bool record(desktop::Compositor& compositor, engine::World& world) {
+  frame::Frame frame;
+  desktop::desktop_frame(world, compositor.art_aspect(), frame);
+  return compositor.record(frame);
+}
+
+// A compositor of its own on a software renderer of the fixture's screen size.
+class CompositorTest : public DrawFixture {
  protected:
-  FramePainterTest() {
+  CompositorTest() {
     folder.write("blue.svg", desktop_testing::solid_svg("#0000ff"));
     folder.write("red.svg", desktop_testing::solid_svg("#ff0000"));
     picture = &element("Picture", {0, 0}, {200, 100}).add<ui::Image>();
@@ -31,7 +40,7 @@ class FramePainterTest : public DrawFixture {
   // One fixed step of the world, then its frame recorded: whether it may look different from the last.
   bool frame() {
     h.step();
-    return painter.record(h.world);
+    return record(compositor, h.world);
   }
   // Frames until the picture is drawn from art rasterised at its size.
   void settle() {
@@ -40,13 +49,13 @@ class FramePainterTest : public DrawFixture {
 
   desktop::SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888)};
   desktop::RendererPtr software{SDL_CreateSoftwareRenderer(target.get())};
-  desktop::FramePainter painter{software.get(), art, fonts, true};
+  desktop::Compositor compositor{software.get(), art, fonts, true};
   ui::Image* picture = nullptr;
   ui::RawImage* raw = nullptr;
   ui::Text* words = nullptr;
 };
 
-TEST_F(FramePainterTest, AFrameLikeTheLastIsUnchanged) {
+TEST_F(CompositorTest, AFrameLikeTheLastIsUnchanged) {
   EXPECT_TRUE(frame()) << "the first frame is always drawn";
   settle();
   EXPECT_FALSE(frame());
@@ -65,7 +74,7 @@ struct ChangeCase {
   std::function<void(Shown&)> change;
 };
 
-class FrameChangeTest : public FramePainterTest, public ::testing::WithParamInterface<ChangeCase> {};
+class FrameChangeTest : public CompositorTest, public ::testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(FrameChangeTest, ChangesTheFrame) {
   settle();
@@ -89,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"RunTimePixels", [](Shown& t) { ++t.raw.texture.pixels->revision; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FramePainterTest, AnAdShownOverTheGameChangesTheFrame) {
+TEST_F(CompositorTest, AnAdShownOverTheGameChangesTheFrame) {
   auto& sdks = h.world.service<sdk::AdSdks>();
   sdk::AdsProfile profile = sdk::profile_named("fill");
   for (auto& [format, plan] : profile.admob) plan.load_seconds = 0.1;
@@ -139,7 +148,7 @@ class DamageTest : public DrawFixture {
 };
 
 TEST_F(DamageTest, FrameDrawnWhereItChangedLooksLikeOneDrawnWhole) {
-  const int frames = desktop::FramePainter::kLayerFrames * 3;
+  const int frames = desktop::Compositor::kLayerFrames * 3;
   for (int frame = 0; frame < frames; ++frame) {
     h.step();
     // The mover crosses the still ones beneath the cover; later the cover fades and the words change.
@@ -156,11 +165,11 @@ TEST_F(DamageTest, FrameOverALayerMadeAgainLooksLikeOneDrawnWhole) {
   // is left, and made again from its old pixels where the picture changed. The
   // mover sweeps over the still ones again and again, showing the layer's pixels.
   ui::Image& still = *h.world.find("Still1")->get<ui::Image>();
-  const int frames = desktop::FramePainter::kLayerFrames * 9;
+  const int frames = desktop::Compositor::kLayerFrames * 9;
   for (int frame = 0; frame < frames; ++frame) {
     h.step();
     mover->object().get<ui::RectTransform>()->set_anchored_position({-700.0f + 20 * (frame % 70), 300});
-    if (frame == desktop::FramePainter::kLayerFrames * 3 + 5) still.color = {0, 0, 1, 0.5f};
+    if (frame == desktop::Compositor::kLayerFrames * 3 + 5) still.color = {0, 0, 1, 0.5f};
     ASSERT_EQ(differences(renderer.render(h.world)), 0) << "frame " << frame;
   }
 }
@@ -182,7 +191,7 @@ TEST_F(DamageTest, WhatAnOpaqueCardHidesIsLeftUndrawnYetTheFrameLooksLikeOneDraw
   ui::Image& card = element("Card", {-100, 250}, {300, 200}).add<ui::Image>();
   card.sprite = {"card.svg", {300, 200}};
   solid("OnTheCard", {-100, 250}, {100, 60}, {0, 0, 1, 0.5f});
-  const int frames = desktop::FramePainter::kLayerFrames * 3;
+  const int frames = desktop::Compositor::kLayerFrames * 3;
   for (int frame = 0; frame < frames; ++frame) {
     h.step();
     mover->object().get<ui::RectTransform>()->set_anchored_position({-500.0f + 9 * frame, 260});
@@ -203,7 +212,7 @@ TEST_F(DamageTest, APanelSlidingOffTheScreenOverALayerLeavesNothingBehind) {
                "<rect x=\"24\" width=\"3\" height=\"40\" fill=\"#4070a0\"/></svg>");
   element("Wall", {-860, 0}, {200, 800}).add<ui::Image>().sprite = {"wall.svg", {40, 40}};
   ui::Image& panel = solid("Panel", {-700, 0}, {230, 1000}, {0.9f, 0.5f, 0.7f, 1});
-  const int frames = desktop::FramePainter::kLayerFrames * 4;
+  const int frames = desktop::Compositor::kLayerFrames * 4;
   for (int frame = 0; frame < frames; ++frame) {
     h.step();
     panel.object().get<ui::RectTransform>()->set_anchored_position({-700.0f - 8 * static_cast<float>(frame % 40), 0});
@@ -215,17 +224,135 @@ TEST_F(DamageTest, WindowFrameCopiedFromTheCanvasLooksLikeOneDrawnWhole) {
   // A window's back buffer holds nothing of the last frame: here it is magenta before each frame.
   desktop::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888));
   desktop::RendererPtr software(SDL_CreateSoftwareRenderer(target.get()));
-  desktop::FramePainter painter(software.get(), art, fonts, false);
-  for (int frame = 0; frame < desktop::FramePainter::kLayerFrames * 2; ++frame) {
+  desktop::Compositor compositor(software.get(), art, fonts, false);
+  for (int frame = 0; frame < desktop::Compositor::kLayerFrames * 2; ++frame) {
     h.step();
     mover->object().get<ui::RectTransform>()->set_anchored_position({-700.0f + 20 * frame, 0});
-    painter.record(h.world);
+    record(compositor, h.world);
     SDL_SetRenderDrawColor(software.get(), 255, 0, 255, 255);
     SDL_RenderClear(software.get());
-    painter.play(h.world.screen());
+    compositor.play();
     SDL_RenderFlush(software.get());
     ASSERT_EQ(differences(target.get()), 0) << "frame " << frame;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// One compositor on a software renderer of its own, 1920 x 1080.
+struct Player {
+  Player(desktop::ArtLibrary& art, desktop::FontLibrary& fonts, bool target_keeps_pixels, bool whole)
+      : compositor(software.get(), art, fonts, target_keeps_pixels) {
+    compositor.draw_whole_frames(whole);
+  }
+  void show(engine::World& world) {
+    record(compositor, world);
+    compositor.play();
+    SDL_RenderFlush(software.get());
+  }
+  // Paints the whole target magenta, as a window's back buffer may hold anything.
+  void scribble() {
+    SDL_SetRenderDrawColor(software.get(), 255, 0, 255, 255);
+    SDL_RenderClear(software.get());
+    SDL_RenderFlush(software.get());
+  }
+
+  desktop::SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888)};
+  desktop::RendererPtr software{SDL_CreateSoftwareRenderer(target.get())};
+  desktop::Compositor compositor;
+};
+
+// Pixels that differ at all between two targets.
+int exact_differences(SDL_Surface* a, SDL_Surface* b) {
+  int differing = 0;
+  for (int y = 0; y < 1080; ++y)
+    for (int x = 0; x < 1920; ++x) {
+      const desktop_testing::Rgba p = desktop_testing::pixel_of(a, x, y);
+      const desktop_testing::Rgba q = desktop_testing::pixel_of(b, x, y);
+      differing += p.r != q.r || p.g != q.g || p.b != q.b;
+    }
+  return differing;
+}
+
+// The moving scene of DamageTest drawn by compositors that each get the same frames.
+class WholeFramesTest : public DrawFixture {
+ protected:
+  WholeFramesTest() {
+    folder.write("card.svg",
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"200\" viewBox=\"0 0 300 200\">"
+                 "<rect width=\"300\" height=\"200\" rx=\"40\" fill=\"#f0e0ff\"/></svg>");
+    solid("Ground", {0, 0}, ui::Canvas::kReference, {0.2f, 0.4f, 0.6f, 1});
+    for (int i = 0; i < 4; ++i) solid("Still" + std::to_string(i), {-600.0f + 300 * i, 300}, {200, 120}, {1, 1, 0, 0.5f});
+    card = &element("Card", {-100, 250}, {300, 200}).add<ui::Image>();
+    card->sprite = {"card.svg", {300, 200}};
+    mover = &solid("Mover", {0, 0}, {120, 120}, {1, 0, 0, 1});
+    words = &element("Words", {0, -300}, {600, 100}).add<ui::Text>();
+    words->text = "Pouch";
+    words->font_size = 60;
+  }
+  // Frame `frame` of the scene: the mover crosses the card, the card grows then fades, the words change.
+  void move(int frame) {
+    mover->object().get<ui::RectTransform>()->set_anchored_position({-700.0f + 16 * frame, 300.0f - 4 * frame});
+    if (frame < 20) card->object().get<ui::RectTransform>()->size = {300.0f + 7 * frame, 200.0f + 3 * frame};
+    if (frame == 50) card->color.a = 0.9f;
+    if (frame == 60) words->text = "Patch";
+  }
+
+  ui::Image* card = nullptr;
+  ui::Image* mover = nullptr;
+  ui::Text* words = nullptr;
+};
+
+struct WholeCase {
+  const char* name;
+  bool target_keeps_pixels;
+};
+
+class WholeFramesCaseTest : public WholeFramesTest, public ::testing::WithParamInterface<WholeCase> {};
+
+TEST_P(WholeFramesCaseTest, AFrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
+  Player damaged(art, fonts, GetParam().target_keeps_pixels, false);
+  Player whole(art, fonts, GetParam().target_keeps_pixels, true);
+  for (int frame = 0; frame < desktop::Compositor::kLayerFrames * 3; ++frame) {
+    h.step();
+    move(frame);
+    if (!GetParam().target_keeps_pixels) {
+      damaged.scribble();
+      whole.scribble();
+    }
+    damaged.show(h.world);
+    whole.show(h.world);
+    ASSERT_EQ(exact_differences(damaged.target.get(), whole.target.get()), 0) << "frame " << frame;
+  }
+}
+
+TEST_P(WholeFramesCaseTest, DrawingWholeFramesLeavesNothingOfWhatTheTargetHeld) {
+  Player whole(art, fonts, GetParam().target_keeps_pixels, true);
+  Player reference(art, fonts, GetParam().target_keeps_pixels, true);
+  h.step();
+  whole.show(h.world);
+  // The same frame again over a target that no longer shows it.
+  whole.scribble();
+  whole.show(h.world);
+  reference.show(h.world);
+  reference.show(h.world);
+  EXPECT_EQ(exact_differences(whole.target.get(), reference.target.get()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, WholeFramesCaseTest,
+                         ::testing::Values(WholeCase{"KeepsItsPixels", true}, WholeCase{"WindowBackBuffer", false}),
+                         testing_support::CaseName{});
+
+TEST_F(WholeFramesTest, DrawingWhereTheFrameChangedLeavesAnUnchangedFrameUndrawn) {
+  // What the whole frames are held against: a compositor counting damage does not touch a target whose frame held.
+  Player damaged(art, fonts, true, false);
+  h.step();
+  damaged.show(h.world);
+  damaged.scribble();
+  damaged.show(h.world);
+  EXPECT_EQ(desktop_testing::pixel_of(damaged.target.get(), 960, 540).g, 0) << "the magenta is still there";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/desktop/sdl/frame_painter.h"
+#include "platform/desktop/sdl/compositor.h"
 
 #include <algorithm>
 #include <iterator>
@@ -8,30 +8,41 @@
 
 namespace desktop {
 
-FramePainter::FramePainter(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts, bool target_keeps_pixels)
-    : renderer_(renderer),
-      fills_(renderer),
-      scene_(renderer, art, fonts),
-      ads_(renderer, fonts),
-      target_keeps_pixels_(target_keeps_pixels) {}
+namespace {
+// The screen's ground, as a cleared frame has it.
+constexpr SDL_Color kGround{0, 0, 0, 255};
 
-bool FramePainter::record(engine::World& world) {
+SDL_FRect area_of(const SDL_Rect& r) {
+  return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+}  // namespace
+
+Compositor::Compositor(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts, bool target_keeps_pixels)
+    : renderer_(renderer), fills_(renderer), recorder_(renderer, art, fonts), target_keeps_pixels_(target_keeps_pixels) {}
+
+frame::ArtAspect Compositor::art_aspect() {
+  return [this](const std::string& asset, float width, float height) {
+    return recorder_.art_aspect(asset, width, height);
+  };
+}
+
+bool Compositor::record(const frame::Frame& frame) {
   std::swap(frame_, previous_);
   frame_.clear();
-  scene_.record(world, frame_);
-  ads_.record(world, frame_);
+  size_ = {frame.width, frame.height};
+  recorder_.record(frame, frame_);
   stable_ = frame_.common_start(previous_);
   const bool same = stable_ == frame_.size() && stable_ == previous_.size();
   return !std::exchange(recorded_, true) || !same;
 }
 
-bool FramePainter::fits(const TexturePtr& texture, const engine::Screen& screen) {
+bool Compositor::fits(const TexturePtr& texture, Size screen) {
   int w = 0, h = 0;
   if (texture) SDL_QueryTexture(texture.get(), nullptr, nullptr, &w, &h);
   return texture && w == screen.width && h == screen.height;
 }
 
-bool FramePainter::fit(TexturePtr& texture, const engine::Screen& screen) {
+bool Compositor::fit(TexturePtr& texture, Size screen) {
   if (fits(texture, screen)) return true;
   texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.width,
                                   screen.height));
@@ -39,7 +50,7 @@ bool FramePainter::fit(TexturePtr& texture, const engine::Screen& screen) {
   return texture != nullptr;
 }
 
-void FramePainter::draw_into(SDL_Texture* target, const std::function<void()>& draw) {
+void Compositor::draw_into(SDL_Texture* target, const std::function<void()>& draw) {
   SDL_Texture* before = SDL_GetRenderTarget(renderer_);
   SDL_Rect viewport;
   SDL_RenderGetViewport(renderer_, &viewport);
@@ -50,7 +61,7 @@ void FramePainter::draw_into(SDL_Texture* target, const std::function<void()>& d
   SDL_RenderSetViewport(renderer_, &viewport);
 }
 
-void FramePainter::update_layer(const engine::Screen& screen) {
+void Compositor::update_layer(Size screen) {
   // A layer is good only while the frame starts with its commands; its pixels stay for the next layer.
   // One dropped soon after it was made waits twice as long before the next is made.
   if (!kept_.empty() && frame_.common_start(kept_) < kept_.size()) {
@@ -73,7 +84,7 @@ void FramePainter::update_layer(const engine::Screen& screen) {
   on_layer_ = std::move(wanted);
 }
 
-void FramePainter::redraw_layer(const DrawList& wanted, const engine::Screen& screen) {
+void Compositor::redraw_layer(const DrawList& wanted, Size screen) {
   // Commands that join those on the layer are drawn over them; a layer that
   // holds other commands is drawn again only where they differ.
   const bool grows = !on_layer_.empty() && wanted.common_start(on_layer_) == on_layer_.size();
@@ -103,7 +114,7 @@ std::vector<SDL_Rect> around(const SDL_Rect& outer, const SDL_Rect& inner) {
 }
 }  // namespace
 
-void FramePainter::draw_afresh(const DrawList& list, const SDL_Rect& rect, std::size_t from, int splits) {
+void Compositor::draw_afresh(const DrawList& list, const SDL_Rect& rect, std::size_t from, int splits) {
   // Where an opaque picture after the first to draw hides enough of the
   // rectangle, nothing drawn before it shows there: that part is drawn from the
   // picture on, the rest as before.
@@ -124,14 +135,22 @@ void FramePainter::draw_afresh(const DrawList& list, const SDL_Rect& rect, std::
   if (from > 0) {
     SDL_RenderCopy(renderer_, layer_.get(), &rect, &rect);
   } else {
-    fills_.fill(SDL_FRect{static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w),
-                          static_cast<float>(rect.h)},
-                SDL_Color{0, 0, 0, 255});
+    fills_.fill(area_of(rect), kGround);
   }
   list.play_within(renderer_, fills_, rect, from);
 }
 
-void FramePainter::play(const engine::Screen& screen) {
+void Compositor::draw_whole(Size screen) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  fills_.fill(area_of({0, 0, screen.width, screen.height}), kGround);
+  frame_.play(renderer_, fills_);
+  // What the target shows is no longer what the damage is counted from.
+  target_drawn_ = false;
+}
+
+void Compositor::play() {
+  const Size screen = size_;
+  if (whole_frames_) return draw_whole(screen);
   const bool on_canvas = !target_keeps_pixels_;
   // A new canvas (the window was resized) holds nothing yet.
   if (on_canvas && !fits(canvas_, screen)) target_drawn_ = false;

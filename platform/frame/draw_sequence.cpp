@@ -1,4 +1,4 @@
-#include "platform/desktop/draw_sequence.h"
+#include "platform/frame/draw_sequence.h"
 
 #include "platform/engine/draw_order.h"
 #include "platform/engine/object.h"
@@ -6,7 +6,7 @@
 #include "platform/surfaces/paint_surface.h"
 #include "platform/ui/graphic.h"
 
-namespace desktop {
+namespace frame {
 
 namespace {
 template <class T>
@@ -29,4 +29,4 @@ std::vector<engine::Component*> draw_sequence(engine::World& world) {
   return out;
 }
 
-}  // namespace desktop
+}  // namespace frame

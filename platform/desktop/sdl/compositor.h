@@ -1,7 +1,7 @@
-// A whole frame of the game for one renderer: the world's UI, then what the ad
-// networks show over it, recorded as a draw list and then played. Each recorded
-// frame is held against the one before, so a window can leave a frame that looks
-// like the last one undrawn.
+// Plays frame data into one SDL renderer: the frame is recorded as a draw list
+// (frame_recorder.h: held sizes, tinted textures, opaque cores) and then drawn,
+// fills through SolidFills. Each recorded frame is held against the one before,
+// so a window can leave a frame that looks like the last one undrawn.
 //
 // Software drawing costs by the pixel, so a frame is drawn again only where its
 // commands differ from those of the frame already drawn (the rest stays as it
@@ -12,20 +12,25 @@
 // a damaged part is the layer's pixels and only the commands after it. A layer
 // made again after the frame left it is drawn again only where its commands
 // differ from those its pixels show.
+//
+// Drawing whole frames (draw_whole_frames) leaves out the damage, the kept
+// layer and the covers: every frame is drawn from the ground, command by
+// command. It shows the same pixels, and is what the tests hold the rest to.
 #pragma once
 
 #include <functional>
 
-#include "platform/desktop/sdl/ad_screen_painter.h"
 #include "platform/desktop/sdl/damage.h"
 #include "platform/desktop/sdl/draw_list.h"
-#include "platform/desktop/sdl/scene_painter.h"
+#include "platform/desktop/sdl/frame_recorder.h"
 #include "platform/desktop/sdl/sdl_handles.h"
 #include "platform/desktop/sdl/solid_fills.h"
+#include "platform/frame/frame.h"
+#include "platform/frame/world_frame.h"
 
 namespace desktop {
 
-class FramePainter {
+class Compositor {
  public:
   // Fewer unchanged commands than this are not worth a layer.
   static constexpr std::size_t kLeastKept = 3;
@@ -38,32 +43,43 @@ class FramePainter {
   static constexpr long long kWorthHiding = 4;
   static constexpr int kMostSplits = 2;
 
-  FramePainter(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts, bool target_keeps_pixels);
+  Compositor(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts, bool target_keeps_pixels);
 
-  // Records the world's frame now; true when it may look different from the
-  // frame recorded before (always for the first).
-  bool record(engine::World& world);
-  // Draws the frame recorded last into the renderer's current viewport, of the world's screen size.
-  void play(const engine::Screen& screen);
+  // Whether every frame is drawn whole, from the ground (false by default).
+  void draw_whole_frames(bool whole) { whole_frames_ = whole; }
+  // What the frame data needs of the art: its proportions (frame::walk_world).
+  frame::ArtAspect art_aspect();
+  // Records `frame` now; true when it may look different from the frame
+  // recorded before (always for the first).
+  bool record(const frame::Frame& frame);
+  // Draws the frame recorded last into the renderer's current viewport, of the frame's screen size.
+  void play();
 
  private:
-  static bool fits(const TexturePtr& texture, const engine::Screen& screen);
+  struct Size {
+    int width = 0;
+    int height = 0;
+  };
+  static bool fits(const TexturePtr& texture, Size screen);
   // A texture of the screen's size to draw into; false when the renderer cannot have one.
-  bool fit(TexturePtr& texture, const engine::Screen& screen);
+  bool fit(TexturePtr& texture, Size screen);
   // Runs `draw` with `target` as the renderer's target, then puts the target and viewport back.
   void draw_into(SDL_Texture* target, const std::function<void()>& draw);
-  void update_layer(const engine::Screen& screen);
+  void update_layer(Size screen);
   // Makes the layer's pixels those of `wanted`, the frame's first commands.
-  void redraw_layer(const DrawList& wanted, const engine::Screen& screen);
+  void redraw_layer(const DrawList& wanted, Size screen);
+  // Draws the frame recorded last whole, from the ground.
+  void draw_whole(Size screen);
   // Draws `list` within `rect` from the command `from` on, over the layer's
   // first `from` commands (nothing but the screen's ground for 0).
   void draw_afresh(const DrawList& list, const SDL_Rect& rect, std::size_t from, int splits = kMostSplits);
 
   SDL_Renderer* renderer_;
   SolidFills fills_;
-  ScenePainter scene_;
-  AdScreenPainter ads_;
+  FrameRecorder recorder_;
   bool target_keeps_pixels_;
+  bool whole_frames_ = false;
+  Size size_;  // of the frame recorded last
   DrawList frame_;
   DrawList previous_;
   std::size_t stable_ = 0;  // the first commands the frame shares with the one recorded before

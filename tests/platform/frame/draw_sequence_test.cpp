@@ -1,19 +1,19 @@
-#include "platform/desktop/draw_sequence.h"
+#include "platform/frame/draw_sequence.h"
 
 #include "platform/fx/particle_system.h"
 #include "platform/surfaces/paint_surface.h"
 #include "platform/ui/draw_order.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
-#include "tests/platform/desktop/desktop_fixture.h"
+#include "tests/platform/frame/frame_fixture.h"
 
 namespace {
 
-class DrawSequenceTest : public desktop_testing::DrawFixture {
+class DrawSequenceTest : public frame_testing::FrameFixture {
  protected:
   std::vector<std::string> names() {
     std::vector<std::string> out;
-    for (engine::Component* c : desktop::draw_sequence(h.world)) out.push_back(c->object().name() + ":" + kind(c));
+    for (engine::Component* c : frame::draw_sequence(h.world)) out.push_back(c->object().name() + ":" + kind(c));
     return out;
   }
   static std::string kind(engine::Component* c) {
@@ -34,7 +34,7 @@ TEST_F(DrawSequenceTest, GraphicsComeInTheUiDrawOrder) {
   element("OnTopCanvas", {0, 0}, {10, 10}, &top).add<ui::Image>();
   h.step();
   std::vector<engine::Component*> graphics;
-  for (engine::Component* c : desktop::draw_sequence(h.world))
+  for (engine::Component* c : frame::draw_sequence(h.world))
     if (dynamic_cast<ui::Graphic*>(c)) graphics.push_back(c);
   const std::vector<ui::Graphic*> ui_order = ui::draw_order(h.world);
   ASSERT_EQ(graphics.size(), ui_order.size());

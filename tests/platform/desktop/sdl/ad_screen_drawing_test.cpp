@@ -1,7 +1,8 @@
 // What the player sees of the ad networks, drawn off screen over a green game:
 // a full-screen test ad with its badge and (once it may close) its close button,
 // a test banner at its anchor, and the consent form as a dialog.
-#include "platform/desktop/sdl/ad_screen_painter.h"
+#include "platform/desktop/ad_screen_frame.h"
+#include "platform/desktop/ad_screen_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,9 @@ constexpr Rgba kGreen{0, 255, 0, 255};
 
 Rgba rgba(desktop::Rgba8 c) { return {c.r, c.g, c.b, c.a}; }
 
-class AdScreenPainterTest : public desktop_testing::DrawFixture {
+class AdScreenDrawingTest : public desktop_testing::DrawFixture {
  protected:
-  explicit AdScreenPainterTest(sdk::AdsProfile profile = quick_profile()) : sdks(h.world.service<sdk::AdSdks>()) {
+  explicit AdScreenDrawingTest(sdk::AdsProfile profile = quick_profile()) : sdks(h.world.service<sdk::AdSdks>()) {
     sdks.configure(profile, "");
     sdks.set_player_closes_ads(true);
     solid("Game", {0, 0}, ui::Canvas::kReference, {0, 1, 0, 1});
@@ -50,13 +51,13 @@ class AdScreenPainterTest : public desktop_testing::DrawFixture {
   sdk::AdSdks& sdks;
 };
 
-TEST_F(AdScreenPainterTest, WithoutAdsTheGameIsAllThereIs) {
+TEST_F(AdScreenDrawingTest, WithoutAdsTheGameIsAllThereIs) {
   SDL_Surface* s = draw();
   EXPECT_TRUE(near(at(s, {960, 540}), kGreen));
   EXPECT_TRUE(near(at(s, {5, 5}), kGreen));
 }
 
-TEST_F(AdScreenPainterTest, AShownAdIsAMarkedTestAdOverTheDimmedGame) {
+TEST_F(AdScreenDrawingTest, AShownAdIsAMarkedTestAdOverTheDimmedGame) {
   show_interstitial();
   SDL_Surface* s = draw();
   const desktop::FullScreenAdLayout l = layout();
@@ -73,7 +74,7 @@ TEST_F(AdScreenPainterTest, AShownAdIsAMarkedTestAdOverTheDimmedGame) {
   EXPECT_FALSE(l.close_button.has_value());
 }
 
-TEST_F(AdScreenPainterTest, TheCloseButtonIsDrawnOnceTheAdMayClose) {
+TEST_F(AdScreenDrawingTest, TheCloseButtonIsDrawnOnceTheAdMayClose) {
   show_interstitial();
   sdks.advance(1.0);
   const desktop::FullScreenAdLayout l = layout();
@@ -85,7 +86,7 @@ TEST_F(AdScreenPainterTest, TheCloseButtonIsDrawnOnceTheAdMayClose) {
       << describe(at(s, l.close_button->centre()));
 }
 
-TEST_F(AdScreenPainterTest, AShownBannerWithAnAdIsAMarkedTestBannerAtItsAnchor) {
+TEST_F(AdScreenDrawingTest, AShownBannerWithAnAdIsAMarkedTestBannerAtItsAnchor) {
   auto banner = sdks.admob().create_banner("small", sdk::BannerSize::standard, sdk::BannerAnchor::top_right);
   banner->load({});
   h.run_for(0.2);
@@ -102,11 +103,11 @@ TEST_F(AdScreenPainterTest, AShownBannerWithAnAdIsAMarkedTestBannerAtItsAnchor) 
   EXPECT_TRUE(near(at(s, {r.x - 5, r.y + 5}), kGreen)) << "beside it, the game";
 }
 
-struct ConsentPainterTest : AdScreenPainterTest {
-  ConsentPainterTest() : AdScreenPainterTest(sdk::profile_named("consent")) {}
+struct ConsentDrawingTest : AdScreenDrawingTest {
+  ConsentDrawingTest() : AdScreenDrawingTest(sdk::profile_named("consent")) {}
 };
 
-TEST_F(ConsentPainterTest, TheConsentFormIsADialogWithItsTwoAnswers) {
+TEST_F(ConsentDrawingTest, TheConsentFormIsADialogWithItsTwoAnswers) {
   sdk::ConsentRequestParameters parameters;
   parameters.debug.geography = sdk::DebugGeography::eea;
   sdks.consent().update_consent_info(parameters, [this](const std::optional<sdk::FormError>&) {

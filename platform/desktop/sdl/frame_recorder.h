@@ -1,11 +1,11 @@
-// Draws a world's UI into an SDL renderer: images (sprites, tint, group alpha,
-// fills), raw images, texts, painted layers, scratch-off masks and particles, in
-// draw order, following each element's rotation, scale and mirroring. One
-// painter serves one renderer (a window's, or a software one for screenshots).
-// Upright pictures are copied unscaled from art rasterised at their size,
-// tinted ones from textures with the tint in their pixels, and opaque ones
-// without blending; the frame is recorded as a draw list first, each copy
-// noting the screen pixels it hides.
+// Turns frame data into one SDL renderer's draw list: pictures, painted layers,
+// text runs, particles and fills, in the frame's order, each as the cheapest
+// commands that show it. Upright pictures are copied unscaled from art
+// rasterised at their size once that size holds (held sizes), tinted ones from
+// textures with the tint in their pixels, opaque ones without blending, each
+// copy noting the screen pixels it hides (opaque cores). Scratch-off covers are
+// composed with their masks and kept while neither changes. Knows nothing of
+// the world: only the frame's items.
 #pragma once
 
 #include <map>
@@ -23,31 +23,19 @@
 #include "platform/desktop/sdl/text_cache.h"
 #include "platform/desktop/sdl/texture_cache.h"
 #include "platform/desktop/sdl/tinted_textures.h"
-#include "platform/engine/world.h"
-
-namespace fx {
-class ParticleSystem;
-}
-namespace surfaces {
-class PaintSurface;
-class ScratchSurface;
-}
-namespace ui {
-class Graphic;
-class Image;
-class RawImage;
-class Text;
-}
+#include "platform/frame/frame.h"
 
 namespace desktop {
 
-class ScenePainter {
+class FrameRecorder {
  public:
-  ScenePainter(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts);
+  FrameRecorder(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts);
 
-  // Adds the world's drawing to `list`, for the renderer's current viewport,
-  // which stands for the world's screen; textures are made and uploaded as needed.
-  void record(engine::World& world, DrawList& list);
+  // Adds the frame's items to `list`, for the renderer's current viewport, which
+  // stands for the frame's screen; textures are made and uploaded as needed.
+  void record(const frame::Frame& frame, DrawList& list);
+  // The proportions of `asset` as rasterised to be drawn at about width x height pixels; 0 when unknown.
+  float art_aspect(const std::string& asset, float width, float height);
 
  private:
   // A scratch-off cover: the element's picture with the mask applied, composed
@@ -64,25 +52,19 @@ class ScenePainter {
     TexturePtr texture;
     bool drawn = false;
   };
-  using LayerKey = std::pair<std::uint32_t, std::uint32_t>;
 
-  void draw_component(engine::Component& component);
-  void draw_image(const ui::Image& image);
-  // The proportions the image keeps when it preserves its aspect.
-  float aspect_of(const ui::Image& image, const Quad& quad);
-  void draw_raw_image(const ui::RawImage& image);
-  void draw_text(const ui::Text& text);
-  void draw_paint(const surfaces::PaintSurface& surface);
-  void draw_particles(const fx::ParticleSystem& particles);
+  void add(const frame::Picture& picture);
+  void add(const frame::PaintLayer& layer);
+  void add(const frame::TextRun& run);
+  void add(const frame::Particles& particles);
+  void add(const frame::Fill& fill);
   // The texture of the element's picture, through its scratch mask when it has
   // one; at the quad's whole pixels when upright and its size holds.
-  Picture picture(const ui::Graphic& graphic, const ui::Texture& source, const Quad& quad);
-  Picture masked(const ui::Graphic& graphic, const surfaces::ScratchSurface& scratch, const ui::Texture& source,
-                 const Quad& quad);
+  Picture texture_of(const frame::Picture& picture);
+  Picture masked(const frame::ScratchMask& scratch, const ui::Texture& source, const Quad& quad);
   // The layer's picture from art; false when the art cannot be read.
   bool load_cover(MaskedLayer& layer, const std::string& asset, const Quad& quad, const std::optional<SDL_Rect>& exact);
   bool compose(MaskedLayer& layer, const PictureView& view, const ui::PixelBuffer& mask);
-  void triangles(SDL_Texture* texture, std::vector<SDL_Vertex> vertices);
   // Draws an unturned, unmirrored quad as a plain copy (much cheaper in software),
   // unscaled when the texture has the quad's whole pixels; false for any other quad.
   bool blit_upright(const Picture& picture, const Quad& quad, SDL_Color color);
@@ -95,13 +77,9 @@ class ScenePainter {
   TextureCache textures_;
   TintedTextures tints_;
   TextCache texts_;
-  std::map<LayerKey, MaskedLayer> layers_;
+  std::map<std::uint64_t, MaskedLayer> layers_;  // by the element's slot
   std::uint64_t frame_ = 0;  // frames recorded
-  const engine::Screen* screen_ = nullptr;
   DrawList* list_ = nullptr;  // while recording
 };
-
-// The element's rectangle on screen, or nothing when it has no rect transform.
-std::optional<Quad> screen_quad(const engine::GameObject& object);
 
 }  // namespace desktop

@@ -1,5 +1,6 @@
-#include "platform/desktop/sdl/scene_painter.h"
+#include "platform/desktop/sdl/frame_recorder.h"
 
+#include "platform/frame/world_frame.h"
 #include "platform/fx/particle_system.h"
 #include "platform/surfaces/paint_surface.h"
 #include "platform/surfaces/scratch_surface.h"
@@ -20,9 +21,9 @@ constexpr Rgba kBlack{0, 0, 0, 255};
 constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
 
-class ScenePainterTest : public DrawFixture {};
+class FrameRecorderTest : public DrawFixture {};
 
-TEST_F(ScenePainterTest, PlainImageFillsItsRectangleInItsColour) {
+TEST_F(FrameRecorderTest, PlainImageFillsItsRectangleInItsColour) {
   solid("Box", {100, 50}, {200, 100}, {1, 0, 0, 1});
   SDL_Surface* s = draw();
   EXPECT_TRUE(near(at(s, {100, 50}), kRed));
@@ -32,7 +33,7 @@ TEST_F(ScenePainterTest, PlainImageFillsItsRectangleInItsColour) {
   EXPECT_TRUE(near(at(s, {100, 105}), kBlack));
 }
 
-TEST_F(ScenePainterTest, LaterSiblingsAndChildrenDrawOnTop) {
+TEST_F(FrameRecorderTest, LaterSiblingsAndChildrenDrawOnTop) {
   solid("Under", {0, 0}, {200, 200}, {1, 0, 0, 1});
   solid("Over", {50, 0}, {100, 100}, {0, 0, 1, 1});
   SDL_Surface* s = draw();
@@ -40,7 +41,7 @@ TEST_F(ScenePainterTest, LaterSiblingsAndChildrenDrawOnTop) {
   EXPECT_TRUE(near(at(s, {-50, 0}), kRed));
 }
 
-TEST_F(ScenePainterTest, ColourAlphaAndGroupAlphaMultiply) {
+TEST_F(FrameRecorderTest, ColourAlphaAndGroupAlphaMultiply) {
   solid("Back", {0, 0}, {400, 400}, {0, 0, 1, 1});
   ui::Image& front = solid("Front", {0, 0}, {100, 100}, {1, 0, 0, 0.5f});
   front.object().add<ui::CanvasGroup>().alpha = 0.5f;
@@ -49,7 +50,7 @@ TEST_F(ScenePainterTest, ColourAlphaAndGroupAlphaMultiply) {
   EXPECT_TRUE(near(at(s, {0, 0}), {64, 0, 191, 255}, 8)) << describe(at(s, {0, 0}));
 }
 
-TEST_F(ScenePainterTest, InactiveObjectsAndDisabledImagesAreNotDrawn) {
+TEST_F(FrameRecorderTest, InactiveObjectsAndDisabledImagesAreNotDrawn) {
   solid("Hidden", {-200, 0}, {100, 100}, {1, 0, 0, 1}).object().set_active(false);
   solid("Disabled", {200, 0}, {100, 100}, {1, 0, 0, 1}).set_enabled(false);
   SDL_Surface* s = draw();
@@ -57,7 +58,7 @@ TEST_F(ScenePainterTest, InactiveObjectsAndDisabledImagesAreNotDrawn) {
   EXPECT_TRUE(near(at(s, {200, 0}), kBlack));
 }
 
-TEST_F(ScenePainterTest, RotationTurnsTheRectangle) {
+TEST_F(FrameRecorderTest, RotationTurnsTheRectangle) {
   // A tall thin bar turned a quarter is a wide flat bar.
   ui::Image& bar = solid("Bar", {0, 0}, {20, 300}, {1, 0, 0, 1});
   bar.object().set_local_euler({0, 0, 90});
@@ -66,7 +67,7 @@ TEST_F(ScenePainterTest, RotationTurnsTheRectangle) {
   EXPECT_TRUE(near(at(s, {0, 120}), kBlack));
 }
 
-TEST_F(ScenePainterTest, ScaleGrowsTheRectangleAroundItsPivot) {
+TEST_F(FrameRecorderTest, ScaleGrowsTheRectangleAroundItsPivot) {
   ui::Image& box = solid("Box", {0, 0}, {100, 100}, {1, 0, 0, 1});
   box.object().set_local_scale({2, 0.5f, 1});
   SDL_Surface* s = draw();
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {-50, 50}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ScenePainterTest, SpriteIsRasterisedFromItsSvg) {
+TEST_F(FrameRecorderTest, SpriteIsRasterisedFromItsSvg) {
   folder.write("blue.svg", desktop_testing::solid_svg("#0000ff"));
   ui::Image& image = element("Pic", {0, 0}, {300, 200}).add<ui::Image>();
   image.sprite = {"blue.svg", {100, 100}};
@@ -119,7 +120,7 @@ TEST_F(ScenePainterTest, SpriteIsRasterisedFromItsSvg) {
   EXPECT_EQ(h.count_log(engine::LogLevel::error), 0);
 }
 
-TEST_F(ScenePainterTest, TintMultipliesTheSprite) {
+TEST_F(FrameRecorderTest, TintMultipliesTheSprite) {
   folder.write("white.svg", desktop_testing::solid_svg("#ffffff"));
   ui::Image& image = element("Pic", {0, 0}, {100, 100}).add<ui::Image>();
   image.sprite = {"white.svg", {100, 100}};
@@ -128,7 +129,7 @@ TEST_F(ScenePainterTest, TintMultipliesTheSprite) {
   EXPECT_TRUE(near(at(s, {0, 0}), {0, 255, 0, 255}));
 }
 
-TEST_F(ScenePainterTest, MissingArtDrawsAPlaceholderAndReportsOnce) {
+TEST_F(FrameRecorderTest, MissingArtDrawsAPlaceholderAndReportsOnce) {
   ui::Image& image = element("Lost", {0, 0}, {160, 160}).add<ui::Image>();
   image.sprite = {"nowhere/lost.svg", {160, 160}};
   SDL_Surface* s = draw();
@@ -149,7 +150,7 @@ TEST_F(ScenePainterTest, MissingArtDrawsAPlaceholderAndReportsOnce) {
   EXPECT_GT(grey, 20);
 }
 
-TEST_F(ScenePainterTest, BrokenArtFileIsAPlaceholderToo) {
+TEST_F(FrameRecorderTest, BrokenArtFileIsAPlaceholderToo) {
   folder.write("broken.svg", "this is not an svg");
   ui::Image& image = element("Broken", {0, 0}, {100, 100}).add<ui::Image>();
   image.sprite = {"broken.svg", {100, 100}};
@@ -158,7 +159,7 @@ TEST_F(ScenePainterTest, BrokenArtFileIsAPlaceholderToo) {
   EXPECT_FALSE(near(at(s, {-40, 40}), kBlack));
 }
 
-TEST_F(ScenePainterTest, RawImageShowsRunTimePixelsAndFollowsTheirRevision) {
+TEST_F(FrameRecorderTest, RawImageShowsRunTimePixelsAndFollowsTheirRevision) {
   auto pixels = std::make_shared<ui::PixelBuffer>(2, 1);
   pixels->rgba = {255, 0, 0, 255, 0, 0, 255, 255};  // red, blue
   ui::RawImage& raw = element("Raw", {0, 0}, {200, 100}).add<ui::RawImage>();
@@ -177,7 +178,7 @@ TEST_F(ScenePainterTest, RawImageShowsRunTimePixelsAndFollowsTheirRevision) {
   EXPECT_TRUE(near(at(s, {-80, 0}), {0, 255, 0, 255}));
 }
 
-TEST_F(ScenePainterTest, TextPutsInkInsideItsRectangleOnly) {
+TEST_F(FrameRecorderTest, TextPutsInkInsideItsRectangleOnly) {
   solid("Back", {0, 0}, {1000, 400}, {1, 1, 1, 1});
   auto& text = element("Words", {0, 0}, {600, 100}).add<ui::Text>();
   text.text = "Pouch";
@@ -196,7 +197,7 @@ TEST_F(ScenePainterTest, TextPutsInkInsideItsRectangleOnly) {
   EXPECT_EQ(dark_outside, 0);
 }
 
-TEST_F(ScenePainterTest, ScratchMaskShowsWhatLiesBeneathWhereErased) {
+TEST_F(FrameRecorderTest, ScratchMaskShowsWhatLiesBeneathWhereErased) {
   solid("Prize", {0, 0}, {200, 200}, {0, 0, 1, 1});
   ui::Image& cover = solid("Cover", {0, 0}, {200, 200}, {1, 0, 0, 1});
   auto& scratch = cover.object().add<surfaces::ScratchSurface>();
@@ -210,7 +211,7 @@ TEST_F(ScenePainterTest, ScratchMaskShowsWhatLiesBeneathWhereErased) {
   EXPECT_TRUE(near(at(s, {0, 80}), kRed));
 }
 
-TEST_F(ScenePainterTest, ScratchMaskAppliesToAPictureCover) {
+TEST_F(FrameRecorderTest, ScratchMaskAppliesToAPictureCover) {
   folder.write("red.svg", desktop_testing::solid_svg("#ff0000"));
   solid("Prize", {0, 0}, {200, 200}, {0, 0, 1, 1});
   ui::Image& cover = element("Cover", {0, 0}, {200, 200}).add<ui::Image>();
@@ -223,7 +224,7 @@ TEST_F(ScenePainterTest, ScratchMaskAppliesToAPictureCover) {
   EXPECT_TRUE(near(at(s, {0, -80}), kRed));
 }
 
-TEST_F(ScenePainterTest, WhatWasRubbedOffStaysOffWhileTheSurfaceIsSwitchedOff) {
+TEST_F(FrameRecorderTest, WhatWasRubbedOffStaysOffWhileTheSurfaceIsSwitchedOff) {
   folder.write("red.svg", desktop_testing::solid_svg("#ff0000"));
   solid("Prize", {0, 0}, {200, 200}, {0, 0, 1, 1});
   ui::Image& cover = element("Cover", {0, 0}, {200, 200}).add<ui::Image>();
@@ -237,7 +238,7 @@ TEST_F(ScenePainterTest, WhatWasRubbedOffStaysOffWhileTheSurfaceIsSwitchedOff) {
   EXPECT_TRUE(near(at(s, {0, -80}), kRed));
 }
 
-TEST_F(ScenePainterTest, PaintLayerLiesOverItsElement) {
+TEST_F(FrameRecorderTest, PaintLayerLiesOverItsElement) {
   ui::Image& pouch = solid("Pouch", {0, 0}, {200, 200}, {1, 1, 1, 1});
   auto& paint = pouch.object().add<surfaces::PaintSurface>();
   paint.set_resolution(100, 100);
@@ -247,7 +248,7 @@ TEST_F(ScenePainterTest, PaintLayerLiesOverItsElement) {
   EXPECT_TRUE(near(at(s, {0, 80}), {255, 255, 255, 255}));
 }
 
-TEST_F(ScenePainterTest, ParticlesAreDrawnWhereTheyAre) {
+TEST_F(FrameRecorderTest, ParticlesAreDrawnWhereTheyAre) {
   auto& particles = element("Sparks", {300, 0}, {10, 10}).add<fx::ParticleSystem>();
   particles.start_speed = 0;
   particles.start_size = 60;
@@ -260,7 +261,7 @@ TEST_F(ScenePainterTest, ParticlesAreDrawnWhereTheyAre) {
   EXPECT_TRUE(near(at(s, {300, 60}), kBlack));
 }
 
-TEST_F(ScenePainterTest, SvgIsRasterisedOncePerSizeBucket) {
+TEST_F(FrameRecorderTest, SvgIsRasterisedOncePerSizeBucket) {
   folder.write("blue.svg", desktop_testing::solid_svg("#0000ff"));
   desktop::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
   desktop::RendererPtr software(SDL_CreateSoftwareRenderer(target.get()));
@@ -291,14 +292,20 @@ class HiddenByTest : public desktop_testing::DrawFixture {
     desktop::DrawList list;
     for (int i = 0; i < desktop::TextureCache::kSteadyFrames; ++i) {
       list.clear();
-      painter.record(h.world, list);
+      record(list);
     }
     return list;
+  }
+  // The world's frame now, recorded into `list`.
+  void record(desktop::DrawList& list) {
+    frame::Frame frame;
+    frame::walk_world(h.world, {}, frame);
+    recorder.record(frame, list);
   }
 
   desktop::SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888)};
   desktop::RendererPtr software{SDL_CreateSoftwareRenderer(target.get())};
-  desktop::ScenePainter painter{software.get(), art, fonts};
+  desktop::FrameRecorder recorder{software.get(), art, fonts};
   ui::Image* card = nullptr;
 };
 
@@ -321,7 +328,7 @@ TEST_F(HiddenByTest, AFadedCardHidesNothing) {
 TEST_F(HiddenByTest, AScaledCardHidesLessThanItCovers) {
   card->object().get<ui::RectTransform>()->size = {301, 201};
   desktop::DrawList list;
-  painter.record(h.world, list);
+  record(list);
   const SDL_Rect card_area{809, 439, 302, 202};
   const std::optional<desktop::DrawList::Cover> cover = list.latest_cover(card_area, 0);
   ASSERT_TRUE(cover.has_value());

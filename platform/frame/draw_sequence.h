@@ -1,4 +1,4 @@
-// What the renderer draws, in the world's draw order (engine::DrawOrder): on every
+// What a frame shows, in the world's draw order (engine::DrawOrder): on every
 // object inside the canvases its live graphics, then its painted layer, then its
 // particle systems; outside the canvases only particle systems, beneath the UI,
 // as the world behind the canvases.
@@ -8,8 +8,8 @@
 
 #include "platform/engine/world.h"
 
-namespace desktop {
+namespace frame {
 
 std::vector<engine::Component*> draw_sequence(engine::World& world);
 
-}  // namespace desktop
+}  // namespace frame
