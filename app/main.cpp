@@ -14,6 +14,7 @@
 #include "app/scenes.h"
 #include "app/script_file.h"
 #include "content/back_key.h"
+#include "content/config.h"
 #include "content/promotion.h"
 #include "content/scenes.h"
 #include "platform/engine/excerpt.h"
@@ -136,6 +137,7 @@ int run(const app::Options& options) {
   const int opening = first_scene(world, options.scene);
 
   desktop::RunSettings settings = options.run;
+  settings.title = content::config::kTitle;
   if (!settings.headless && !has_display()) {
     std::fprintf(stderr, "atelier: no display (DISPLAY and WAYLAND_DISPLAY are unset), running headless.\n");
     if (!bounded(options))

@@ -4,6 +4,8 @@
 
 namespace content::config {
 
+// The game's name, as the player sees it on the window and in the consent form.
+inline constexpr const char* kTitle = "Pouch Atelier";
 inline constexpr const char* kPackageIdentifier = "com.pouchatelier.craft";
 // The version the build gives the game (the project's version in CMakeLists.txt).
 inline constexpr const char* kVersion = ATELIER_VERSION;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/desktop/ad_screen_layout.h"
+#include "platform/desktop/app_title.h"
 #include "platform/sdk/ad_sdks.h"
 
 namespace desktop {
@@ -52,11 +53,13 @@ class AdScreens {
     }
   }
 
-  void consent_form() {
+  // The form asks in the game's name.
+  void consent_form(const std::string& game) {
     const ConsentDialogLayout l = consent_dialog_layout(out_.width, out_.height);
     fill(l.screen, ad_colours::kBackdrop);
     fill(l.dialog, ad_colours::kDialog);
-    write(consent_words::kTitle, l.title, l.text_pixels * 1.3f, ad_colours::kDialogText, true, ui::TextAlign::left);
+    write(game + consent_words::kAsks, l.title, l.text_pixels * 1.3f, ad_colours::kDialogText, true,
+          ui::TextAlign::left);
     write(consent_words::kText, l.text, l.text_pixels, ad_colours::kDialogText, false, ui::TextAlign::left);
     fill(l.refuse_button, ad_colours::kRefuseButton);
     write(consent_words::kRefuse, l.refuse_button, l.text_pixels, ad_colours::kRefuseButtonText, true);
@@ -104,7 +107,7 @@ void add_ad_screens(engine::World& world, frame::Frame& out) {
     if (banner.has_ad) screens.banner(banner);
   if (const std::optional<sdk::ShownAdView> view = sdks->shown_ad()) {
     if (is_consent_form(*view))
-      screens.consent_form();
+      screens.consent_form(world.service<AppTitle>().name);
     else
       screens.full_screen_ad(*view);
   }

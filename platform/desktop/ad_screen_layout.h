@@ -47,7 +47,7 @@ inline constexpr Rgba8 kRefuseButtonText{26, 115, 232, 255};
 
 // The consent form's words.
 namespace consent_words {
-inline constexpr const char* kTitle = "Pouch Atelier asks for your consent";
+inline constexpr const char* kAsks = " asks for your consent";  // after the game's name
 inline constexpr const char* kText =
     "We and our partners use your data to show you ads that suit you and to measure them. "
     "You can change your choice at any time.";

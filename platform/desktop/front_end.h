@@ -34,7 +34,7 @@ class FrontEnd {
   virtual ~FrontEnd() = default;
 
   // Null, with an error line, when there is no display to open a window on.
-  virtual std::unique_ptr<Window> open_window(int width, int height, bool vsync) = 0;
+  virtual std::unique_ptr<Window> open_window(int width, int height, bool vsync, const std::string& title) = 0;
   // The world drawn now at its screen size, written to a PNG; false, with an error line, when it cannot be.
   virtual bool save_png(engine::World& world, const std::string& path) = 0;
   // The audio device playing clips from files under `sounds_root`; null, with a warning line, when there is none.

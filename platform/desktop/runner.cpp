@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/engine/excerpt.h"
+#include "platform/desktop/app_title.h"
 #include "platform/desktop/front_end_module.h"
 #include "platform/desktop/scene_dump.h"
 #include "platform/engine/time.h"
@@ -52,6 +53,7 @@ Runner::Runner(engine::World& world, RunSettings settings)
     : world_(world), settings_(std::move(settings)), parts_(std::make_unique<Parts>()) {
   world_.screen().width = settings_.width;
   world_.screen().height = settings_.height;
+  world_.service<AppTitle>().name = settings_.title;
   world_.service<ui::PointerInput>();
   world_.service<surfaces::SurfaceSystem>().set_picture_loader(
       [this](const std::string& asset) -> std::shared_ptr<const ui::PixelBuffer> {
@@ -80,7 +82,7 @@ FrontEnd* Runner::front_end() {
 
 void Runner::open_window() {
   FrontEnd* sdl = front_end();
-  if (sdl) parts_->window = sdl->open_window(settings_.width, settings_.height, !settings_.fast);
+  if (sdl) parts_->window = sdl->open_window(settings_.width, settings_.height, !settings_.fast, settings_.title);
   if (!parts_->window) {
     world_.log().warning("Running headless: no window could be opened");
     return;

@@ -49,6 +49,7 @@ struct RunSettings {
   bool dump_scene = false;             // print the hierarchy as JSON lines when the run ends
   int width = 1280;                    // window, or headless screen, in pixels
   int height = 720;
+  std::string title = "atelier";       // the game's name, for the window and the consent form
   std::string art_root;                // content/art
   std::string sound_root;              // content/sounds
 };

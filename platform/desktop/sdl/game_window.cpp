@@ -19,14 +19,14 @@ RendererPtr make_renderer(SDL_Window* window, bool vsync, engine::Log& log) {
 }
 }  // namespace
 
-std::unique_ptr<GameWindow> GameWindow::open(int width, int height, bool vsync, ArtLibrary& art, FontLibrary& fonts,
-                                             engine::Log& log) {
+std::unique_ptr<GameWindow> GameWindow::open(int width, int height, bool vsync, const std::string& title,
+                                             ArtLibrary& art, FontLibrary& fonts, engine::Log& log) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     log.error(std::string("No display for a window: ") + SDL_GetError());
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  WindowPtr window(SDL_CreateWindow("Pouch Atelier", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+  WindowPtr window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     SDL_WINDOW_RESIZABLE));
   RendererPtr renderer = window ? make_renderer(window.get(), vsync, log) : nullptr;
   if (!renderer) {

@@ -19,8 +19,8 @@ namespace desktop {
 class GameWindow : public Window {
  public:
   // Null, with an error line, when there is no display to open a window on.
-  static std::unique_ptr<GameWindow> open(int width, int height, bool vsync, ArtLibrary& art, FontLibrary& fonts,
-                                          engine::Log& log);
+  static std::unique_ptr<GameWindow> open(int width, int height, bool vsync, const std::string& title, ArtLibrary& art,
+                                          FontLibrary& fonts, engine::Log& log);
   ~GameWindow() override;
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;

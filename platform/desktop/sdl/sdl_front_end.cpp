@@ -14,8 +14,8 @@ SdlFrontEnd::SdlFrontEnd(std::string art_root, engine::Log& log)
 
 SdlFrontEnd::~SdlFrontEnd() { IMG_Quit(); }
 
-std::unique_ptr<Window> SdlFrontEnd::open_window(int width, int height, bool vsync) {
-  return GameWindow::open(width, height, vsync, art_, fonts_, log_);
+std::unique_ptr<Window> SdlFrontEnd::open_window(int width, int height, bool vsync, const std::string& title) {
+  return GameWindow::open(width, height, vsync, title, art_, fonts_, log_);
 }
 
 bool SdlFrontEnd::save_png(engine::World& world, const std::string& path) { return offscreen_.save_png(world, path); }

@@ -20,7 +20,7 @@ class SdlFrontEnd : public FrontEnd {
   SdlFrontEnd(const SdlFrontEnd&) = delete;
   SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
 
-  std::unique_ptr<Window> open_window(int width, int height, bool vsync) override;
+  std::unique_ptr<Window> open_window(int width, int height, bool vsync, const std::string& title) override;
   bool save_png(engine::World& world, const std::string& path) override;
   std::unique_ptr<fx::AudioBackend> open_audio(const std::string& sounds_root) override;
   std::shared_ptr<const ui::PixelBuffer> picture(const std::string& asset) override;

@@ -3,8 +3,14 @@
 // a test banner at its anchor, and the consent form as a dialog.
 #include "platform/desktop/ad_screen_frame.h"
 #include "platform/desktop/ad_screen_layout.h"
+#include "platform/desktop/app_title.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "platform/sdk/ad_sdks.h"
 #include "tests/platform/desktop/desktop_fixture.h"
@@ -123,6 +129,25 @@ TEST_F(ConsentDrawingTest, TheConsentFormIsADialogWithItsTwoAnswers) {
   EXPECT_TRUE(near(at(s, corner(l.consent_button)), rgba(desktop::ad_colours::kConsentButton)));
   EXPECT_TRUE(near(at(s, corner(l.refuse_button)), rgba(desktop::ad_colours::kRefuseButton)));
   EXPECT_LT(at(s, {5, 5}).g, 100) << "the game behind it is dimmed";
+}
+
+// The platform knows no game: the form asks in the name the run gives it.
+TEST_F(ConsentDrawingTest, TheFormAsksInTheGamesName) {
+  h.world.service<desktop::AppTitle>().name = "Tiny Shop";
+  sdk::ConsentRequestParameters parameters;
+  parameters.debug.geography = sdk::DebugGeography::eea;
+  sdks.consent().update_consent_info(parameters, [this](const std::optional<sdk::FormError>&) {
+    sdks.consent().load_form([](std::shared_ptr<sdk::ConsentForm> form, const std::optional<sdk::FormError>&) {
+      form->show([](const std::optional<sdk::FormError>&) {});
+    });
+  });
+  h.run_for(0.7);
+  frame::Frame out;
+  desktop::add_ad_screens(h.world, out);
+  std::vector<std::string> words;
+  for (const frame::Item& item : out.items)
+    if (const auto* run = std::get_if<frame::TextRun>(&item)) words.push_back(run->text);
+  EXPECT_NE(std::find(words.begin(), words.end(), "Tiny Shop asks for your consent"), words.end());
 }
 
 }  // namespace

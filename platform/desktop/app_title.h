@@ -1,0 +1,19 @@
+// The name the player knows the game by, shown where a phone would show it: the
+// window's title and the consent form's question. The run's settings give it;
+// the platform knows no game of its own.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace desktop {
+
+struct AppTitle {
+  explicit AppTitle(engine::World&) {}
+  std::string name = "atelier";
+};
+
+}  // namespace desktop
