@@ -5,11 +5,6 @@ namespace frame {
 using engine::Vec2;
 
 namespace {
-// Index names for the corner order of ui::RectTransform::world_corners.
-constexpr int kBottomLeft = 0;
-constexpr int kTopLeft = 1;
-constexpr int kTopRight = 2;
-
 float distance(Vec2 a, Vec2 b) { return (b - a).length(); }
 }  // namespace
 

@@ -10,6 +10,11 @@ namespace frame {
 // Corners in screen pixels, in the order of ui::RectTransform::world_corners:
 // bottom left, top left, top right, bottom right.
 struct Quad {
+  static constexpr int kBottomLeft = 0;
+  static constexpr int kTopLeft = 1;
+  static constexpr int kTopRight = 2;
+  static constexpr int kBottomRight = 3;
+
   engine::Vec2 corners[4];
 
   // The point at (u, v) of the rectangle: u from left to right, v from top to bottom, both 0..1.

@@ -9,11 +9,6 @@ namespace desktop {
 using engine::Vec2;
 
 namespace {
-// Index names for the corner order of ui::RectTransform::world_corners.
-constexpr int kBottomLeft = 0;
-constexpr int kTopLeft = 1;
-constexpr int kTopRight = 2;
-
 struct UvPoint {
   float u, v;
 };
@@ -65,7 +60,7 @@ std::vector<SDL_Vertex> rectangle(const Quad& quad, SDL_Color color, UvPoint a, 
 
 std::optional<SDL_FRect> upright_area(const Quad& quad) {
   constexpr float kSlack = 0.01f;
-  const Vec2 bl = quad.corners[kBottomLeft], tl = quad.corners[kTopLeft], tr = quad.corners[kTopRight];
+  const Vec2 bl = quad.corners[Quad::kBottomLeft], tl = quad.corners[Quad::kTopLeft], tr = quad.corners[Quad::kTopRight];
   const bool upright = std::abs(bl.x - tl.x) < kSlack && std::abs(tl.y - tr.y) < kSlack && tr.x > tl.x && bl.y > tl.y;
   if (!upright) return std::nullopt;
   return SDL_FRect{tl.x, tl.y, tr.x - tl.x, bl.y - tl.y};
