@@ -1,5 +1,7 @@
 #include "ads/AdmobAdsManager.h"
 
+#include <cstdlib>
+
 #include "ads/Admob_LogHelper.h"
 #include "ads/Logging.h"
 #include "platform/engine/world.h"
@@ -24,9 +26,9 @@ AdsLoadingStatus& AdmobAdsManager::status(Status which) {
     case Status::iAd: return iAdStatus(world());
     case Status::smallBanner: return smallBannerStatus(world());
     case Status::small2ndBanner: return small2ndBannerStatus(world());
-    case Status::mediumBanner: break;
+    case Status::mediumBanner: return mediumBannerStatus(world());
   }
-  return mediumBannerStatus(world());
+  std::abort();  // no Status outside the six
 }
 
 void AdmobAdsManager::on_created() {
@@ -91,18 +93,13 @@ CourierPtr AdmobAdsManager::courier() {
                                               self<AdmobAdsManager>());
 }
 
-AdmobAdsManager::HookCall AdmobAdsManager::call(void (AdmobAdsManager::*operation)()) {
-  return {self<AdmobAdsManager>(), operation};
-}
-
-void AdmobAdsManager::Fire(FallbackHook<HookCall>& hook, const char* what) {
-  for (const HookCall& registration : hook.take()) {
-    if (AdmobAdsManager* target = registration.target.get()) {
-      world().guarded(target, what, [&] { (target->*registration.operation)(); });
-      continue;
-    }
-    world().log().warning(std::string(what) + " skipped: its ad manager is gone");
+void AdmobAdsManager::RunHookCall(const engine::Ref<AdmobAdsManager>& target,
+                                  void (AdmobAdsManager::*operation)(), const char* what) {
+  if (AdmobAdsManager* manager = target.get()) {
+    world().guarded(manager, what, [&] { (manager->*operation)(); });
+    return;
   }
+  world().log().warning(std::string(what) + " skipped: its ad manager is gone");
 }
 
 void AdmobAdsManager::LogSender(AdmobEvents event) { Admob_LogHelper::LogSender(AdEventLog::of(world()), event); }

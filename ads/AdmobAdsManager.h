@@ -26,18 +26,6 @@ class AdmobAdsManager : public Handler,
                         public sdk::VexaLoadListener,
                         public sdk::VexaShowListener {
  public:
-  // A load operation of a manager kept on a fallback hook.
-  struct HookCall {
-    engine::Ref<AdmobAdsManager> target;
-    void (AdmobAdsManager::*operation)() = nullptr;
-    bool operator==(const HookCall&) const = default;
-  };
-  using InterstitialVexa = HookCall;
-  using RewardVideoVexa = HookCall;
-  using SmallFirstBannerLow = HookCall;
-  using SmallBannr2ndLowEcmp = HookCall;
-  using MediumBannerLowECPM = HookCall;
-
   // Which source serves each format and how far each banner is, one set for
   // each world; in every pair exactly one member is true.
   struct Sources {
@@ -89,6 +77,21 @@ class AdmobAdsManager : public Handler,
   void ShowRewardedInterstitialAd(RewardUserDelegate reward) override;
   bool IsRewardedInterstitialAdReady() override;
 
+  // A load operation of a manager kept on a fallback hook. Each hook keeps one
+  // load, and the load is part of the registration's type, so a registration
+  // fits its own hook only.
+  template <void (AdmobAdsManager::*Load)()>
+  struct HookCall {
+    static constexpr void (AdmobAdsManager::*operation)() = Load;
+    engine::Ref<AdmobAdsManager> target;
+    bool operator==(const HookCall&) const = default;
+  };
+  using InterstitialVexa = HookCall<&AdmobAdsManager::LoadInterstitialAd>;
+  using RewardVideoVexa = HookCall<&AdmobAdsManager::LoadRewardedVideo>;
+  using SmallFirstBannerLow = HookCall<&AdmobAdsManager::Load_SmallBanner1>;
+  using SmallBannr2ndLowEcmp = HookCall<&AdmobAdsManager::Load_SmallBanner2>;
+  using MediumBannerLowECPM = HookCall<&AdmobAdsManager::LoadMediumBanner>;
+
   // Button action: shows the first small banner.
   void ShowBanner();
 
@@ -133,8 +136,18 @@ class AdmobAdsManager : public Handler,
   sdk::AdmobSdk& admob();
   sdk::VexaSdk& vexa();
   CourierPtr courier();
-  HookCall call(void (AdmobAdsManager::*operation)());
-  void Fire(FallbackHook<HookCall>& hook, const char* what);
+  // This manager's registration for the hook of `Call`.
+  template <class Call>
+  Call call() {
+    return Call{self<AdmobAdsManager>()};
+  }
+  // Runs, once each, the loads the hook held, on the managers they were asked of.
+  template <class Call>
+  void Fire(FallbackHook<Call>& hook, const char* what) {
+    for (const Call& registration : hook.take()) RunHookCall(registration.target, Call::operation, what);
+  }
+  void RunHookCall(const engine::Ref<AdmobAdsManager>& target, void (AdmobAdsManager::*operation)(),
+                   const char* what);
   void LogSender(AdmobEvents event);
   void LogGAEvent(const std::string& text);
   void Log(const std::string& text);
@@ -168,23 +181,42 @@ class AdmobAdsManager : public Handler,
   void PayReward(RewardSource source);
 
   // --- banners (AdmobBanners.cpp) ---
-  enum class SmallBanner { first, second };
+  enum class Banner { first, second, medium };
   enum class Tier { medium, low };
-  struct SmallBannerParts;
-  SmallBannerParts small_banner(SmallBanner which);
-  void LoadSmallBanner(SmallBanner which);
-  void ShowSmallBanner(SmallBanner which);
-  void HideSmallBanner(SmallBanner which);
-  static void BindSmallBanner(const CourierPtr& courier, SmallBanner which, Tier tier,
-                              const std::shared_ptr<sdk::BannerView>& view);
-  void SmallBannerLoaded(SmallBanner which, Tier tier);
-  void SmallBannerFailed(SmallBanner which, Tier tier);
-  static void BindMediumBannerEvents(const CourierPtr& courier, Tier tier, const std::shared_ptr<sdk::BannerView>& view);
-  void MediumBannerLoaded(Tier tier);
-  void MediumBannerFailed(Tier tier);
+  struct BannerNote;   // what a banner says at one step
+  struct BannerKind;   // what sets one banner apart from the others
+  struct BannerParts;  // everything one banner keeps, and its kind
+  static const BannerKind& kind_of(Banner which);
+  BannerParts banner(Banner which);
+  void Note(const BannerNote& note);
+  void LoadBanner(Banner which);
+  static void BindBanner(const CourierPtr& courier, Banner which, Tier tier,
+                         const std::shared_ptr<sdk::BannerView>& view);
+  static void BindFullScreenReports(const CourierPtr& courier, Tier tier, sdk::BannerEvents& events);
+  void BannerLoaded(Banner which, Tier tier);
+  void BannerFailed(Banner which, Tier tier);
+  void ShowSmallBanner(Banner which);
+  void HideSmallBanner(Banner which);
   void MediumBannerOpened(Tier tier);
   void MediumBannerClosed(Tier tier);
-  void FallBackToLowTier(FallbackHook<HookCall>& hook, void (AdmobAdsManager::*load)(), const char* what);
+  // What a banner does with its own low-tier fallback hook, whichever that is:
+  // `Hook` names the hook among the pending ones.
+  struct LowTierHook {
+    void (AdmobAdsManager::*wait)();                       // registers the banner's load
+    void (AdmobAdsManager::*stop_waiting)();               // takes one registration out
+    void (AdmobAdsManager::*fall_back)(const char* what);  // the medium tier failed
+  };
+  template <auto Hook>
+  static constexpr LowTierHook low_tier_hook() {
+    return {&AdmobAdsManager::WaitOnLowTier<Hook>, &AdmobAdsManager::StopWaitingOnLowTier<Hook>,
+            &AdmobAdsManager::FallBackToLowTier<Hook>};
+  }
+  template <auto Hook>
+  void WaitOnLowTier();
+  template <auto Hook>
+  void StopWaitingOnLowTier();
+  template <auto Hook>
+  void FallBackToLowTier(const char* what);
 
   bool isAdmobInitialized = false;
   std::shared_ptr<sdk::InterstitialAd> Interstitial_High_Ecpm;

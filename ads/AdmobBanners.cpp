@@ -2,7 +2,13 @@
 // Each is loaded once at start-up, hidden, from its medium price tier; a load
 // failure of that tier moves the banner to its low tier for the rest of the run.
 // Menus and the loading scene show and hide them.
+//
+// The three share one path for loading and for the reports of a load; what
+// differs between them (their lines or analytics events, their size, the status
+// a failed load leaves) is data of the banner's kind.
+#include <cstdlib>
 #include <exception>
+#include <type_traits>
 
 #include "ads/AdmobAdsManager.h"
 #include "platform/engine/world.h"
@@ -18,31 +24,10 @@ sdk::BannerAnchor banner_anchor(ScreenAnchor anchor) {
     case ScreenAnchor::TopRight: return sdk::BannerAnchor::top_right;
     case ScreenAnchor::BottomLeft: return sdk::BannerAnchor::bottom_left;
     case ScreenAnchor::BottomRight: return sdk::BannerAnchor::bottom_right;
-    case ScreenAnchor::Center: break;
+    case ScreenAnchor::Center: return sdk::BannerAnchor::center;
   }
-  return sdk::BannerAnchor::center;
+  std::abort();  // no ScreenAnchor outside the seven
 }
-
-// The debug lines of one small banner.
-struct SmallBannerLines {
-  const char* load_medium;
-  const char* load_low;
-  const char* loaded_medium;
-  const char* failed_medium;
-  const char* loaded_low;
-  const char* failed_low;
-  const char* show_medium;
-  const char* show_low;
-};
-
-constexpr SmallBannerLines kFirstBannerLines{
-    "FirstSmallBanner_M_Ecpm",        "FirstSmallBanner_L_Ecpm",       "FirstSmallBanner_M_Loaded_Ecpm",
-    "FirstSmallBanner_M_Fail_Ecpm",   "FirstSmallBanner_l_Loaded_Ecpm", "FirstSmallBanner_l_Fail_Ecpm",
-    "QX >> FirstBanner_Medium_Ecpm_Show", "QX >> SmallBanner_First_ECPM_Show"};
-constexpr SmallBannerLines kSecondBannerLines{
-    "SecondSmallBanner_M_Ecpm",      "SecondSmallBanner_L_Ecpm",     "2ndSmallBanner_M_Loaded_Ecpm",
-    "2ndSmallBanner_M_Failed_Ecpm",  "2ndSmallBanner_l_Loaded_Ecpm", "2ndSmallBanner_l_Fail_Ecpm",
-    "SecondBanner_Medium__Ecpm_Show", "SecondBanner_Low_Ecpm_Show"};
 
 constexpr const char* kBannerLoadedLine = "Banner view loaded an ad with response : ";
 constexpr const char* kBannerFailedLine = "Banner view failed to load an ad with error : ";
@@ -54,172 +39,199 @@ std::string response_text(const std::weak_ptr<sdk::BannerView>& view) {
 
 }  // namespace
 
-// Everything one small banner keeps, wherever it is kept.
-struct AdmobAdsManager::SmallBannerParts {
+// What a banner says at one step: a debug line (the small banners) or an ad
+// event by its analytics name (the medium one).
+struct AdmobAdsManager::BannerNote {
+  const char* line = nullptr;
+  AdmobEvents event{};
+};
+
+struct AdmobAdsManager::BannerKind {
+  struct TierNotes {
+    BannerNote medium;
+    BannerNote low;
+    const BannerNote& of(Tier tier) const { return tier == Tier::medium ? medium : low; }
+  };
+  TierNotes load;
+  TierNotes loaded;
+  TierNotes failed;
+  TierNotes show;
+  sdk::BannerSize size;
+  AdsLoadingStatus failed_status;
+  bool medium_failure_written;  // the medium tier's failure line passes the debug switch: it costs the tier
+  bool full_screen_reports;     // the medium rectangle also reports being opened, closed, paid, seen, clicked
+  const char* loaded_step;      // the names its steps run under in the next frame update
+  const char* failed_step;
+  const char* fallback_step;
+};
+
+const AdmobAdsManager::BannerKind& AdmobAdsManager::kind_of(Banner which) {
+  static constexpr BannerKind kFirstBanner{
+      .load = {{.line = "FirstSmallBanner_M_Ecpm"}, {.line = "FirstSmallBanner_L_Ecpm"}},
+      .loaded = {{.line = "FirstSmallBanner_M_Loaded_Ecpm"}, {.line = "FirstSmallBanner_l_Loaded_Ecpm"}},
+      .failed = {{.line = "FirstSmallBanner_M_Fail_Ecpm"}, {.line = "FirstSmallBanner_l_Fail_Ecpm"}},
+      .show = {{.line = "QX >> FirstBanner_Medium_Ecpm_Show"}, {.line = "QX >> SmallBanner_First_ECPM_Show"}},
+      .size = sdk::BannerSize::standard,
+      .failed_status = AdsLoadingStatus::NoInventory,
+      .medium_failure_written = true,
+      .full_screen_reports = false,
+      .loaded_step = "SmallBannerLoaded",
+      .failed_step = "SmallBannerFailed",
+      .fallback_step = "SmallBannerLowTier"};
+  static constexpr BannerKind kSecondBanner{
+      .load = {{.line = "SecondSmallBanner_M_Ecpm"}, {.line = "SecondSmallBanner_L_Ecpm"}},
+      .loaded = {{.line = "2ndSmallBanner_M_Loaded_Ecpm"}, {.line = "2ndSmallBanner_l_Loaded_Ecpm"}},
+      .failed = {{.line = "2ndSmallBanner_M_Failed_Ecpm"}, {.line = "2ndSmallBanner_l_Fail_Ecpm"}},
+      .show = {{.line = "SecondBanner_Medium__Ecpm_Show"}, {.line = "SecondBanner_Low_Ecpm_Show"}},
+      .size = sdk::BannerSize::standard,
+      .failed_status = AdsLoadingStatus::NoInventory,
+      .medium_failure_written = true,
+      .full_screen_reports = false,
+      .loaded_step = "SmallBannerLoaded",
+      .failed_step = "SmallBannerFailed",
+      .fallback_step = "SmallBannerLowTier"};
+  static constexpr BannerKind kMediumBanner{
+      .load = {{.event = AdmobEvents::MediumBanner_Load_MediumEcpm}, {.event = AdmobEvents::MediumBanner_Load_LowEcpm}},
+      .loaded = {{.event = AdmobEvents::MediumBanner_Loaded_MediumEcpm},
+                 {.event = AdmobEvents::MediumBanner_Loaded_LowEcpm}},
+      .failed = {{.event = AdmobEvents::MediumBanner_NoInventory_MediumEcpm},
+                 {.event = AdmobEvents::MediumBanner_NoInventory_LowEcpm}},
+      .show = {{.event = AdmobEvents::MediumBanner_Show_MediumEcpm}, {.event = AdmobEvents::MediumBanner_Show_LowEcpm}},
+      .size = sdk::BannerSize::medium_rectangle,
+      .failed_status = AdsLoadingStatus::NotLoaded,
+      .medium_failure_written = false,
+      .full_screen_reports = true,
+      .loaded_step = "MediumBannerLoaded",
+      .failed_step = "MediumBannerFailed",
+      .fallback_step = "LoadMediumBanner"};
+  switch (which) {
+    case Banner::first: return kFirstBanner;
+    case Banner::second: return kSecondBanner;
+    case Banner::medium: return kMediumBanner;
+  }
+  std::abort();  // no Banner outside the three
+}
+
+// Everything one banner keeps, wherever it is kept, and what kind it is.
+struct AdmobAdsManager::BannerParts {
   AdsLoadingStatus& status;
   bool& loaded;
   bool& medium;  // the tier pair
   bool& low;
-  FallbackHook<HookCall>& hook;
+  LowTierHook hook;
   std::shared_ptr<sdk::BannerView>& medium_view;
   std::shared_ptr<sdk::BannerView>& low_view;
   const std::string& medium_unit;
   const std::string& low_unit;
-  ScreenAnchor anchor;
-  void (AdmobAdsManager::*load)();
-  const SmallBannerLines& lines;
+  sdk::BannerAnchor anchor;  // where it loads
+  const BannerKind& kind;
+
+  Tier tier() const { return medium ? Tier::medium : Tier::low; }
+  bool serves(Tier t) const { return t == Tier::medium ? medium : low; }
+  std::shared_ptr<sdk::BannerView>& view(Tier t) { return t == Tier::medium ? medium_view : low_view; }
+  const std::string& unit(Tier t) const { return t == Tier::medium ? medium_unit : low_unit; }
 };
 
-AdmobAdsManager::SmallBannerParts AdmobAdsManager::small_banner(SmallBanner which) {
+AdmobAdsManager::BannerParts AdmobAdsManager::banner(Banner which) {
   Sources& source = sources(world());
-  Pending& hooks = pending(world());
-  if (which == SmallBanner::first)
-    return {status(Status::smallBanner),      source.isSmallBannerLoadedFirst,    source.FirstBanner_Medium_Ecpm,
-            source.FirstBanner_Low_Ecpm,      hooks.First_Small_Banner_Low_Ecpm, SmallBanner_L_Medium_Ecpm,
-            SmallBanner_L_Low_ECPM,           ADMOB_ID.SmallBanner_1_Medium_Ecpm, ADMOB_ID.Small_banners_1_Low_Ecpm,
-            banner1,                          &AdmobAdsManager::Load_SmallBanner1, kFirstBannerLines};
-  return {status(Status::small2ndBanner),    source.isSmallBannerLoadedSecond,    source.SecondBanner_Medium_Ecpm,
-          source.SecondBanner_Low_Ecpm,      hooks.Second_Small_banner_Low_Ecpm, SmallBanner_R_Medium_Ecpm,
-          SmallBanner_R_Low_ECPM,            ADMOB_ID.SmallBanner_2_Medium_Ecpm, ADMOB_ID.Small_banners_2_Low_Ecpm,
-          banner2,                           &AdmobAdsManager::Load_SmallBanner2, kSecondBannerLines};
+  switch (which) {
+    case Banner::first:
+      return {status(Status::smallBanner),
+              source.isSmallBannerLoadedFirst,
+              source.FirstBanner_Medium_Ecpm,
+              source.FirstBanner_Low_Ecpm,
+              low_tier_hook<&Pending::First_Small_Banner_Low_Ecpm>(),
+              SmallBanner_L_Medium_Ecpm,
+              SmallBanner_L_Low_ECPM,
+              ADMOB_ID.SmallBanner_1_Medium_Ecpm,
+              ADMOB_ID.Small_banners_1_Low_Ecpm,
+              banner_anchor(banner1),
+              kind_of(which)};
+    case Banner::second:
+      return {status(Status::small2ndBanner),
+              source.isSmallBannerLoadedSecond,
+              source.SecondBanner_Medium_Ecpm,
+              source.SecondBanner_Low_Ecpm,
+              low_tier_hook<&Pending::Second_Small_banner_Low_Ecpm>(),
+              SmallBanner_R_Medium_Ecpm,
+              SmallBanner_R_Low_ECPM,
+              ADMOB_ID.SmallBanner_2_Medium_Ecpm,
+              ADMOB_ID.Small_banners_2_Low_Ecpm,
+              banner_anchor(banner2),
+              kind_of(which)};
+    case Banner::medium:
+      return {status(Status::mediumBanner),
+              source.isMediumBannerLoaded,
+              source.MediumBanner_Medium_Ecpm,
+              source.MediumBanner_Low_Ecpm,
+              low_tier_hook<&Pending::MediumbannerLowEcpm>(),
+              MediumBannerMediumEcpm,
+              MediumBannerLowEcpm,
+              ADMOB_ID.MediumBanner_Medium_Ecpm,
+              ADMOB_ID.MediumBanner_Low_Ecpm,
+              sdk::BannerAnchor::bottom_left,
+              kind_of(which)};
+  }
+  std::abort();  // no Banner outside the three
+}
+
+void AdmobAdsManager::Note(const BannerNote& note) {
+  if (note.line)
+    Log(note.line);
+  else
+    LogSender(note.event);
 }
 
 bool AdmobAdsManager::IsSmallFirstBannerReady() { return sources(world()).isSmallBannerLoadedFirst; }
 bool AdmobAdsManager::IsSecondBannerReady() { return sources(world()).isSmallBannerLoadedSecond; }
 bool AdmobAdsManager::IsMediumBannerReady() { return sources(world()).isMediumBannerLoaded; }
 
-void AdmobAdsManager::Load_SmallBanner1() { LoadSmallBanner(SmallBanner::first); }
-void AdmobAdsManager::Load_SmallBanner2() { LoadSmallBanner(SmallBanner::second); }
-void AdmobAdsManager::Show_SmallBanner1() { ShowSmallBanner(SmallBanner::first); }
-void AdmobAdsManager::Show_SmallBanner2() { ShowSmallBanner(SmallBanner::second); }
-void AdmobAdsManager::Hide_SmallBanner1Event() { HideSmallBanner(SmallBanner::first); }
-void AdmobAdsManager::Hide_SmallBanner2Event() { HideSmallBanner(SmallBanner::second); }
+void AdmobAdsManager::Load_SmallBanner1() { LoadBanner(Banner::first); }
+void AdmobAdsManager::Load_SmallBanner2() { LoadBanner(Banner::second); }
+void AdmobAdsManager::LoadMediumBanner() { LoadBanner(Banner::medium); }
+void AdmobAdsManager::Show_SmallBanner1() { ShowSmallBanner(Banner::first); }
+void AdmobAdsManager::Show_SmallBanner2() { ShowSmallBanner(Banner::second); }
+void AdmobAdsManager::Hide_SmallBanner1Event() { HideSmallBanner(Banner::first); }
+void AdmobAdsManager::Hide_SmallBanner2Event() { HideSmallBanner(Banner::second); }
 void AdmobAdsManager::ShowBanner() { Show_SmallBanner1(); }
 
 // Banner loads do not wait for AdMob's start-up: start-up asks for them.
-void AdmobAdsManager::LoadSmallBanner(SmallBanner which) {
-  SmallBannerParts banner = small_banner(which);
+void AdmobAdsManager::LoadBanner(Banner which) {
+  BannerParts banner = this->banner(which);
   if (banner.loaded || banner.status == AdsLoadingStatus::Loading ||
       !world().service<net::NetworkReachability>().reachable())
     return;
-  const Tier tier = banner.medium ? Tier::medium : Tier::low;
-  std::shared_ptr<sdk::BannerView>& view = tier == Tier::medium ? banner.medium_view : banner.low_view;
-  view = admob().create_banner(tier == Tier::medium ? banner.medium_unit : banner.low_unit, sdk::BannerSize::standard,
-                               banner_anchor(banner.anchor));
-  if (tier == Tier::medium) banner.hook.add(call(banner.load));
-  Log(tier == Tier::medium ? banner.lines.load_medium : banner.lines.load_low);
-  BindSmallBanner(courier(), which, tier, view);
+  const Tier tier = banner.tier();
+  if (tier == Tier::medium) (this->*banner.hook.wait)();
+  Note(banner.kind.load.of(tier));
+  std::shared_ptr<sdk::BannerView>& view = banner.view(tier);
+  view = admob().create_banner(banner.unit(tier), banner.kind.size, banner.anchor);
+  BindBanner(courier(), which, tier, view);
   view->load(sdk::AdRequest{});
   view->hide();
 }
 
-void AdmobAdsManager::BindSmallBanner(const CourierPtr& c, SmallBanner which, Tier tier,
-                                      const std::shared_ptr<sdk::BannerView>& view) {
+void AdmobAdsManager::BindBanner(const CourierPtr& c, Banner which, Tier tier,
+                                 const std::shared_ptr<sdk::BannerView>& view) {
+  const BannerKind& kind = kind_of(which);
   std::weak_ptr<sdk::BannerView> weak = view;
-  view->events().loaded.subscribe([c, which, tier, weak] {
+  sdk::BannerEvents& events = view->events();
+  events.loaded.subscribe([c, which, tier, weak, step = kind.loaded_step] {
     c->line(kBannerLoadedLine + response_text(weak));
-    c->later("SmallBannerLoaded", [which, tier](AdmobAdsManager& m) { m.SmallBannerLoaded(which, tier); });
+    c->later(step, [which, tier](AdmobAdsManager& m) { m.BannerLoaded(which, tier); });
   });
-  view->events().load_failed.subscribe([c, which, tier](const sdk::AdError& error) {
-    // The medium tier's failure is always written: it costs the banner its tier.
-    if (tier == Tier::medium)
+  const bool failure_written = kind.medium_failure_written && tier == Tier::medium;
+  events.load_failed.subscribe([c, which, tier, failure_written, step = kind.failed_step](const sdk::AdError& error) {
+    if (failure_written)
       c->error_line(kBannerFailedLine + error.text());
     else
       c->line(kBannerFailedLine + error.text());
-    c->later("SmallBannerFailed", [which, tier](AdmobAdsManager& m) { m.SmallBannerFailed(which, tier); });
+    c->later(step, [which, tier](AdmobAdsManager& m) { m.BannerFailed(which, tier); });
   });
+  if (kind.full_screen_reports) BindFullScreenReports(c, tier, events);
 }
 
-// A report from the tier the banner has left changes nothing.
-void AdmobAdsManager::SmallBannerLoaded(SmallBanner which, Tier tier) {
-  SmallBannerParts banner = small_banner(which);
-  if (!(tier == Tier::medium ? banner.medium : banner.low)) return;
-  banner.status = AdsLoadingStatus::Loaded;
-  banner.hook.remove(call(banner.load));
-  Log(tier == Tier::medium ? banner.lines.loaded_medium : banner.lines.loaded_low);
-  banner.loaded = true;
-}
-
-void AdmobAdsManager::SmallBannerFailed(SmallBanner which, Tier tier) {
-  SmallBannerParts banner = small_banner(which);
-  if (!(tier == Tier::medium ? banner.medium : banner.low)) return;
-  banner.status = AdsLoadingStatus::NoInventory;
-  banner.loaded = false;
-  if (tier == Tier::low) return Log(banner.lines.failed_low);
-  banner.medium = false;
-  banner.low = true;
-  Log(banner.lines.failed_medium);
-  FallBackToLowTier(banner.hook, banner.load, "SmallBannerLowTier");
-}
-
-// Every load still waiting on the medium tier runs again on the low tier; a
-// banner whose medium tier had loaded before (its wait is over) loads the low
-// tier once, so it keeps a banner to show.
-void AdmobAdsManager::FallBackToLowTier(FallbackHook<HookCall>& hook, void (AdmobAdsManager::*load)(),
-                                        const char* what) {
-  if (hook.size() == 0) return (this->*load)();
-  Fire(hook, what);
-}
-
-void AdmobAdsManager::ShowSmallBanner(SmallBanner which) {
-  HideSmallBanner(which);
-  SmallBannerParts banner = small_banner(which);
-  try {
-    if (!isAdmobInitialized) return;
-    std::shared_ptr<sdk::BannerView>& view = banner.medium ? banner.medium_view : banner.low_view;
-    if (!view) return;
-    Log(banner.medium ? banner.lines.show_medium : banner.lines.show_low);
-    view->hide();
-    view->show();
-    view->set_position(banner_anchor(banner.anchor));
-  } catch (const std::exception& error) {
-    Log(std::string("Small Banner Error: ") + error.what());
-  }
-}
-
-void AdmobAdsManager::HideSmallBanner(SmallBanner which) {
-  SmallBannerParts banner = small_banner(which);
-  if (banner.medium_view) {
-    banner.medium_view->hide();
-    Log("Admob:smallBanner:Hide_M_Ecpm");
-  }
-  if (banner.low_view) {
-    Log("Admob:smallBanner:Hide_L_Ecpm");
-    banner.low_view->hide();
-  }
-}
-
-void AdmobAdsManager::LoadMediumBanner() {
-  const Sources& source = sources(world());
-  if (source.isMediumBannerLoaded || status(Status::mediumBanner) == AdsLoadingStatus::Loading ||
-      !world().service<net::NetworkReachability>().reachable())
-    return;
-  const Tier tier = source.MediumBanner_Medium_Ecpm ? Tier::medium : Tier::low;
-  if (tier == Tier::medium) {
-    pending(world()).MediumbannerLowEcpm.add(call(&AdmobAdsManager::LoadMediumBanner));
-    LogSender(AdmobEvents::MediumBanner_Load_MediumEcpm);
-  } else {
-    LogSender(AdmobEvents::MediumBanner_Load_LowEcpm);
-  }
-  std::shared_ptr<sdk::BannerView>& view = tier == Tier::medium ? MediumBannerMediumEcpm : MediumBannerLowEcpm;
-  view = admob().create_banner(tier == Tier::medium ? ADMOB_ID.MediumBanner_Medium_Ecpm : ADMOB_ID.MediumBanner_Low_Ecpm,
-                               sdk::BannerSize::medium_rectangle, sdk::BannerAnchor::bottom_left);
-  BindMediumBannerEvents(courier(), tier, view);
-  view->load(sdk::AdRequest{});
-  view->hide();
-}
-
-void AdmobAdsManager::BindMediumBannerEvents(const CourierPtr& c, Tier tier, const std::shared_ptr<sdk::BannerView>& view) {
-  std::weak_ptr<sdk::BannerView> weak = view;
-  sdk::BannerEvents& events = view->events();
-  events.loaded.subscribe([c, tier, weak] {
-    c->line(kBannerLoadedLine + response_text(weak));
-    c->later("MediumBannerLoaded", [tier](AdmobAdsManager& m) { m.MediumBannerLoaded(tier); });
-  });
-  events.load_failed.subscribe([c, tier](const sdk::AdError& error) {
-    c->line(kBannerFailedLine + error.text());
-    c->later("MediumBannerFailed", [tier](AdmobAdsManager& m) { m.MediumBannerFailed(tier); });
-  });
+void AdmobAdsManager::BindFullScreenReports(const CourierPtr& c, Tier tier, sdk::BannerEvents& events) {
   events.full_screen_opened.subscribe([c, tier] {
     c->line("Banner view full screen content opened.");
     c->later("MediumBannerOpened", [tier](AdmobAdsManager& m) { m.MediumBannerOpened(tier); });
@@ -235,55 +247,107 @@ void AdmobAdsManager::BindMediumBannerEvents(const CourierPtr& c, Tier tier, con
   events.clicked.subscribe([c] { c->line("Banner view was clicked."); });
 }
 
-void AdmobAdsManager::MediumBannerLoaded(Tier tier) {
-  Sources& source = sources(world());
-  if (!(tier == Tier::medium ? source.MediumBanner_Medium_Ecpm : source.MediumBanner_Low_Ecpm)) return;
-  status(Status::mediumBanner) = AdsLoadingStatus::Loaded;
-  if (tier == Tier::medium) {
-    LogSender(AdmobEvents::MediumBanner_Loaded_MediumEcpm);
-    pending(world()).MediumbannerLowEcpm.remove(call(&AdmobAdsManager::LoadMediumBanner));
-  } else {
-    LogSender(AdmobEvents::MediumBanner_Loaded_LowEcpm);
-  }
-  source.isMediumBannerLoaded = true;
+// A report from the tier the banner has left changes nothing.
+void AdmobAdsManager::BannerLoaded(Banner which, Tier tier) {
+  BannerParts banner = this->banner(which);
+  if (!banner.serves(tier)) return;
+  banner.status = AdsLoadingStatus::Loaded;
+  (this->*banner.hook.stop_waiting)();
+  Note(banner.kind.loaded.of(tier));
+  banner.loaded = true;
 }
 
-void AdmobAdsManager::MediumBannerFailed(Tier tier) {
-  Sources& source = sources(world());
-  if (!(tier == Tier::medium ? source.MediumBanner_Medium_Ecpm : source.MediumBanner_Low_Ecpm)) return;
-  status(Status::mediumBanner) = AdsLoadingStatus::NotLoaded;
-  source.isMediumBannerLoaded = false;
-  if (tier == Tier::low) return LogSender(AdmobEvents::MediumBanner_NoInventory_LowEcpm);
-  LogSender(AdmobEvents::MediumBanner_NoInventory_MediumEcpm);
-  source.MediumBanner_Medium_Ecpm = false;
-  source.MediumBanner_Low_Ecpm = true;
-  FallBackToLowTier(pending(world()).MediumbannerLowEcpm, &AdmobAdsManager::LoadMediumBanner, "LoadMediumBanner");
+void AdmobAdsManager::BannerFailed(Banner which, Tier tier) {
+  BannerParts banner = this->banner(which);
+  if (!banner.serves(tier)) return;
+  banner.status = banner.kind.failed_status;
+  banner.loaded = false;
+  Note(banner.kind.failed.of(tier));
+  if (tier == Tier::low) return;
+  banner.medium = false;
+  banner.low = true;
+  (this->*banner.hook.fall_back)(banner.kind.fallback_step);
+}
+
+// Every load still waiting on the medium tier runs again on the low tier; a
+// banner whose medium tier had loaded before (its wait is over) loads the low
+// tier once, so it keeps a banner to show.
+template <auto Hook>
+void AdmobAdsManager::FallBackToLowTier(const char* what) {
+  auto& hook = pending(world()).*Hook;
+  using Call = typename std::remove_reference_t<decltype(hook)>::List::value_type;
+  if (hook.size() == 0) {
+    (this->*Call::operation)();
+    return;
+  }
+  Fire(hook, what);
+}
+
+template <auto Hook>
+void AdmobAdsManager::WaitOnLowTier() {
+  auto& hook = pending(world()).*Hook;
+  hook.add(call<typename std::remove_reference_t<decltype(hook)>::List::value_type>());
+}
+
+template <auto Hook>
+void AdmobAdsManager::StopWaitingOnLowTier() {
+  auto& hook = pending(world()).*Hook;
+  hook.remove(call<typename std::remove_reference_t<decltype(hook)>::List::value_type>());
+}
+
+void AdmobAdsManager::ShowSmallBanner(Banner which) {
+  HideSmallBanner(which);
+  BannerParts banner = this->banner(which);
+  try {
+    if (!isAdmobInitialized) return;
+    std::shared_ptr<sdk::BannerView>& view = banner.view(banner.tier());
+    if (!view) return;
+    Note(banner.kind.show.of(banner.tier()));
+    view->hide();
+    view->show();
+    view->set_position(banner.anchor);
+  } catch (const std::exception& error) {
+    Log(std::string("Small Banner Error: ") + error.what());
+  }
+}
+
+void AdmobAdsManager::HideSmallBanner(Banner which) {
+  BannerParts banner = this->banner(which);
+  if (banner.medium_view) {
+    banner.medium_view->hide();
+    Log("Admob:smallBanner:Hide_M_Ecpm");
+  }
+  if (banner.low_view) {
+    Log("Admob:smallBanner:Hide_L_Ecpm");
+    banner.low_view->hide();
+  }
 }
 
 void AdmobAdsManager::MediumBannerOpened(Tier tier) {
   const Sources& source = sources(world());
   if (tier == Tier::medium && source.MediumBanner_Medium_Ecpm) {
     LogSender(AdmobEvents::MediumBanner_Displayed_MediumEcpm);
-    pending(world()).MediumbannerLowEcpm.remove(call(&AdmobAdsManager::LoadMediumBanner));
+    StopWaitingOnLowTier<&Pending::MediumbannerLowEcpm>();
   }
   if (tier == Tier::low && source.MediumBanner_Low_Ecpm) LogSender(AdmobEvents::MediumBanner_Displayed_LowEcpm);
 }
 
 void AdmobAdsManager::MediumBannerClosed(Tier tier) {
   if (tier == Tier::medium) {
-    pending(world()).MediumbannerLowEcpm.remove(call(&AdmobAdsManager::LoadMediumBanner));
+    StopWaitingOnLowTier<&Pending::MediumbannerLowEcpm>();
     return;
   }
   if (sources(world()).MediumBanner_Low_Ecpm) Log("QX >> Admob:mediumBanner:Closed");
 }
 
-// Unlike the small banners it leaves the other tier's view alone and loads nothing.
+// Unlike the small banners it leaves the other tier's view alone and loads
+// nothing, and it says which tier it shows even when that tier has no view.
 void AdmobAdsManager::ShowMediumBanner(ScreenAnchor pos) {
   if (!isAdmobInitialized) return;
+  BannerParts banner = this->banner(Banner::medium);
   try {
-    const bool medium = sources(world()).MediumBanner_Medium_Ecpm;
-    LogSender(medium ? AdmobEvents::MediumBanner_Show_MediumEcpm : AdmobEvents::MediumBanner_Show_LowEcpm);
-    const std::shared_ptr<sdk::BannerView>& view = medium ? MediumBannerMediumEcpm : MediumBannerLowEcpm;
+    Note(banner.kind.show.of(banner.tier()));
+    const std::shared_ptr<sdk::BannerView>& view = banner.view(banner.tier());
     if (!view) return;
     view->hide();
     view->show();

@@ -1,8 +1,12 @@
 // What the ad manager's handlers of AdMob notifications carry to the network's
 // callback thread: the ad event log and the frame thread (both safe there) and
-// the network's "next frame update", through which every state change goes
-// back to the manager. The manager's handle is only resolved on the frame
-// thread; handlers share one courier and never copy the handle themselves.
+// the hop through the network's "next frame update", by which every state
+// change goes back to the manager. Handlers share one courier and never copy the
+// manager's handle themselves.
+//
+// The references stay good on the callback thread because the world's ad SDKs
+// stop and join that thread before the SDKs, the frame thread or the ad event
+// log go.
 #pragma once
 
 #include <functional>
@@ -11,6 +15,7 @@
 
 #include "ads/AdEventLog.h"
 #include "ads/AdmobEvents.h"
+#include "ads/FrameHop.h"
 #include "platform/engine/handles.h"
 
 class AdmobAdsManager;
@@ -20,9 +25,9 @@ class AdmobSdk;
 class FrameThread;
 }  // namespace sdk
 
-class AdmobCourier : public std::enable_shared_from_this<AdmobCourier> {
+class AdmobCourier {
  public:
-  using Step = std::function<void(AdmobAdsManager&)>;
+  using Step = FrameHop<AdmobAdsManager>::Step;
 
   AdmobCourier(const AdEventLog& log, const sdk::FrameThread& frame_thread, sdk::AdmobSdk& admob,
                engine::Ref<AdmobAdsManager> manager);
@@ -42,8 +47,7 @@ class AdmobCourier : public std::enable_shared_from_this<AdmobCourier> {
  private:
   const AdEventLog& log_;
   const sdk::FrameThread& frame_thread_;
-  sdk::AdmobSdk& admob_;
-  const engine::Ref<AdmobAdsManager> manager_;
+  const std::shared_ptr<const FrameHop<AdmobAdsManager>> hop_;
 };
 
 using CourierPtr = std::shared_ptr<const AdmobCourier>;

@@ -9,7 +9,7 @@ void AdmobAdsManager::LoadInterstitialAd() {
   if (!LoadAllowed(IsInterstitialAdReady(), Status::iAd)) return;
   const Sources& source = sources(world());
   if (source.Interstitial_HighEcpm) {
-    pending(world()).Int_Vexa.add(call(&AdmobAdsManager::LoadInterstitialAd));
+    pending(world()).Int_Vexa.add(call<InterstitialVexa>());
     LogSender(AdmobEvents::LoadInterstitial_High_Ecpm);
     status(Status::iAd) = AdsLoadingStatus::Loading;
     admob().load_interstitial(ADMOB_ID.Intersitial, sdk::AdRequest{},
@@ -60,7 +60,7 @@ void AdmobAdsManager::BindIntersititialHighEcpmEvents(const CourierPtr& c, sdk::
 // longer waits on the hook.
 void AdmobAdsManager::InterstitialLoadFailed() {
   if (status(Status::iAd) == AdsLoadingStatus::Loading) status(Status::iAd) = AdsLoadingStatus::NotLoaded;
-  pending(world()).Int_Vexa.remove(call(&AdmobAdsManager::LoadInterstitialAd));
+  pending(world()).Int_Vexa.remove(call<InterstitialVexa>());
 }
 
 void AdmobAdsManager::InterstitialImpression() {
@@ -68,7 +68,7 @@ void AdmobAdsManager::InterstitialImpression() {
   if (!source.Interstitial_HighEcpm) return;
   status(Status::iAd) = AdsLoadingStatus::Loaded;
   LogSender(AdmobEvents::Interstitial_Loaded_High_Ecpm);
-  pending(world()).Int_Vexa.remove(call(&AdmobAdsManager::LoadInterstitialAd));
+  pending(world()).Int_Vexa.remove(call<InterstitialVexa>());
   source.Interstitial_HighEcpm = true;
   source.VexaAds = false;
 }
@@ -77,7 +77,7 @@ void AdmobAdsManager::InterstitialOpened() {
   status(Status::iAd) = AdsLoadingStatus::NotLoaded;
   if (!sources(world()).Interstitial_HighEcpm) return;
   LogSender(AdmobEvents::Interstitial_Displayed_High_Ecpm);
-  pending(world()).Int_Vexa.remove(call(&AdmobAdsManager::LoadInterstitialAd));
+  pending(world()).Int_Vexa.remove(call<InterstitialVexa>());
 }
 
 void AdmobAdsManager::InterstitialClosed() {
@@ -86,7 +86,7 @@ void AdmobAdsManager::InterstitialClosed() {
   Sources& source = sources(world());
   if (!source.Interstitial_HighEcpm) return;
   if (Interstitial_High_Ecpm) Interstitial_High_Ecpm->destroy();
-  pending(world()).Int_Vexa.remove(call(&AdmobAdsManager::LoadInterstitialAd));
+  pending(world()).Int_Vexa.remove(call<InterstitialVexa>());
   source.Interstitial_HighEcpm = true;
   source.VexaAds = false;
 }

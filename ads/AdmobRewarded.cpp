@@ -23,7 +23,7 @@ void AdmobAdsManager::LoadRewardedVideo() {
   if (!LoadAllowed(IsRewardedAdReady(), Status::rAd)) return;
   const Sources& source = sources(world());
   if (source.RewardVideo_High_Ecpm) {
-    pending(world()).RewardVideo_Vexa.add(call(&AdmobAdsManager::LoadRewardedVideo));
+    pending(world()).RewardVideo_Vexa.add(call<RewardVideoVexa>());
     LogSender(AdmobEvents::LoadRewardedVideo_High_Ecpm);
     status(Status::rAd) = AdsLoadingStatus::Loading;
     admob().load_rewarded(ADMOB_ID.RewardedVideo, sdk::AdRequest{},
@@ -68,13 +68,13 @@ void AdmobAdsManager::BindRewardedEvents_H_Ecpm(const CourierPtr& c, sdk::FullSc
 // The request is over: the next rewarded request may load again.
 void AdmobAdsManager::RewardedLoadFailed() {
   if (status(Status::rAd) == AdsLoadingStatus::Loading) status(Status::rAd) = AdsLoadingStatus::NotLoaded;
-  pending(world()).RewardVideo_Vexa.remove(call(&AdmobAdsManager::LoadRewardedVideo));
+  pending(world()).RewardVideo_Vexa.remove(call<RewardVideoVexa>());
 }
 
 void AdmobAdsManager::RewardedImpression() {
   Sources& source = sources(world());
   if (!source.RewardVideo_High_Ecpm) return;
-  pending(world()).RewardVideo_Vexa.remove(call(&AdmobAdsManager::LoadRewardedVideo));
+  pending(world()).RewardVideo_Vexa.remove(call<RewardVideoVexa>());
   status(Status::rAd) = AdsLoadingStatus::Loaded;
   source.RewardVideo_High_Ecpm = true;
   source.VexaRewarded = false;
@@ -84,7 +84,7 @@ void AdmobAdsManager::RewardedImpression() {
 // The reward is due as soon as the ad is on screen, watched to the end or not.
 void AdmobAdsManager::RewardedOpened() {
   if (!sources(world()).RewardVideo_High_Ecpm) return;
-  pending(world()).RewardVideo_Vexa.remove(call(&AdmobAdsManager::LoadRewardedVideo));
+  pending(world()).RewardVideo_Vexa.remove(call<RewardVideoVexa>());
   status(Status::rAd) = AdsLoadingStatus::NotLoaded;
   PayReward(RewardSource::admob);
   LogSender(AdmobEvents::RewardedVideo_Displayed_High_Ecpm);
@@ -92,7 +92,7 @@ void AdmobAdsManager::RewardedOpened() {
 
 void AdmobAdsManager::RewardedClosed() {
   if (!sources(world()).RewardVideo_High_Ecpm) return;
-  pending(world()).RewardVideo_Vexa.remove(call(&AdmobAdsManager::LoadRewardedVideo));
+  pending(world()).RewardVideo_Vexa.remove(call<RewardVideoVexa>());
   status(Status::rAd) = AdsLoadingStatus::NotLoaded;
   Log("QX >> Admob:rad:Closed_H_Ecpm");
   LogSender(AdmobEvents::RewardedVideo_Closed_High_Ecpm);
@@ -125,7 +125,10 @@ void AdmobAdsManager::ShowRewardedVideo(RewardUserDelegate reward) {
   const Sources& source = sources(world());
   if (source.RewardVideo_High_Ecpm) {
     LogSender(AdmobEvents::ShowRewardedVideo_High_Ecpm);
-    if (!IsRewardedAdReady()) return LoadRewardedVideo();
+    if (!IsRewardedAdReady()) {
+      LoadRewardedVideo();
+      return;
+    }
     pending(world()).NotifyReward = {std::move(reward), RewardSource::admob};
     LogSender(AdmobEvents::RewardedVideo_WillDisplay_High_Ecpm);
     rewardBasedVideo->show([c = courier()](const sdk::RewardRecord& record) {
@@ -210,7 +213,10 @@ void AdmobAdsManager::RewardedInterstitialFailedToShow() {
 
 void AdmobAdsManager::ShowRewardedInterstitialAd(RewardUserDelegate reward) {
   LogSender(AdmobEvents::ShowRewardedInterstitialAd_H_ECPM);
-  if (!IsRewardedInterstitialAdReady()) return LoadRewardedInterstitial();
+  if (!IsRewardedInterstitialAdReady()) {
+    LoadRewardedInterstitial();
+    return;
+  }
   pending(world()).NotifyRewardInt = std::move(reward);
   rewardedInterstitialAd->show({});
 }

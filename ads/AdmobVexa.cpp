@@ -11,17 +11,20 @@ constexpr const char* kCompletedLine = "Ad_completed";
 
 AdmobAdsManager::VexaPlacement AdmobAdsManager::SetVexaSource(const std::string& placement, bool to_vexa) {
   Sources& source = sources(world());
-  if (placement == ADMOB_ID.Vexa_Interstitial_ID) {
+  const bool interstitial = placement == ADMOB_ID.Vexa_Interstitial_ID;
+  const bool rewarded = placement == ADMOB_ID.Vexa_RewardedVideo;
+  if (interstitial) {
     status(Status::iAd) = AdsLoadingStatus::Loaded;
     source.VexaAds = to_vexa;
     source.Interstitial_HighEcpm = !to_vexa;
   }
-  if (placement != ADMOB_ID.Vexa_RewardedVideo)
-    return placement == ADMOB_ID.Vexa_Interstitial_ID ? VexaPlacement::interstitial : VexaPlacement::other;
-  status(Status::rAd) = AdsLoadingStatus::Loaded;
-  source.RewardVideo_High_Ecpm = !to_vexa;
-  source.VexaRewarded = to_vexa;
-  return VexaPlacement::rewarded;
+  if (rewarded) {
+    status(Status::rAd) = AdsLoadingStatus::Loaded;
+    source.RewardVideo_High_Ecpm = !to_vexa;
+    source.VexaRewarded = to_vexa;
+  }
+  if (rewarded) return VexaPlacement::rewarded;
+  return interstitial ? VexaPlacement::interstitial : VexaPlacement::other;
 }
 
 void AdmobAdsManager::on_vexa_loaded(const std::string& placement) {

@@ -35,6 +35,8 @@ void Handler::ShowRewardedAdsBoth(RewardUserDelegate reward) {
   }
 }
 
+bool Handler::IsRewardedRequestReady() { return a == 0 ? IsRewardedAdReady() : IsRewardedInterstitialAdReady(); }
+
 void Handler::ShowRewardVideo() {
   ShowRewardedAdsBoth(RewardUserDelegate::bind(*this, &Handler::GiveReward, "GiveReward"));
 }

@@ -58,6 +58,9 @@ class Handler : public engine::Component {
   // Rewarded video and rewarded interstitial take turns, whether or not either has
   // an ad loaded, so both formats earn.
   void ShowRewardedAdsBoth(RewardUserDelegate reward);
+  // Whether a ShowRewardedAdsBoth made now would show an ad: the format whose
+  // turn it is has one ready. Asking does not move the turn on.
+  bool IsRewardedRequestReady();
   // Button action: a rewarded ad whose reward is only a debug line.
   void ShowRewardVideo();
   void GiveReward();

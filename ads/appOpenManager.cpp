@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/FrameHop.h"
 #include "platform/engine/instance.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -19,23 +20,19 @@ double retry_seconds(int failed_loads) {
   return std::min(kLongestRetrySeconds, kFirstRetrySeconds * std::pow(2.0, failed_loads - 1));
 }
 
-// What the handlers on the network's callback thread keep: the way to the frame
-// thread and the manager's handle. They share it, because copying a handle reads
-// the world, which only the frame thread may do.
-struct Mailbox {
-  const sdk::FrameThread& frame_thread;
-  engine::Ref<appOpenManager> manager;
-};
+// The hop that the handlers on the network's callback thread share; the
+// reports go straight to the frame thread.
+std::shared_ptr<const FrameHop<appOpenManager>> frame_hop(appOpenManager& manager) {
+  const sdk::FrameThread& frame_thread = manager.world().service<sdk::AdSdks>().frame_thread();
+  return std::make_shared<const FrameHop<appOpenManager>>(
+      [&frame_thread](std::function<void()> action) { frame_thread.post(std::move(action)); },
+      manager.self<appOpenManager>());
+}
 
 // From any thread: `handle` runs on the frame thread at the next frame, on the
 // manager if it is still there.
-void post(const std::shared_ptr<const Mailbox>& box, std::function<void(appOpenManager&)> handle) {
-  box->frame_thread.post([box, handle = std::move(handle)] {
-    if (appOpenManager* manager = box->manager.get())
-      handle(*manager);
-    else
-      box->frame_thread.log(engine::LogLevel::warning, "App open ad report skipped: its manager is gone");
-  });
+void post(const std::shared_ptr<const FrameHop<appOpenManager>>& hop, FrameHop<appOpenManager>::Step handle) {
+  hop->later("App open ad report", "App open ad report skipped: its manager is gone", std::move(handle));
 }
 
 }  // namespace
@@ -51,10 +48,9 @@ void appOpenManager::showAppOpen() { ShowAdIfAvailable(); }
 
 void appOpenManager::LoadAd() {
   world().log().info("load");
-  auto& sdks = world().service<sdk::AdSdks>();
-  auto box = std::make_shared<const Mailbox>(Mailbox{sdks.frame_thread(), self<appOpenManager>()});
-  sdks.admob().load_app_open(Admob_App_Open, sdk::AdRequest{}, [box](const sdk::LoadResult<sdk::AppOpenAd>& result) {
-    post(box, [result](appOpenManager& manager) {
+  world().service<sdk::AdSdks>().admob().load_app_open(
+      Admob_App_Open, sdk::AdRequest{}, [hop = frame_hop(*this)](const sdk::LoadResult<sdk::AppOpenAd>& result) {
+    post(hop, [result](appOpenManager& manager) {
       if (result.ad)
         manager.OnAdLoaded(result.ad);
       else
@@ -91,12 +87,12 @@ void appOpenManager::ShowAdIfAvailable() {
 }
 
 void appOpenManager::RegisterEventHandlers(const std::shared_ptr<sdk::AppOpenAd>& shown) {
-  auto box = std::make_shared<const Mailbox>(Mailbox{world().service<sdk::AdSdks>().frame_thread(), self<appOpenManager>()});
+  auto hop = frame_hop(*this);
   sdk::FullScreenEvents& events = shown->events();
-  events.impression_recorded.subscribe([box] { post(box, [](appOpenManager& m) { m.OnImpression(); }); });
-  events.full_screen_closed.subscribe([box] { post(box, [](appOpenManager& m) { m.OnClosed(); }); });
+  events.impression_recorded.subscribe([hop] { post(hop, [](appOpenManager& m) { m.OnImpression(); }); });
+  events.full_screen_closed.subscribe([hop] { post(hop, [](appOpenManager& m) { m.OnClosed(); }); });
   events.full_screen_failed.subscribe(
-      [box](const sdk::AdError&) { post(box, [](appOpenManager& m) { m.OnShowFailed(); }); });
+      [hop](const sdk::AdError&) { post(hop, [](appOpenManager& m) { m.OnShowFailed(); }); });
 }
 
 void appOpenManager::OnImpression() {

@@ -8,10 +8,10 @@
 #include "platform/fx/tweens.h"
 
 namespace {
-// Either rewarded format pays for an unlock; the provider takes them in turns.
+// The unlock asks for a rewarded ad; the provider knows whose turn it is.
 bool rewarded_video_available(const engine::World& world) {
   Handler* provider = Handler::active(world);
-  return provider && (provider->IsRewardedAdReady() || provider->IsRewardedInterstitialAdReady());
+  return provider && provider->IsRewardedRequestReady();
 }
 }  // namespace
 

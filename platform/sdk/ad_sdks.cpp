@@ -24,18 +24,26 @@ struct AdSdks::Sandbox {
   EventLogFile analytics;
   std::shared_ptr<SandboxConsent> consent;
   std::shared_ptr<SandboxVexa> vexa;
-  std::shared_ptr<SandboxAdmob> admob;  // last made, first gone: its callback thread stops first
+  std::shared_ptr<SandboxAdmob> admob;
 };
 
 AdSdks::AdSdks(engine::World& world) : world_(world), frame_thread_(world) {
   configure(profile_named("fill"), "");
 }
 
-AdSdks::~AdSdks() = default;
+// The handlers on AdMob's callback thread reach these SDKs through the world's
+// ad event log, and the frame thread through what they keep: the thread stops
+// while all of that still stands.
+AdSdks::~AdSdks() { stop_sdk_threads(); }
+
+void AdSdks::stop_sdk_threads() {
+  if (sandbox_) sandbox_->admob->stop_delivering();
+}
 
 void AdSdks::configure(AdsProfile profile, std::string data_folder, Delivery delivery) {
   auto& reachability = world_.service<net::NetworkReachability>();
   reachability.set(profile.reachability.value_or(net::probe_device_reachability()));
+  stop_sdk_threads();
   sandbox_.reset();
   sandbox_ = std::make_unique<Sandbox>(frame_thread_, reachability, std::move(profile), data_folder, delivery);
   sandbox_->stage.set_player_closes(player_closes_);

@@ -40,7 +40,8 @@ class AdSdks : public engine::Service {
   ~AdSdks() override;
 
   // Starts over with new sandbox networks for `profile`; the consent answer and
-  // the analytics log live in `data_folder` (none when empty).
+  // the analytics log live in `data_folder` (none when empty). The old
+  // networks' threads are stopped first.
   void configure(AdsProfile profile, std::string data_folder, Delivery delivery = Delivery::lockstep);
 
   AdmobSdk& admob();
@@ -67,6 +68,9 @@ class AdSdks : public engine::Service {
 
  private:
   struct Sandbox;
+  // Ends the networks' own threads, before anything their handlers reach (these
+  // SDKs, the frame thread, the ad event log) goes; `sandbox_` stays as it was.
+  void stop_sdk_threads();
 
   engine::World& world_;
   FrameThread frame_thread_;

@@ -4,14 +4,17 @@ namespace sdk {
 
 CallbackThread::CallbackThread() : thread_([this] { run(); }) {}
 
-CallbackThread::~CallbackThread() {
+CallbackThread::~CallbackThread() { stop(); }
+
+void CallbackThread::stop() {
+  std::deque<std::function<void()>> undelivered;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
-    queue_.clear();
+    undelivered.swap(queue_);
   }
   changed_.notify_all();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 void CallbackThread::post(std::function<void()> delivery) {

@@ -13,10 +13,14 @@ namespace sdk {
 class CallbackThread {
  public:
   CallbackThread();
-  ~CallbackThread();  // delivers nothing more; waits for the one being delivered
+  ~CallbackThread();  // stops, as stop() does
   CallbackThread(const CallbackThread&) = delete;
   CallbackThread& operator=(const CallbackThread&) = delete;
 
+  // Nothing posted is delivered any more; waits for the one being delivered and
+  // for the thread to end. Afterwards the thread touches nothing, so whatever its
+  // deliveries reach may go. Called again, it does nothing.
+  void stop();
   void post(std::function<void()> delivery);
   // Waits until everything queued so far, and what it queued in turn, is delivered.
   void wait_idle();

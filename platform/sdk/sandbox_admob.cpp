@@ -46,9 +46,15 @@ class AdCore : public std::enable_shared_from_this<AdCore> {
     auto network = network_.lock();
     if (!network) return;
     network->trace(format_, unit_, "show");
-    if (!can_show()) return fail(*network, kAlreadyUsed);
+    if (!can_show()) {
+      fail(*network, kAlreadyUsed);
+      return;
+    }
     used_ = true;
-    if (!plan_.shows) return fail(*network, kCannotOpen);
+    if (!plan_.shows) {
+      fail(*network, kCannotOpen);
+      return;
+    }
     auto self = shared_from_this();
     std::weak_ptr<SandboxAdmob> weak = network_;
     FullScreenStage::Showing showing{kAdmobNetwork, format_name(format_), unit_, plan_.show_seconds,
@@ -62,7 +68,10 @@ class AdCore : public std::enable_shared_from_this<AdCore> {
       if (to_the_end && on_reward) n->deliver(self->format_, self->unit_, "reward", [on_reward] { on_reward(kSandboxReward); });
       n->deliver(self->format_, self->unit_, "closed", [self] { self->events.full_screen_closed.notify(); });
     };
-    if (!network->parts().stage.present(std::move(showing))) return fail(*network, kOtherShowing);
+    if (!network->parts().stage.present(std::move(showing))) {
+      fail(*network, kOtherShowing);
+      return;
+    }
     network->deliver(format_, unit_, "opened", [self] { self->events.full_screen_opened.notify(); });
     network->deliver(format_, unit_, "impression", [self] { self->events.impression_recorded.notify(); });
     network->deliver(format_, unit_, "paid",
@@ -225,7 +234,10 @@ class SandboxBanner : public BannerView, public std::enable_shared_from_this<San
     if (destroyed_) return;
     const bool shown = visible_;
     lock.unlock();
-    if (shown) return start_load("refresh");
+    if (shown) {
+      start_load("refresh");
+      return;
+    }
     const AdPlan plan = network->parts().plans.profile().plan_for(AdFormat::banner, unit_);
     std::weak_ptr<SandboxBanner> weak = weak_from_this();
     network->parts().clock.after(plan.show_seconds, [weak] {

@@ -42,6 +42,9 @@ class SandboxAdmob : public AdmobSdk, public std::enable_shared_from_this<Sandbo
   std::vector<BannerState> visible_banners() const;
   // Waits until the callback thread has delivered all it was given.
   void settle() { callbacks_.wait_idle(); }
+  // Ends the callback thread: nothing more is delivered, and once this returns
+  // no handler runs any more, so what the handlers reach may go.
+  void stop_delivering() { callbacks_.stop(); }
 
   // For the ads and banners of this network.
   SandboxParts& parts() { return parts_; }
@@ -58,7 +61,7 @@ class SandboxAdmob : public AdmobSdk, public std::enable_shared_from_this<Sandbo
   mutable std::mutex mutex_;
   std::vector<std::weak_ptr<BannerView>> banners_;
   int responses_ = 0;
-  CallbackThread callbacks_;  // last: stopped first, while the rest still stands
+  CallbackThread callbacks_;  // last, so that it stops first even when nobody stopped it before
 };
 
 }  // namespace sdk

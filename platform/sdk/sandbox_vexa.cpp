@@ -81,14 +81,21 @@ void SandboxVexa::load(const std::string& placement, ListenerRef<VexaLoadListene
         l.on_vexa_load_failed(placement, error, message);
       });
   };
-  if (!initialized())
-    return parts_.clock.after(0, [fail] { fail(VexaLoadError::initialize_failed, "Vexa is not initialised"); });
-  if (!online)
-    return parts_.clock.after(kOfflineFailSeconds, [fail] { fail(VexaLoadError::timeout, "No connection"); });
+  if (!initialized()) {
+    parts_.clock.after(0, [fail] { fail(VexaLoadError::initialize_failed, "Vexa is not initialised"); });
+    return;
+  }
+  if (!online) {
+    parts_.clock.after(kOfflineFailSeconds, [fail] { fail(VexaLoadError::timeout, "No connection"); });
+    return;
+  }
   parts_.clock.after(plan.load_seconds, [self, listener, placement, plan, fail] {
     auto vexa = self.lock();
     if (!vexa) return;
-    if (!plan.fills) return fail(VexaLoadError::no_fill, "No fill for this placement");
+    if (!plan.fills) {
+      fail(VexaLoadError::no_fill, "No fill for this placement");
+      return;
+    }
     {
       std::lock_guard lock(vexa->mutex_);
       vexa->loaded_[placement] = plan;
@@ -105,7 +112,10 @@ void SandboxVexa::show_failed(const ListenerRef<VexaShowListener>& listener, con
 
 void SandboxVexa::show(const std::string& placement, ListenerRef<VexaShowListener> listener) {
   trace(placement, "show");
-  if (!initialized()) return show_failed(listener, placement, VexaShowError::not_initialized, "Vexa is not initialised");
+  if (!initialized()) {
+    show_failed(listener, placement, VexaShowError::not_initialized, "Vexa is not initialised");
+    return;
+  }
   std::optional<AdPlan> loaded;
   {
     std::lock_guard lock(mutex_);
@@ -114,9 +124,15 @@ void SandboxVexa::show(const std::string& placement, ListenerRef<VexaShowListene
       loaded_.erase(it);
     }
   }
-  if (!loaded) return show_failed(listener, placement, VexaShowError::not_ready, "The placement is not ready");
+  if (!loaded) {
+    show_failed(listener, placement, VexaShowError::not_ready, "The placement is not ready");
+    return;
+  }
   const AdPlan plan = *loaded;
-  if (!plan.shows) return show_failed(listener, placement, VexaShowError::video_player_error, "The video could not play");
+  if (!plan.shows) {
+    show_failed(listener, placement, VexaShowError::video_player_error, "The video could not play");
+    return;
+  }
   std::weak_ptr<SandboxVexa> self = weak_from_this();
   const auto forced = parts_.plans.profile().vexa.completion;
   FullScreenStage::Showing showing{kVexaNetwork, placement_format(placement), placement, plan.show_seconds,
@@ -132,8 +148,10 @@ void SandboxVexa::show(const std::string& placement, ListenerRef<VexaShowListene
     vexa->notify(listener, placement, std::string("completed:") + vexa_completion_name(completion),
                  [placement, completion](VexaShowListener& l) { l.on_vexa_show_completed(placement, completion); });
   };
-  if (!parts_.stage.present(std::move(showing)))
-    return show_failed(listener, placement, VexaShowError::already_showing, "Another ad is showing");
+  if (!parts_.stage.present(std::move(showing))) {
+    show_failed(listener, placement, VexaShowError::already_showing, "Another ad is showing");
+    return;
+  }
   notify(listener, placement, "started", [placement](VexaShowListener& l) { l.on_vexa_show_started(placement); });
 }
 

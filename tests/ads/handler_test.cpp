@@ -4,6 +4,7 @@
 
 #include "ads/LoadingAds.h"
 #include "tests/ads/recording_provider.h"
+#include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 
 using testing_support::Harness;
@@ -96,5 +97,54 @@ TEST_F(HandlerTest, ShowIntWithoutAnOverlayOrItsLoadingBehaviourDoesNothing) {
   EXPECT_FALSE(bare.active_self());
   EXPECT_FALSE(static_cast<bool>(LoadingAds::Notify(h.world)));
 }
+
+}  // namespace
+
+namespace {
+
+// A provider whose two rewarded formats are ready as the case says.
+class RewardedReadiness : public RecordingProvider {
+ public:
+  bool video = false;
+  bool rewarded_interstitial = false;
+  bool IsRewardedAdReady() override { return video; }
+  bool IsRewardedInterstitialAdReady() override { return rewarded_interstitial; }
+};
+
+struct RequestReadyCase {
+  const char* name;
+  int requests_before;
+  bool video;
+  bool rewarded_interstitial;
+  bool ready;
+};
+
+class RewardedRequestReadiness : public ::testing::TestWithParam<RequestReadyCase> {};
+
+TEST_P(RewardedRequestReadiness, AnswersForTheFormatWhoseTurnItIsAndLeavesTheTurnAlone) {
+  const RequestReadyCase& c = GetParam();
+  Harness h;
+  auto& provider = h.object("Provider").add<RewardedReadiness>();
+  provider.video = c.video;
+  provider.rewarded_interstitial = c.rewarded_interstitial;
+  for (int i = 0; i < c.requests_before; ++i) provider.ShowRewardedAdsBoth({});
+  EXPECT_EQ(provider.IsRewardedRequestReady(), c.ready);
+  EXPECT_EQ(provider.IsRewardedRequestReady(), c.ready);
+
+  provider.calls.clear();
+  provider.ShowRewardedAdsBoth({});
+  EXPECT_EQ(provider.calls.back(), c.requests_before % 2 == 0 ? "ShowRewardedVideo" : "ShowRewardedInterstitialAd");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, RewardedRequestReadiness,
+    ::testing::Values(RequestReadyCase{"video_turn_video_ready", 0, true, false, true},
+                      RequestReadyCase{"video_turn_only_interstitial_ready", 0, false, true, false},
+                      RequestReadyCase{"video_turn_both_ready", 0, true, true, true},
+                      RequestReadyCase{"interstitial_turn_interstitial_ready", 1, false, true, true},
+                      RequestReadyCase{"interstitial_turn_only_video_ready", 1, true, false, false},
+                      RequestReadyCase{"video_turn_again_nothing_ready", 2, false, false, false},
+                      RequestReadyCase{"video_turn_again_video_ready", 2, true, false, true}),
+    testing_support::CaseName{});
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The answer to a tap on a lockable item: only a locked one answers, with the card
-// saying whether a video can be had now (asked of the ad provider at the press).
+// saying whether a video can be had now (asked of the ad provider at the press:
+// the rewarded format whose turn it is has an ad ready).
 #include "game/LockAnswer.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ struct AnswerCase {
   Provider provider;
   bool card_shown;
   const char* text;
+  int rewarded_before = 0;  // rewarded requests made before the tap: 1 gives the turn to the rewarded interstitial
 };
 
 struct LockAnswerTest : ::testing::TestWithParam<AnswerCase> {
@@ -42,6 +44,7 @@ struct LockAnswerTest : ::testing::TestWithParam<AnswerCase> {
         auto& provider = h.object("Provider").add<ReadyProvider>();
         provider.video = c.provider == Provider::video;
         provider.rewarded_interstitial = c.provider == Provider::rewarded_interstitial;
+        for (int i = 0; i < c.rewarded_before; ++i) provider.ShowRewardedAdsBoth({});
       }
       engine::GameObject& card_object = h.object("Card");
       auto& text = h.object("Message", &card_object).add<ui::Text>();
@@ -88,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AnswerCase{0, true, Provider::none, true, LockedItemCard::kNoVideoText},
                       AnswerCase{1, true, Provider::empty, true, LockedItemCard::kNoVideoText},
                       AnswerCase{0, true, Provider::video, true, LockedItemCard::kVideoText},
-                      AnswerCase{0, true, Provider::rewarded_interstitial, true, LockedItemCard::kVideoText},
+                      AnswerCase{0, true, Provider::rewarded_interstitial, true, LockedItemCard::kNoVideoText},
+                      AnswerCase{0, true, Provider::rewarded_interstitial, true, LockedItemCard::kVideoText, 1},
+                      AnswerCase{0, true, Provider::video, true, LockedItemCard::kNoVideoText, 1},
+                      AnswerCase{0, true, Provider::video, true, LockedItemCard::kVideoText, 2},
                       AnswerCase{2, true, Provider::video, false, ""},
                       AnswerCase{0, false, Provider::none, false, ""}));
 

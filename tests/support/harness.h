@@ -56,9 +56,10 @@ class Harness {
     return out;
   }
 
-  engine::World world;
+  // Made before the world and gone after it: the world's end may still log and trace.
   std::vector<LogLine> log;
   std::vector<engine::TraceEvent> trace;
+  engine::World world;
 };
 
 }  // namespace testing_support
