@@ -42,7 +42,7 @@ void scrub(FingerPlan& plan, Spot choice, Spot towel, const std::vector<ObjectRe
     // A drop may have gone already, wiped with a neighbour.
     plan.then([drop](World& w, FingerPlan& p) {
       if (!drop) return;
-      p.slide(centre_of(drop), 0.2);
+      slide(p, centre_of(drop), 0.2);
       rub(w, p, drop, {canvas_to_pixels(w, kScrubReach), 0}, kScrubSwing);
     });
   }

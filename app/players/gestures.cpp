@@ -40,34 +40,45 @@ Spot carried(const FingerPlan& plan, Spot part, Spot onto) {
   };
 }
 
-void press(FingerPlan& plan, Spot on) { plan.press(std::move(on)); }
+void press(FingerPlan& plan, Spot on) {
+  plan.press(std::move(on));
+  plan.next_frame();
+}
 
-void release(FingerPlan& plan) { plan.release(); }
+void release(FingerPlan& plan) {
+  plan.release();
+  plan.next_frame();
+}
+
+void slide(FingerPlan& plan, Spot to, double seconds) {
+  plan.slide(std::move(to), seconds);
+  plan.next_frame();
+}
 
 void tap(FingerPlan& plan, Spot on) {
-  plan.press(std::move(on));
-  plan.release();
+  press(plan, std::move(on));
+  release(plan);
 }
 
 void hold(FingerPlan& plan, Spot on, double seconds, Check until, std::string what) {
-  plan.press(std::move(on));
-  if (until) plan.wait_until(std::move(until), std::move(what));
-  plan.wait(seconds);
-  plan.release();
+  press(plan, std::move(on));
+  if (until) wait_until(plan, std::move(until), std::move(what));
+  wait(plan, seconds);
+  release(plan);
 }
 
 void drag(FingerPlan& plan, Spot from, Spot to, double seconds) {
-  plan.press(std::move(from));
-  plan.slide(std::move(to), seconds);
-  plan.release();
+  press(plan, std::move(from));
+  slide(plan, std::move(to), seconds);
+  release(plan);
 }
 
 void carry(FingerPlan& plan, Spot part, Spot onto, double seconds) {
-  plan.slide(carried(plan, std::move(part), std::move(onto)), seconds);
+  slide(plan, carried(plan, std::move(part), std::move(onto)), seconds);
 }
 
 void slide_along(FingerPlan& plan, std::vector<Leg> path) {
-  for (Leg& leg : path) plan.slide(std::move(leg.to), leg.seconds);
+  for (Leg& leg : path) slide(plan, std::move(leg.to), leg.seconds);
 }
 
 std::vector<Leg> rows_across(ui::Rect area, float row, double lead, double cross, bool shifted) {
@@ -94,7 +105,7 @@ struct Repeat {
 void next_round(World& world, FingerPlan& plan, const std::shared_ptr<const Repeat>& repeat, int n) {
   if (repeat->done(world)) return;
   if (FingerPlan::out_of_patience(world, repeat->began_at)) {
-    plan.give_up(world, repeat->what);
+    plan.give_up(world, gave_up_line(repeat->what));
     return;
   }
   repeat->round(world, plan, n);
@@ -121,25 +132,27 @@ void rub(World& world, FingerPlan& plan, ObjectRef over, Vec2 reach, double swin
 
 void wait(FingerPlan& plan, double seconds) { plan.wait(seconds); }
 
-void wait_until(FingerPlan& plan, Check done, std::string what) { plan.wait_until(std::move(done), std::move(what)); }
+void wait_until(FingerPlan& plan, Check done, std::string what) {
+  plan.wait_until(std::move(done), gave_up_line(what));
+}
 
 void wait_until_shown(FingerPlan& plan, ObjectRef object, std::string what) {
-  plan.wait_until([object](World&) { return is_shown(object); }, std::move(what));
+  wait_until(plan, [object](World&) { return is_shown(object); }, std::move(what));
 }
 
 void wait_until_shown(FingerPlan& plan, std::string path, std::string what) {
-  plan.wait_until([path = std::move(path)](World& world) { return shown(world, path) != nullptr; }, std::move(what));
+  wait_until(plan, [path = std::move(path)](World& world) { return shown(world, path) != nullptr; }, std::move(what));
 }
 
 void wait_until_gone(FingerPlan& plan, std::string path, std::string what) {
-  plan.wait_until([path = std::move(path)](World& world) { return shown(world, path) == nullptr; }, std::move(what));
+  wait_until(plan, [path = std::move(path)](World& world) { return shown(world, path) == nullptr; }, std::move(what));
 }
 
 void wait_at_most(FingerPlan& plan, double seconds, Check done) {
   plan.then([seconds, done = std::move(done)](World& world, FingerPlan& p) {
     const double began_at = world.time().game_time;
-    p.wait_until(
-        [seconds, began_at, done](World& w) { return done(w) || FingerPlan::has_lasted(w, began_at, seconds); },
+    wait_until(
+        p, [seconds, began_at, done](World& w) { return done(w) || FingerPlan::has_lasted(w, began_at, seconds); },
         "a short wait to end");
   });
 }

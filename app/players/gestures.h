@@ -2,7 +2,9 @@
 // hold, drag, carry a tool onto something, slide along a path, rub back and forth
 // over an object, and the waits between them. Each call plans steps of a
 // FingerPlan, so every gesture is played with real finger events; where a gesture
-// aims (a Spot) is worked out from the scene when its step begins.
+// aims (a Spot) is worked out from the scene when its step begins. A press, a
+// release and a slide each end on a frame of their own: the next gesture
+// begins on the frame after.
 #pragma once
 
 #include <functional>
@@ -35,6 +37,8 @@ Spot carried(const FingerPlan& plan, Spot part, Spot onto);
 // --- gestures ----------------------------------------------------------------
 void press(FingerPlan& plan, Spot on);
 void release(FingerPlan& plan);
+// With the finger down or lifted: a slide of `seconds` to `to`.
+void slide(FingerPlan& plan, Spot to, double seconds);
 // Down, and up again on the next frame.
 void tap(FingerPlan& plan, Spot on);
 // Down; until `until` holds (when given, naming it `what`); `seconds` more; up.

@@ -59,7 +59,7 @@ void dry(World& world, FingerPlan& plan, const Choice& c) {
   wait_until_shown(plan, drier, "the drier");
   take_hold(plan, centre_of(drier));
   plan.then([bar](World& w, FingerPlan& p) {
-    p.slide(from_finger(p, {-canvas_to_pixels(w, kDrierOverPouch), 0}), 0.5);
+    slide(p, from_finger(p, {-canvas_to_pixels(w, kDrierOverPouch), 0}), 0.5);
     p.then([bar](World& again, FingerPlan& later) {
       const float wave = canvas_to_pixels(again, kDrierWave);
       repeat_until(again, later, [bar](World&) { return bar_full(*bar); }, "the drier's bar to fill",
@@ -68,8 +68,8 @@ void dry(World& world, FingerPlan& plan, const Choice& c) {
                                         {from_finger(each, {0, wave}), kDrierWaveSeconds}});
                    });
     });
-    p.wait(0.05);
-    p.release();
+    wait(p, 0.05);
+    release(p);
   });
 }
 

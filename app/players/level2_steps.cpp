@@ -83,7 +83,7 @@ void place(FingerPlan& plan, float by) {
     const GameObject& frame = *shown(w, "Ok")->parent();
     const ObjectRef picture = frame.parent()->child(0).ref();
     press(p, centre_of(picture));
-    p.slide(from_finger(p, {0, -canvas_to_pixels(w, by)}), 0.4);
+    slide(p, from_finger(p, {0, -canvas_to_pixels(w, by)}), 0.4);
     release(p);
     tap_uncovered(p, centre_of(frame.find_child("ZoomIn")->ref()));
     wait(p, 0.3);

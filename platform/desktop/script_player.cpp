@@ -1,15 +1,41 @@
 #include "platform/desktop/script_player.h"
 
-#include <algorithm>
+#include <utility>
 
-#include "platform/engine/excerpt.h"
 #include "platform/desktop/run_outputs.h"
 #include "platform/desktop/scene_dump.h"
+#include "platform/engine/excerpt.h"
 #include "platform/engine/object.h"
-#include "platform/engine/time.h"
 #include "platform/ui/rect_transform.h"
 
 namespace desktop {
+
+namespace {
+std::string line_prefix(const ScriptStep& step) { return "script line " + std::to_string(step.line) + ": "; }
+
+std::optional<engine::Vec2> target_point(engine::World& world, const ScriptTarget& target) {
+  if (target.point) return target.point;
+  if (const engine::GameObject* object = world.find(target.path)) return object_centre(*object);
+  return std::nullopt;
+}
+
+// The target's point, looked up when its step's turn came.
+FingerPlan::Point fixed_point(engine::Vec2 point) {
+  return [point](engine::World&) { return point; };
+}
+
+bool there_and_active(const engine::World& world, const std::string& path) {
+  const engine::GameObject* object = world.find(path);
+  return object && object->active_in_hierarchy();
+}
+
+// A dump that cannot be written is said once and fails the run at its end; the script goes on.
+void dump(engine::World& world, const ScriptStep& step) {
+  const std::string error = world.service<RunOutputs>().write_whole(step.file, scene_json_array(world));
+  if (!error.empty())
+    world.log().error(line_prefix(step) + "cannot write the dump " + engine::excerpt(step.file) + ": " + error);
+}
+}  // namespace
 
 engine::Vec2 object_centre(const engine::GameObject& object) {
   if (const auto* rect = object.get<ui::RectTransform>()) return rect->screen_rect().center();
@@ -17,101 +43,58 @@ engine::Vec2 object_centre(const engine::GameObject& object) {
 }
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptStep> steps, std::function<void(const std::string&)> screenshot)
-    : steps_(std::move(steps)), screenshot_(std::move(screenshot)) {}
+    : screenshot_(std::move(screenshot)) {
+  for (const ScriptStep& step : steps) plan_step(step);
+}
 
-void ScriptPlayer::before_frame(engine::World& world) {
-  while (!finished()) {
-    const ScriptStep& step = steps_[next_];
-    if (!step_started_) {
-      step_started_ = true;
-      step_start_time_ = world.time().game_time;
-      step_start_frame_ = world.time().frame;
+std::optional<int> ScriptPlayer::failure() const {
+  if (!plan_.gave_up()) return std::nullopt;
+  // Besides an unknown object, the plan gives up only on a wait_for that outlasts its patience.
+  return bad_line_ ? kExitBadScript : kExitWaitTimedOut;
+}
+
+void ScriptPlayer::aim(const ScriptStep& step, Aimed aimed) {
+  plan_.then([this, step, aimed = std::move(aimed)](engine::World& world, FingerPlan& plan) {
+    if (const std::optional<engine::Vec2> at = target_point(world, step.target)) {
+      aimed(plan, *at);
+      return;
     }
-    if (!advance(world, step)) return;
-    ++next_;
-    step_started_ = false;
-  }
+    bad_line_ = true;
+    plan.give_up(world, line_prefix(step) + "no object \"" + engine::excerpt(step.target.path) + "\"");
+  });
 }
 
-void ScriptPlayer::fail(engine::World& world, const ScriptStep& step, int code, const std::string& message) {
-  world.log().error("script line " + std::to_string(step.line) + ": " + message);
-  failure_ = code;
-}
-
-std::optional<engine::Vec2> ScriptPlayer::resolve(engine::World& world, const ScriptStep& step) {
-  if (step.target.point) return step.target.point;
-  if (const engine::GameObject* object = world.find(step.target.path)) return object_centre(*object);
-  fail(world, step, kExitBadScript, "no object \"" + engine::excerpt(step.target.path) + "\"");
-  return std::nullopt;
-}
-
-bool ScriptPlayer::wait_for(engine::World& world, const ScriptStep& step) {
-  const engine::GameObject* object = world.find(step.target.path);
-  if (object && object->active_in_hierarchy()) return true;
-  if (world.time().game_time - step_start_time_ + engine::kTimeTolerance >= kWaitForLimit) {
-    const std::string path = engine::excerpt(step.target.path);
-    fail(world, step, kExitWaitTimedOut,
-         "\"" + path + "\" was not there and active within " + std::to_string(int(kWaitForLimit)) + " s");
-  }
-  return false;
-}
-
-bool ScriptPlayer::move(engine::World& world, const ScriptStep& step) {
-  if (first_call(world)) {
-    const std::optional<engine::Vec2> to = resolve(world, step);
-    if (!to) return false;
-    move_from_ = finger_;
-    move_to_ = *to;
-    // A slide lasts frames; it starts moving on the next one.
-    if (step.seconds > 0) return false;
-  }
-  const double elapsed = world.time().game_time - step_start_time_;
-  const bool reached = elapsed + engine::kTimeTolerance >= step.seconds;
-  const float progress = reached ? 1.0f : static_cast<float>(elapsed / step.seconds);
-  finger_ = move_from_ + (move_to_ - move_from_) * progress;
-  // The finger exists only while pressed: a slide with it lifted only moves where the next press lands.
-  if (finger_down_) world.input().push({engine::FingerAction::move, finger_});
-  return progress >= 1;
-}
-
-// A dump that cannot be written is said once and fails the run at its end; the script goes on.
-void ScriptPlayer::dump(engine::World& world, const ScriptStep& step) {
-  const std::string error = world.service<RunOutputs>().write_whole(step.file, scene_json_array(world));
-  if (!error.empty())
-    world.log().error("script line " + std::to_string(step.line) + ": cannot write the dump " +
-                      engine::excerpt(step.file) + ": " + error);
-}
-
-bool ScriptPlayer::advance(engine::World& world, const ScriptStep& step) {
-  const double elapsed = world.time().game_time - step_start_time_;
+void ScriptPlayer::plan_step(const ScriptStep& step) {
   switch (step.op) {
-    case ScriptOp::wait: return elapsed + engine::kTimeTolerance >= step.seconds;
-    case ScriptOp::wait_for: return wait_for(world, step);
-    case ScriptOp::next_frame: return !first_call(world);
-    case ScriptOp::down: {
-      const std::optional<engine::Vec2> at = resolve(world, step);
-      if (!at) return false;
-      finger_ = *at;
-      finger_down_ = true;
-      world.input().push({engine::FingerAction::down, finger_});
-      return true;
-    }
-    case ScriptOp::up:
-      if (finger_down_) world.input().push({engine::FingerAction::up, finger_});
-      finger_down_ = false;
-      return true;
-    case ScriptOp::move: return move(world, step);
-    case ScriptOp::dump:
-      dump(world, step);
-      return true;
+    case ScriptOp::wait: plan_.wait(step.seconds); return;
+    case ScriptOp::wait_for:
+      plan_.wait_until([path = step.target.path](engine::World& world) { return there_and_active(world, path); },
+                       line_prefix(step) + "\"" + engine::excerpt(step.target.path) +
+                           "\" was not there and active within " + std::to_string(int(kWaitForLimit)) + " s");
+      return;
+    case ScriptOp::next_frame: plan_.next_frame(); return;
+    case ScriptOp::down:
+      aim(step, [](FingerPlan& plan, engine::Vec2 point) { plan.press(fixed_point(point)); });
+      return;
+    case ScriptOp::up: plan_.release(); return;
+    case ScriptOp::move:
+      aim(step, [seconds = step.seconds](FingerPlan& plan, engine::Vec2 point) {
+        plan.slide(fixed_point(point), seconds);
+      });
+      return;
+    case ScriptOp::dump: plan_.then([step](engine::World& world, FingerPlan&) { dump(world, step); }); return;
     case ScriptOp::screenshot:
-      if (screenshot_) screenshot_(step.file);
-      return true;
+      plan_.then([shoot = screenshot_, file = step.file](engine::World&, FingerPlan&) {
+        if (shoot) shoot(file);
+      });
+      return;
     case ScriptOp::quit:
-      quit_ = true;
-      return true;
+      plan_.then([this](engine::World&, FingerPlan& plan) {
+        quit_ = true;
+        plan.end();
+      });
+      return;
   }
-  return true;
 }
 
 }  // namespace desktop

@@ -1,16 +1,18 @@
-// Plays a parsed script against a running world: before each frame it carries
-// out the steps that are due and pushes the finger events they make into the
-// world's input, so scripted input goes through the same frame as the mouse.
-// A dump goes out through the run's outputs (run_outputs.h): one that cannot be
-// written is one error line and fails the run at its end, and the script goes on.
+// Plays a parsed script against a running world. Its steps compile into a
+// finger plan (finger_plan.h), the same as the built-in players', which before
+// each frame carries out the steps that are due and pushes the finger events
+// they make into the world's input, so scripted input goes through the same
+// frame as the mouse. A dump goes out through the run's outputs (run_outputs.h):
+// one that cannot be written is one error line and fails the run at its end,
+// and the script goes on.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/desktop/finger_plan.h"
 #include "platform/desktop/script.h"
 #include "platform/engine/world.h"
 
@@ -22,40 +24,32 @@ inline constexpr int kExitWaitTimedOut = 3;
 
 class ScriptPlayer {
  public:
-  static constexpr double kWaitForLimit = 60;  // game seconds
+  static constexpr double kWaitForLimit = FingerPlan::kPatience;  // game seconds
 
   // `screenshot` renders the world as last drawn to a PNG file.
   ScriptPlayer(std::vector<ScriptStep> steps, std::function<void(const std::string&)> screenshot);
+  // The planned steps hold on to their player, which therefore stays where it was made.
+  ScriptPlayer(const ScriptPlayer&) = delete;
+  ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
   // Runs every step that is due now (game time as the last frame left it).
-  void before_frame(engine::World& world);
-  bool finished() const { return next_ >= steps_.size() || failure_.has_value() || quit_; }
+  void before_frame(engine::World& world) { plan_.run(world); }
+  // A quit, like a failure, ends the plan.
+  bool finished() const { return plan_.idle(); }
   bool quit_requested() const { return quit_; }
   // The exit code of a step that failed (an unknown object, a wait that timed out).
-  std::optional<int> failure() const { return failure_; }
+  std::optional<int> failure() const;
 
  private:
-  // Carries out the current step; false while it is still under way.
-  bool advance(engine::World& world, const ScriptStep& step);
-  bool first_call(const engine::World& world) const { return world.time().frame == step_start_frame_; }
-  bool wait_for(engine::World& world, const ScriptStep& step);
-  bool move(engine::World& world, const ScriptStep& step);
-  void dump(engine::World& world, const ScriptStep& step);
-  std::optional<engine::Vec2> resolve(engine::World& world, const ScriptStep& step);
-  void fail(engine::World& world, const ScriptStep& step, int code, const std::string& message);
+  using Aimed = std::function<void(FingerPlan&, engine::Vec2)>;
+  void plan_step(const ScriptStep& step);
+  // At the step's turn, plans `aimed` at its target, or fails the script when no such object is there.
+  void aim(const ScriptStep& step, Aimed aimed);
 
-  std::vector<ScriptStep> steps_;
+  FingerPlan plan_;
   std::function<void(const std::string&)> screenshot_;
-  std::size_t next_ = 0;
-  bool step_started_ = false;
-  double step_start_time_ = 0;
-  std::uint64_t step_start_frame_ = 0;
-  engine::Vec2 move_from_;
-  engine::Vec2 move_to_;
-  bool finger_down_ = false;
-  engine::Vec2 finger_;
   bool quit_ = false;
-  std::optional<int> failure_;
+  bool bad_line_ = false;
 };
 
 // The screen pixel at the centre of an object: its rectangle's centre for a UI

@@ -118,7 +118,7 @@ class GameObject {
   std::string tag_;
   bool active_self_ = true;
   bool active_in_hierarchy_ = true;
-  bool born_ = false;  // takes part in the lifecycle (false while its scene is being built)
+  bool created_ = false;  // made, so it takes part in the lifecycle (false while its scene is being built)
   bool persistent_ = false;
   bool destroy_pending_ = false;
   bool move_listed_ = false;             // on the world's list of moved objects

@@ -198,10 +198,10 @@ class World {
   void set_parent(GameObject& object, GameObject* parent);
   void set_component_enabled(Component& component, bool enabled);
   void refresh_active_flags(GameObject& object);
-  void wake_subtree(GameObject& object);
-  void wake_component(Component& component);
-  void sleep_subtree(GameObject& object);
-  void sleep_component(Component& component, bool stop_routines);
+  void create_and_enable_subtree(GameObject& object);
+  void create_and_enable(Component& component);
+  void disable_subtree(GameObject& object);
+  void disable_component(Component& component, bool stop_routines);
   void detach_from_parent(GameObject& object);
   void note_moved(GameObject& object);
   void count_watchers_up(GameObject* from, std::int64_t change);

@@ -1,5 +1,5 @@
-// The lifecycle of objects and components: activation, enabling, creation and
-// sleep down the tree, and the destruction that happens at the end of a frame.
+// The lifecycle of objects and components: activation, creating, enabling and
+// disabling down the tree, and the destruction that happens at the end of a frame.
 #include <algorithm>
 #include <vector>
 
@@ -21,9 +21,9 @@ void World::set_active(GameObject& object, bool active) {
   object.active_self_ = active;
   const bool was_active = object.active_in_hierarchy_;
   refresh_active_flags(object);
-  if (!object.born_) return;
-  if (!was_active && object.active_in_hierarchy_) wake_subtree(object);
-  if (was_active && !object.active_in_hierarchy_) sleep_subtree(object);
+  if (!object.created_) return;
+  if (!was_active && object.active_in_hierarchy_) create_and_enable_subtree(object);
+  if (was_active && !object.active_in_hierarchy_) disable_subtree(object);
 }
 
 void World::set_parent(GameObject& object, GameObject* parent) {
@@ -36,9 +36,9 @@ void World::set_parent(GameObject& object, GameObject* parent) {
   note_moved(object);
   const bool was_active = object.active_in_hierarchy_;
   refresh_active_flags(object);
-  if (!object.born_) return;
-  if (!was_active && object.active_in_hierarchy_) wake_subtree(object);
-  if (was_active && !object.active_in_hierarchy_) sleep_subtree(object);
+  if (!object.created_) return;
+  if (!was_active && object.active_in_hierarchy_) create_and_enable_subtree(object);
+  if (was_active && !object.active_in_hierarchy_) disable_subtree(object);
 }
 
 void World::detach_from_parent(GameObject& object) {
@@ -53,7 +53,7 @@ void World::set_component_enabled(Component& c, bool enabled) {
   c.enabled_ = enabled;
   if (!c.created_) return;
   const GameObject& o = *object(c.object_id_);
-  if (enabled && !c.live_ && o.active_in_hierarchy_ && o.born_) {
+  if (enabled && !c.live_ && o.active_in_hierarchy_ && o.created_) {
     c.live_ = true;
     if (!c.started_) pending_starts_.push_back(c.self<Component>());
     guarded(&c, "enabled", [&] { c.on_enabled(); });
@@ -63,7 +63,7 @@ void World::set_component_enabled(Component& c, bool enabled) {
   }
 }
 
-void World::wake_component(Component& c) {
+void World::create_and_enable(Component& c) {
   const GameObject& o = *object(c.object_id_);
   if (!c.created_) {
     c.created_ = true;
@@ -76,34 +76,34 @@ void World::wake_component(Component& c) {
   }
 }
 
-void World::wake_subtree(GameObject& object) {
-  if (!object.born_ || !object.active_in_hierarchy_) return;
+void World::create_and_enable_subtree(GameObject& object) {
+  if (!object.created_ || !object.active_in_hierarchy_) return;
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     if (!object.active_in_hierarchy_) return;
-    wake_component(*object.components_[i]);
+    create_and_enable(*object.components_[i]);
   }
   std::vector<ObjectRef> children;
   children.reserve(object.children_.size());
   for (GameObject* c : object.children_) children.push_back(c->ref());
   for (const ObjectRef& ref : children) {
     GameObject* child = ref.get();
-    if (child && child->parent_ == &object && object.active_in_hierarchy_) wake_subtree(*child);
+    if (child && child->parent_ == &object && object.active_in_hierarchy_) create_and_enable_subtree(*child);
   }
 }
 
-void World::sleep_component(Component& c, bool stop_owned_routines) {
+void World::disable_component(Component& c, bool stop_owned_routines) {
   if (stop_owned_routines && c.routine_count_ > 0) stop_routines(c, nullptr);
   if (!c.live_) return;
   c.live_ = false;
   guarded(&c, "disabled", [&] { c.on_disabled(); });
 }
 
-void World::sleep_subtree(GameObject& object) {
-  for (std::size_t i = 0; i < object.components_.size(); ++i) sleep_component(*object.components_[i], true);
+void World::disable_subtree(GameObject& object) {
+  for (std::size_t i = 0; i < object.components_.size(); ++i) disable_component(*object.components_[i], true);
   std::vector<ObjectRef> children;
   for (GameObject* c : object.children_) children.push_back(c->ref());
   for (const ObjectRef& ref : children)
-    if (GameObject* child = ref.get()) sleep_subtree(*child);
+    if (GameObject* child = ref.get()) disable_subtree(*child);
 }
 
 // --- moves --------------------------------------------------------------------
@@ -151,8 +151,8 @@ void each_in_subtree(GameObject& object, Visit&& visit) {
 
 void World::finish_destruction(GameObject& object) {
   object.destroy_pending_ = true;
-  if (object.born_) {
-    sleep_subtree(object);
+  if (object.created_) {
+    disable_subtree(object);
     each_in_subtree(object, [this](GameObject& o) {
       for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component* c = o.components_[i];
@@ -165,7 +165,7 @@ void World::finish_destruction(GameObject& object) {
 }
 
 void World::finish_destruction(Component& c) {
-  sleep_component(c, true);
+  disable_component(c, true);
   if (c.created_) guarded(&c, "destroyed", [&] { c.on_destroyed(); });
   if (GameObject* o = object(c.object_id_)) std::erase(o->components_, &c);
   release_component(c);

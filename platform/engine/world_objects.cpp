@@ -47,14 +47,14 @@ GameObject& World::create_object(std::string name, GameObject* parent) {
   if (build_depth_ > 0) {
     being_built_.push_back(&o);
   } else {
-    o.born_ = true;
+    o.created_ = true;
   }
   return o;
 }
 
 void World::attach_component(GameObject& object, std::unique_ptr<Component> component) {
   Component& c = place_component(object, components_.reserve(), std::move(component));
-  if (object.born_ && object.active_in_hierarchy_) wake_component(c);
+  if (object.created_ && object.active_in_hierarchy_) create_and_enable(c);
 }
 
 // Gives a component its identity in slot `id`, on `object`, in the creation order.
@@ -92,10 +92,10 @@ void World::build(const std::function<void()>& fill) {
   being_built_.clear();
   std::vector<ObjectRef> tops;
   for (GameObject* o : built)
-    if (!o->parent_ || o->parent_->born_) tops.push_back(o->ref());
-  for (GameObject* o : built) o->born_ = true;
+    if (!o->parent_ || o->parent_->created_) tops.push_back(o->ref());
+  for (GameObject* o : built) o->created_ = true;
   for (const ObjectRef& top : tops)
-    if (GameObject* o = top.get()) wake_subtree(*o);
+    if (GameObject* o = top.get()) create_and_enable_subtree(*o);
 }
 
 GameObject& World::instantiate(const GameObject& source, GameObject* parent) {

@@ -7,19 +7,19 @@
 
 namespace ui {
 
-const std::vector<Graphic*>& DrawList::collect(engine::World& world) {
-  graphics_.clear();
+void draw_order(engine::World& world, std::vector<Graphic*>& out) {
+  out.clear();
   engine::DrawOrder& order = world.service<engine::DrawOrder>();
   order.refresh();
   for (const engine::GameObject* object : order.layered())
     for (engine::Component* c : object->components())
-      if (auto* graphic = engine::component_cast<Graphic>(c); graphic && graphic->is_live()) graphics_.push_back(graphic);
-  return graphics_;
+      if (auto* graphic = engine::component_cast<Graphic>(c); graphic && graphic->is_live()) out.push_back(graphic);
 }
 
 std::vector<Graphic*> draw_order(engine::World& world) {
-  DrawList list;
-  return list.collect(world);
+  std::vector<Graphic*> graphics;
+  draw_order(world, graphics);
+  return graphics;
 }
 
 }  // namespace ui

@@ -13,17 +13,11 @@ namespace ui {
 
 class Graphic;
 
-// Lists the live graphics in draw order. It keeps its buffer between walks, so
-// one walk per finger event allocates nothing once warm.
-class DrawList {
- public:
-  const std::vector<Graphic*>& collect(engine::World& world);
-
- private:
-  std::vector<Graphic*> graphics_;
-};
-
-// The live graphics in draw order.
+// The live graphics in draw order, into `out` (emptied first). A caller that
+// keeps `out` between walks, as the finger does for every event, allocates
+// nothing once warm.
+void draw_order(engine::World& world, std::vector<Graphic*>& out);
+// The same in a list of its own.
 std::vector<Graphic*> draw_order(engine::World& world);
 
 }  // namespace ui

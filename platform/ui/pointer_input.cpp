@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/hook_delivery.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/canvas_group.h"
@@ -87,8 +88,8 @@ void PointerInput::handle(const engine::FingerEvent& event) {
 }
 
 Graphic* PointerInput::raycast(Vec2 screen) {
-  const std::vector<Graphic*>& graphics = draw_list_.collect(world_);
-  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+  draw_order(world_, graphics_);
+  for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
     Graphic* graphic = *it;
     if (graphic->raycast_target && graphic->hit_test(screen) && group_blocks_raycasts(graphic->object()))
       return graphic;
@@ -179,13 +180,9 @@ void PointerInput::finish_tap(const ObjectRef& hit, const PointerEvent& event) {
 }
 
 void PointerInput::send(const ObjectRef& target, EventKind kind, const PointerEvent& event) {
-  // By index and through the handle: a handler may add components while it runs.
-  for (std::size_t i = 0;; ++i) {
-    GameObject* object = target.get();
-    if (!object || i >= object->components().size()) return;
-    engine::Component* c = object->components()[i];
-    if (answers(*c, kind)) world_.guarded(c, event_name(kind), [&] { deliver(*c, kind, event); });
-  }
+  engine::deliver_hook(
+      world_, target, event_name(kind), [kind](const engine::Component& c) { return answers(c, kind); },
+      [&](engine::Component& c) { deliver(c, kind, event); });
 }
 
 ObjectRef PointerInput::hit_object(Vec2 screen) {

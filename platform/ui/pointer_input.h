@@ -64,7 +64,7 @@ class PointerInput : public engine::Service {
   void trace(const engine::FingerEvent& event);
 
   engine::World& world_;
-  DrawList draw_list_;
+  std::vector<Graphic*> graphics_;  // the last walk in draw order, kept to spare an allocation per event
   std::vector<engine::FingerEvent> events_;
   Gesture gesture_;
 };

@@ -177,6 +177,21 @@ TEST_F(GesturesTest, SlideAlongPassesThroughEveryLegInTurn) {
   expect_at(t.back(), "up", screen_of({100, 100}));
 }
 
+// Each gesture ends on a frame of its own; a slide of no seconds jumps on the frame it begins.
+TEST_F(GesturesTest, ASlideOfNoSecondsJumpsOnItsFirstFrame) {
+  players::press(plan, players::centre_of("Left"));
+  players::slide_along(plan, {{players::centre_of("Right"), 0}});
+  players::release(plan);
+  play();
+  const auto t = touches();
+  ASSERT_EQ(t.size(), 3u);
+  expect_at(t[0], "down", screen_of({-400, 0}));
+  expect_at(t[1], "move", screen_of({400, 0}));
+  expect_at(t[2], "up", screen_of({400, 0}));
+  EXPECT_EQ(t[1].frame, t[0].frame + 1);
+  EXPECT_EQ(t[2].frame, t[1].frame + 1);
+}
+
 TEST_F(GesturesTest, RowsAcrossCoverTheAreaBothWaysBeyondItsSides) {
   const auto legs = players::rows_across({{100, 100}, {300, 200}}, 50, 0.06, 0.3, false);
   ASSERT_EQ(legs.size(), 6u) << "rows at 125, 175 and 225";

@@ -43,6 +43,19 @@ TEST_F(DrawOrderTest, ChildrenDrawAfterParentsAndLaterSiblingsOnTop) {
   EXPECT_EQ(hit_name(kCentre), "BackChild") << "a child is hit before its parent";
 }
 
+TEST_F(DrawOrderTest, AKeptListHoldsOnlyTheLatestWalk) {
+  ui::Canvas& canvas = ui_scene::canvas(h);
+  ui_scene::element(h, canvas.object(), "Back", {0, 0});
+  GameObject& front = ui_scene::element(h, canvas.object(), "Front", {0, 0});
+  std::vector<ui::Graphic*> kept;
+  ui::draw_order(h.world, kept);
+  front.set_active(false);
+  ui::draw_order(h.world, kept);
+  EXPECT_EQ(kept, ui::draw_order(h.world));
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0]->object().name(), "Back");
+}
+
 TEST_F(DrawOrderTest, CanvasesDrawBySortOrderThenHierarchyOrder) {
   ui::Canvas& first = ui_scene::canvas(h, "First");
   ui::Canvas& second = ui_scene::canvas(h, "Second");

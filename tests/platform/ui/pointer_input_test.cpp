@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "tests/platform/ui/ui_scene.h"
 #include "tests/support/case_name.h"
@@ -86,6 +87,27 @@ TEST_F(PointerInputTest, EveryAnsweringComponentOfTheHandlerObjectHearsIt) {
   listen(a, engine::kPress, "second");
   finger.tap(px(0, 0));
   EXPECT_EQ(journal, (Journal{"first:press", "second:press", "release only:release"}));
+}
+
+// The first time it is pressed, adds a listener for the same events to its own object.
+struct Recruiter : Listener {
+  using Listener::Listener;
+  void on_press(const engine::PointerEvent& e) override {
+    Listener::on_press(e);
+    if (std::exchange(recruited, true)) return;
+    object().add<Listener>(journal, "recruit", kinds);
+  }
+  bool recruited = false;
+};
+
+// The engine's rule for every event hook: one added during a delivery hears the next event, not this one.
+TEST_F(PointerInputTest, AComponentAddedByAHandlerHearsTheNextEventNotThisOne) {
+  element("A", {0, 0}).add<Recruiter>(&journal, "A", engine::kPress | engine::kRelease);
+  finger.tap(px(0, 0));
+  EXPECT_EQ(journal, (Journal{"A:press", "A:release", "recruit:release"}));
+  journal.clear();
+  finger.tap(px(0, 0));
+  EXPECT_EQ(journal, (Journal{"A:press", "recruit:press", "A:release", "recruit:release"}));
 }
 
 TEST_F(PointerInputTest, ReleaseGoesToThePressedObjectWhereverTheFingerLifts) {
