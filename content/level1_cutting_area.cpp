@@ -2,7 +2,7 @@
 #include "content/pouch_outline.h"
 #include "content/level1_parts.h"
 #include "level1/Fabrics.h"
-#include "game/LevelKit.h"
+#include "platform/fx/colours.h"
 #include "platform/physics/box_collider.h"
 
 namespace content::level1_parts {
@@ -57,7 +57,7 @@ void build_cutting_area(Scene& s) {
   ui::Image& mat = decor(s, "Fabric", *s.workbench, {0, 0}, "cutting_mat.svg", kMatScale);
   GameObject& area = mat.object();
   ui::Image& on_mat = decor(s, "CutFabric", area, {0, 0}, "fabric0.svg", kFabricOnMat / 600);
-  on_mat.color = level_kit::white(kGhost);
+  on_mat.color = fx::white(kGhost);
   on_mat.object().add<physics::BoxCollider>(engine::Vec2{400, 400});
   add_cutting_line(s, area);
   add_fabrics(s, area, on_mat);

@@ -6,7 +6,7 @@
 #include "content/level1_parts.h"
 #include "content/shape_mask.h"
 #include "level1/Press.h"
-#include "game/LevelKit.h"
+#include "platform/fx/colours.h"
 #include "platform/physics/box_collider.h"
 #include "platform/surfaces/scratch_surface.h"
 
@@ -79,7 +79,7 @@ void add_brush_panel(Scene& s, WorkArea& area, int pouch) {
 
 GameObject& add_glue_target(Scene& s, const std::string& name, GameObject& parent, Vec2 at) {
   ui::Image& glue = art(s, name, parent, at, "glue_drop.svg");
-  glue.color = level_kit::white(0);
+  glue.color = fx::white(0);
   glue.raycast_target = false;
   box(glue.object(), {60, 60});
   return glue.object();
@@ -124,7 +124,7 @@ AttachSpot add_attach_panel(Scene& s, WorkArea& area, int index, const AttachPla
   made.hand = &hint_hand(s.world, "Hand", panel, glue_at);
   decor(s, "Ring", *made.hand, glue_at - made.hand->local_position().xy(), "glue_target.svg");
   made.spot = &art(s, item + "Default", panel, place.spot_at, place.picture);
-  made.spot->color = level_kit::white(kSpotPreview);
+  made.spot->color = fx::white(kSpotPreview);
   box(made.spot->object(), place.spot_size);
   made.press = &made.spot->object().add<Press>();
   panel.set_active(false);

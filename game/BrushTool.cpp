@@ -6,12 +6,14 @@
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/audio_source.h"
+#include "platform/fx/play_tween.h"
 #include "platform/surfaces/scratch_surface.h"
+#include "platform/ui/finger_placement.h"
 
 namespace level_kit {
 
 void BrushTool::on_created() {
-  canvas = component_on<MyDragScript>(object()).canvas;
+  canvas = object().require<MyDragScript>().canvas;
   become_instance();
   register_as_level_brush();
   dirt().set_enabled(false);
@@ -19,9 +21,9 @@ void BrushTool::on_created() {
 
 void BrushTool::on_started() { mute_if_sound_off(*this); }
 
-void BrushTool::on_drag_start(const engine::PointerEvent&) { component_on<fx::AudioSource>(object()).play(); }
+void BrushTool::on_drag_start(const engine::PointerEvent&) { object().require<fx::AudioSource>().play(); }
 
-void BrushTool::on_drag_end(const engine::PointerEvent&) { component_on<fx::AudioSource>(object()).stop(); }
+void BrushTool::on_drag_end(const engine::PointerEvent&) { object().require<fx::AudioSource>().stop(); }
 
 // The dirt comes off only while the brush is held.
 void BrushTool::on_press(const engine::PointerEvent&) {
@@ -40,21 +42,21 @@ void BrushTool::set_rubbing(bool rubbing) {
 void BrushTool::move_under_finger() {
   const ui::Canvas& on = *canvas;
   if (under_finger_ == Depth::own) {
-    jump_to_finger(object(), on);
+    ui::jump_to_finger(object(), on);
     return;
   }
-  object().set_world_position(finger_on_canvas_plane(on));
+  object().set_world_position(ui::finger_on_canvas_plane(on));
 }
 
 void BrushTool::EndBrush() {
-  component_on<MyDragScript>(object()).set_enabled(false);
+  object().require<MyDragScript>().set_enabled(false);
   Dryer->set_active(true);
-  play_tween(object(), "Close");
+  fx::play_tween(object(), "Close");
 }
 
 surfaces::ScratchSurface& BrushTool::dirt() const {
   engine::GameObject& layer = engine::content_at(Scratch, pouch_number(world()), "Scratch")->child(0);
-  return component_on<surfaces::ScratchSurface>(layer);
+  return layer.require<surfaces::ScratchSurface>();
 }
 
 }  // namespace level_kit

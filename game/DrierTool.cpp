@@ -1,5 +1,6 @@
 #include "game/DrierTool.h"
 
+#include "game/InterstitialRequests.h"
 #include "game/LevelKit.h"
 #include "game/MyDragScript.h"
 #include "game/SoundSetting.h"
@@ -7,6 +8,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/audio_source.h"
+#include "platform/fx/play_tween.h"
 #include "platform/fx/tweens.h"
 
 namespace level_kit {
@@ -18,26 +20,26 @@ constexpr double kReportAfter = 1.0;
 
 void DrierTool::on_started() {
   mute_if_sound_off(*this);
-  Slide = component_on<ui::Slider>(ProgressInfo->child(0)).self<ui::Slider>();
+  Slide = ProgressInfo->child(0).require<ui::Slider>().self<ui::Slider>();
 }
 
 // The air sound plays from the first press on and is only muted on release, so it
 // sounds exactly while the drier is held.
 void DrierTool::on_press(const engine::PointerEvent&) {
-  fx::AudioSource& sound = component_on<fx::AudioSource>(object());
+  fx::AudioSource& sound = object().require<fx::AudioSource>();
   sound.play();
   if (!sound_setting::is_off(world())) sound.set_mute(false);
   ProgressInfo->set_active(true);
-  play_tween(*Button, "Close");
+  fx::play_tween(*Button, "Close");
   Pressed = true;
   Air->play();
   show_lights(OnLight);
 }
 
 void DrierTool::on_release(const engine::PointerEvent&) {
-  component_on<fx::AudioSource>(object()).set_mute(true);
+  object().require<fx::AudioSource>().set_mute(true);
   Pressed = false;
-  play_tween(*Button, "Open");
+  fx::play_tween(*Button, "Open");
   Air->stop();
   show_lights(OffLight);
 }
@@ -54,7 +56,7 @@ void DrierTool::on_frame() {
     bar.set_value(bar.value() + static_cast<float>(world().time().delta) * kFillPerSecond);
     return;
   }
-  component_at_or_above<fx::Tweens>(bar.object()).restart("Close");
+  bar.object().require_at_or_above<fx::Tweens>().restart("Close");
   Done();
 }
 
@@ -62,7 +64,7 @@ void DrierTool::Done() {
   if (!done) return;
   done = false;
   start_routine(ProgressDone(), "ProgressDone");
-  request_interstitial(world());
+  interstitial_requests::request_now(world());
 }
 
 engine::Routine DrierTool::ProgressDone() {
@@ -74,9 +76,9 @@ void DrierTool::end_drying() {
   if (dried_) return;
   dried_ = true;
   done = false;
-  world().destroy(component_on<MyDragScript>(object()));
+  world().destroy(object().require<MyDragScript>());
   on_fixed_in_place();
-  play_tween(object(), "Close");
+  fx::play_tween(object(), "Close");
   report_step(world(), step_when_dry_);
 }
 

@@ -1,10 +1,10 @@
 #include "game/LockAnswer.h"
 
 #include "ads/Handler.h"
-#include "game/LevelKit.h"
 #include "game/LockScheme.h"
 #include "game/rewardVideoCalling.h"
 #include "platform/engine/object.h"
+#include "platform/fx/play_tween.h"
 #include "platform/fx/tweens.h"
 
 namespace {
@@ -21,6 +21,6 @@ void LockAnswer::on_tap(const engine::PointerEvent&) {
   if (lock_scheme::is_free(object())) return;
   if (const auto* badge = object().get<rewardVideoCalling>())
     if (engine::GameObject* lock = badge->rewardIcon.get(); lock && lock->get<fx::Tweens>())
-      level_kit::play_tween(*lock, "Wiggle");
+      fx::play_tween(*lock, "Wiggle");
   if (LockedItemCard* card = Card.get()) card->Show(video_available_);
 }

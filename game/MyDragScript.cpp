@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/LevelKit.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/glide.h"
+#include "platform/ui/finger_placement.h"
 
 namespace {
 constexpr float kGlideSeconds = 1.0f;
@@ -23,7 +23,7 @@ void MyDragScript::on_created() {
 
 // The current pointer, not the event's own position, as the platform reports it.
 void MyDragScript::on_press(const engine::PointerEvent&) {
-  if (GrabArea == GrabPoint::Pivot) level_kit::jump_to_finger(object(), *canvas);
+  if (GrabArea == GrabPoint::Pivot) ui::jump_to_finger(object(), *canvas);
 }
 
 void MyDragScript::on_drag_start(const engine::PointerEvent&) {

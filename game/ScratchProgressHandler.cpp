@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "game/BrushEnding.h"
-#include "game/LevelKit.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/surfaces/scratch_progress.h"
@@ -23,7 +22,7 @@ std::int32_t round_half_even(float value) {
 // The subscription holds a handle, so a report that outlives this handler is dropped.
 void ScratchProgressHandler::on_started() {
   const engine::Ref<ScratchProgressHandler> me = self<ScratchProgressHandler>();
-  level_kit::component_on<surfaces::ScratchProgress>(object()).subscribe([me](float erased_share) {
+  object().require<surfaces::ScratchProgress>().subscribe([me](float erased_share) {
     if (ScratchProgressHandler* handler = me.get()) handler->report(erased_share);
   });
 }
@@ -32,5 +31,5 @@ void ScratchProgressHandler::report(float erased_share) {
   Progress = round_half_even(erased_share * 100.0f);
   if (Progress < kAllErased) return;
   level_kit::level_brush(world()).EndBrush();
-  level_kit::parent_of(object()).set_active(false);
+  object().require_parent().set_active(false);
 }

@@ -6,6 +6,8 @@
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/audio_source.h"
+#include "platform/fx/colours.h"
+#include "platform/fx/play_tween.h"
 #include "platform/ui/image.h"
 
 namespace level_kit {
@@ -27,7 +29,7 @@ void TowelTool::on_started() {
 void TowelTool::on_contact_begin(const engine::Contact& contact) {
   engine::GameObject* drop = contact.other.get();
   if (!drop || drop->tag() != "WaterDrop") return;
-  fx::AudioSource& sound = component_on<fx::AudioSource>(object());
+  fx::AudioSource& sound = object().require<fx::AudioSource>();
   if (!sound.is_playing()) sound.play_once(Clip);
   wipe(*drop);
   if (i == kDrops) {
@@ -39,22 +41,22 @@ void TowelTool::on_contact_begin(const engine::Contact& contact) {
 // In float arithmetic an opaque drop fades to just under 0.1 in nine contacts
 // and goes at the tenth.
 void TowelTool::wipe(engine::GameObject& drop) {
-  ui::Image& water = component_on<ui::Image>(drop);
+  ui::Image& water = drop.require<ui::Image>();
   if (water.color.a > kWipe) {
-    water.color = white(water.color.a - kWipe);
+    water.color = fx::white(water.color.a - kWipe);
     return;
   }
   ++i;
-  ui::Image& dirt = component_on<ui::Image>(dust());
-  dirt.color = white(dirt.color.a - kWipe);
-  world().destroy(parent_of(drop));
+  ui::Image& dirt = dust().require<ui::Image>();
+  dirt.color = fx::white(dirt.color.a - kWipe);
+  world().destroy(drop.require_parent());
 }
 
 engine::Routine TowelTool::EnableImage() {
   co_await engine::wait_seconds(kCloseAfter);
-  component_on<MyDragScript>(object()).set_enabled(false);
-  play_tween(object(), "Close");
-  play_tween(*BottomBar, "Close");
+  object().require<MyDragScript>().set_enabled(false);
+  fx::play_tween(object(), "Close");
+  fx::play_tween(*BottomBar, "Close");
   Tick->set_active(true);
   co_await engine::wait_seconds(kReportAfter);
   object().set_active(false);

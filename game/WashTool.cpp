@@ -6,6 +6,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/audio_source.h"
+#include "platform/fx/play_tween.h"
 #include "platform/physics/box_collider.h"
 
 namespace level_kit {
@@ -27,14 +28,14 @@ void WashTool::on_started() {
 void WashTool::on_contact_begin(const engine::Contact& contact) {
   engine::GameObject* spot = contact.other.get();
   if (!spot || spot->name() != "Water") return;
-  component_on<fx::AudioSource>(object()).play_once(spot_clip());
+  object().require<fx::AudioSource>().play_once(spot_clip());
   spots().child(static_cast<std::size_t>(i)).child(0).set_active(false);
   place_drop(*spot);
   ++i;
-  play_tween(object().child(0), "Pump");
+  fx::play_tween(object().child(0), "Pump");
   start_routine(EnableImage(), "EnableImage");
   // A washed spot counts once.
-  world().destroy(component_on<physics::BoxCollider>(*spot));
+  world().destroy(spot->require<physics::BoxCollider>());
 }
 
 // The template is kept hidden out of play, so the copy is shown.
@@ -54,8 +55,8 @@ engine::Routine WashTool::EnableImage() {
     co_return;
   }
   co_await engine::wait_seconds(kCloseAfter);
-  component_on<MyDragScript>(object()).set_enabled(false);
-  play_tween(object(), "Close");
+  object().require<MyDragScript>().set_enabled(false);
+  fx::play_tween(object(), "Close");
   co_await engine::wait_seconds(kReportAfter);
   Tick->set_active(true);
   object().set_active(false);

@@ -1,14 +1,13 @@
 #include "level1/BottomBar.h"
 
+#include "game/InterstitialRequests.h"
 #include "game/LockScheme.h"
 #include "game/SoundManager.h"
-#include "game/LevelKit.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/animator.h"
-
-using level_kit::component_on;
+#include "platform/fx/play_tween.h"
 
 namespace {
 constexpr double kSwapAfter = 0.4;
@@ -16,7 +15,7 @@ constexpr double kSwapAfter = 0.4;
 
 void BottomBar::on_started() { ChangeTowel(0); }
 
-void BottomBar::on_disabled() { level_kit::request_interstitial(world()); }
+void BottomBar::on_disabled() { interstitial_requests::request_now(world()); }
 
 void BottomBar::ChangeTowel(int i) {
   if (lock_scheme::is_free(button(i))) {
@@ -38,8 +37,8 @@ void BottomBar::choose(int i) {
   DisableAnim();
   engine::GameObject& chosen = button(i);
   chosen.child(0).set_active(true);
-  component_on<fx::Animator>(chosen.child(1)).set_enabled(true);
-  level_kit::play_tween(Towel->object(), "Close");
+  chosen.child(1).require<fx::Animator>().set_enabled(true);
+  fx::play_tween(Towel->object(), "Close");
   start_routine(TowelChange(i), "TowelChange");
 }
 
@@ -47,7 +46,7 @@ void BottomBar::DisableAnim() {
   for (const engine::ObjectRef& ref : Buttons) {
     engine::GameObject& towel_button = *ref;
     towel_button.child(0).set_active(false);
-    component_on<fx::Animator>(towel_button.child(1)).set_enabled(false);
+    towel_button.child(1).require<fx::Animator>().set_enabled(false);
     towel_button.child(1).set_local_scale({1, 1, 0});
   }
 }
@@ -55,7 +54,7 @@ void BottomBar::DisableAnim() {
 engine::Routine BottomBar::TowelChange(int i) {
   co_await engine::wait_seconds(kSwapAfter);
   Towel->sprite = engine::content_at(Towels, i, "Towels");
-  level_kit::play_tween(Towel->object(), "Open");
+  fx::play_tween(Towel->object(), "Open");
 }
 
 engine::GameObject& BottomBar::button(int i) const { return *engine::content_at(Buttons, i, "Buttons"); }

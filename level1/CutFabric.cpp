@@ -2,7 +2,6 @@
 
 #include "game/MyDragScript.h"
 #include "level1/DragFabric.h"
-#include "game/LevelKit.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/animator.h"
@@ -11,21 +10,19 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 
-using level_kit::component_at_or_above;
-
 namespace {
 constexpr std::int32_t kContactsToCut = 99;
 constexpr double kCutterAwayAfter = 1.0;
 constexpr double kStepDoneAfter = 2.0;
 }  // namespace
 
-void CutFabric::on_started() { level_kit::component_on<physics::PolygonCollider>(object()).set_enabled(false); }
+void CutFabric::on_started() { object().require<physics::PolygonCollider>().set_enabled(false); }
 
 void CutFabric::on_contact_begin(const engine::Contact& contact) {
   engine::GameObject& dot = *contact.other;
   if (dot.name() != "Dot" || i >= kContactsToCut) return;
   dot.set_local_scale({1, 1.9f, 1});
-  level_kit::component_on<ui::Image>(dot).color = Collor;
+  dot.require<ui::Image>().color = Collor;
   ++i;
   if (i == kContactsToCut) start_routine(EnableAnimator(), "EnableAnimator");
 }
@@ -34,10 +31,10 @@ void CutFabric::on_contact_begin(const engine::Contact& contact) {
 engine::Routine CutFabric::EnableAnimator() {
   co_await engine::wait_seconds(kCutterAwayAfter);
   engine::GameObject& blade = object();
-  component_at_or_above<fx::Animator>(blade).set_enabled(false);
-  component_at_or_above<fx::Tweens>(blade).restart("Close");
-  component_at_or_above<ui::CanvasGroup>(blade).blocks_raycasts = true;
-  component_at_or_above<MyDragScript>(blade).set_enabled(false);
+  blade.require_at_or_above<fx::Animator>().set_enabled(false);
+  blade.require_at_or_above<fx::Tweens>().restart("Close");
+  blade.require_at_or_above<ui::CanvasGroup>().blocks_raycasts = true;
+  blade.require_at_or_above<MyDragScript>().set_enabled(false);
   co_await engine::wait_seconds(kStepDoneAfter);
   engine::instance_of<DragFabric>(world())->CloseCutFabric();
   world().log().info("CloseCutFabric()");

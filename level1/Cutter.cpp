@@ -7,8 +7,6 @@
 #include "platform/fx/audio_source.h"
 #include "platform/physics/polygon_collider.h"
 
-using level_kit::component_on;
-
 void Cutter::on_enabled() {
   Fabrics->child(1).set_active(true);
   Fabrics->child(2).set_active(true);
@@ -16,24 +14,24 @@ void Cutter::on_enabled() {
 
 void Cutter::on_started() {
   level_kit::mute_if_sound_off(*this);
-  prevSpeed = component_on<fx::Animator>(object()).speed;
+  prevSpeed = object().require<fx::Animator>().speed;
 }
 
 void Cutter::on_hover_begin() {
-  component_on<fx::AudioSource>(object()).play();
-  component_on<fx::Animator>(object()).speed = prevSpeed;
+  object().require<fx::AudioSource>().play();
+  object().require<fx::Animator>().speed = prevSpeed;
 }
 
 void Cutter::on_hover_end() {
-  component_on<fx::AudioSource>(object()).stop();
-  component_on<fx::Animator>(object()).speed = 0;
+  object().require<fx::AudioSource>().stop();
+  object().require<fx::Animator>().speed = 0;
 }
 
 // The blade cuts nothing until the cutter has reached the start mark.
 void Cutter::on_contact_begin(const engine::Contact& contact) {
   engine::GameObject& mark = *contact.other;
   if (mark.name() != "StartPoint") return;
-  component_on<fx::Animator>(object()).set_enabled(true);
-  component_on<physics::PolygonCollider>(object().child(0)).set_enabled(true);
+  object().require<fx::Animator>().set_enabled(true);
+  object().child(0).require<physics::PolygonCollider>().set_enabled(true);
   world().destroy(mark);
 }

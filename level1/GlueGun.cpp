@@ -7,12 +7,11 @@
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/audio_source.h"
+#include "platform/fx/colours.h"
+#include "platform/fx/play_tween.h"
 #include "platform/fx/tweens.h"
 #include "platform/physics/box_collider.h"
 #include "platform/ui/image.h"
-
-using level_kit::component_on;
-using level_kit::play_tween;
 
 namespace {
 constexpr int kDrops = 4;
@@ -39,13 +38,13 @@ void GlueGun::GunAnim(bool value, engine::GameObject& Hand) {
   engine::GameObject& trigger = object().child(0);
   engine::GameObject& stream = object().child(1).child(0);
   Hand.set_active(!value);
-  component_on<ui::Image>(*Light).color = value ? On : Off;
+  Light->require<ui::Image>().color = value ? On : Off;
   stream.set_active(value);
   if (value) {
-    play_tween(trigger, "GlueGunButton");
+    fx::play_tween(trigger, "GlueGunButton");
     return;
   }
-  level_kit::tweens_on(trigger).pause_all();
+  trigger.require<fx::Tweens>().pause_all();
   engine::Vec3 euler = trigger.local_euler();
   euler.z += kTriggerTurnDegrees;
   trigger.set_local_euler(euler);
@@ -80,7 +79,7 @@ void GlueGun::on_contact_end(const engine::Contact& contact) {
 }
 
 void GlueGun::leave(engine::GameObject* hand) {
-  component_on<fx::AudioSource>(object()).stop();
+  object().require<fx::AudioSource>().stop();
   ch = true;
   if (hand) GunAnim(false, *hand);
 }
@@ -92,18 +91,18 @@ void GlueGun::on_frame() {
 }
 
 bool GlueGun::fill(engine::GameObject& hand) {
-  ui::Image& glue = component_on<ui::Image>(*oneObj);
+  ui::Image& glue = oneObj->require<ui::Image>();
   const float alpha = glue.color.a;
   if (alpha >= 1) {
-    component_on<physics::BoxCollider>(*oneObj).set_enabled(false);
+    oneObj->require<physics::BoxCollider>().set_enabled(false);
     return true;
   }
   if (ch) {
-    component_on<fx::AudioSource>(object()).play();
+    object().require<fx::AudioSource>().play();
     ch = false;
     GunAnim(true, hand);
   }
-  glue.color = level_kit::white(alpha + kGluePerFrame);
+  glue.color = fx::white(alpha + kGluePerFrame);
   return false;
 }
 
@@ -159,8 +158,8 @@ engine::Routine GlueGun::EnableImage() {
 }
 
 void GlueGun::close_gun() {
-  component_on<MyDragScript>(object()).set_enabled(false);
-  play_tween(object(), "Close");
+  object().require<MyDragScript>().set_enabled(false);
+  fx::play_tween(object(), "Close");
 }
 
 engine::GameObject& GlueGun::drop(std::int32_t k) const {

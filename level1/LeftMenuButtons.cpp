@@ -1,5 +1,6 @@
 #include "level1/LeftMenuButtons.h"
 
+#include "game/InterstitialRequests.h"
 #include "game/LevelKit.h"
 #include "game/MyDragScript.h"
 #include "game/SoundManager.h"
@@ -11,12 +12,11 @@
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/animator.h"
+#include "platform/fx/colours.h"
+#include "platform/fx/play_tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
-
-using level_kit::component_on;
-using level_kit::play_tween;
 
 namespace {
 constexpr int kLastStep = 6;
@@ -29,11 +29,11 @@ constexpr double kWinAfterCapture = 0.5;
 constexpr double kNextAfterWin = 4.0;
 
 void set_button_enabled(engine::GameObject& button, bool enabled) {
-  component_on<ui::Button>(button).set_enabled(enabled);
+  button.require<ui::Button>().set_enabled(enabled);
 }
 
 void set_hint_enabled(engine::GameObject& button, bool enabled) {
-  component_on<fx::Animator>(button.child(1)).set_enabled(enabled);
+  button.child(1).require<fx::Animator>().set_enabled(enabled);
 }
 }  // namespace
 
@@ -53,18 +53,18 @@ void LeftMenuButtons::EnableButton() {
   CheckDisableButtons();
   engine::content_at(Particles, 0, "Particles")->burst(kSparkles);
   DisableButton();
-  play_tween(object(), "Open");
+  fx::play_tween(object(), "Open");
   if (CurrentButton > kLastStep) {
     set_button_enabled(*DoneButton, true);
-    component_on<ui::Image>(*DoneButton).color = level_kit::white(1);
-    play_tween(*DoneButton, "Done");
+    DoneButton->require<ui::Image>().color = fx::white(1);
+    fx::play_tween(*DoneButton, "Done");
     return;
   }
   engine::GameObject& due = *engine::content_at(Buttons, CurrentButton, "Buttons");
   set_button_enabled(due, true);
   set_hint_enabled(due, true);
-  if (CurrentButton == kKeyChainStep) play_tween(object().child(0).child(0), "Key");
-  if (CurrentButton == kStickerStep) play_tween(object().child(0).child(0), "Sticker");
+  if (CurrentButton == kKeyChainStep) fx::play_tween(object().child(0).child(0), "Key");
+  if (CurrentButton == kStickerStep) fx::play_tween(object().child(0).child(0), "Sticker");
 }
 
 void LeftMenuButtons::DisableButton() {
@@ -84,7 +84,7 @@ void LeftMenuButtons::CheckDisableButtons() {
 
 void LeftMenuButtons::ButtonClick() {
   play_click_cues();
-  play_tween(object(), "Close");
+  fx::play_tween(object(), "Close");
   if (CurrentButton > kLastStep) {
     set_button_enabled(*DoneButton, false);
   } else {
@@ -109,8 +109,8 @@ void LeftMenuButtons::open_step_tool() {
 
 void LeftMenuButtons::show_step_panel() {
   if (CurrentButton > kLastStep) {
-    play_tween(*Case, "Done");
-    play_tween(*Back, "Back");
+    fx::play_tween(*Case, "Done");
+    fx::play_tween(*Back, "Back");
     start_routine(Done(), "Done");
     return;
   }
@@ -150,9 +150,9 @@ void LeftMenuButtons::open_glue_pass() {
     return;
   }
   engine::GameObject& tool = *engine::content_at(Tools, 3, "Tools");
-  play_tween(tool, "Open");
-  component_on<MyDragScript>(tool).set_enabled(true);
-  component_on<ui::CanvasGroup>(tool).blocks_raycasts = true;
+  fx::play_tween(tool, "Open");
+  tool.require<MyDragScript>().set_enabled(true);
+  tool.require<ui::CanvasGroup>().blocks_raycasts = true;
   if (gun.Iteration == 1) {
     PreviousObject = Fabric;
     panel(3).set_active(true);
@@ -176,4 +176,4 @@ engine::Routine LeftMenuButtons::Done() {
   ShowAds();
 }
 
-void LeftMenuButtons::ShowAds() { level_kit::request_interstitial(world()); }
+void LeftMenuButtons::ShowAds() { interstitial_requests::request_now(world()); }

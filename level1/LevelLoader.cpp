@@ -1,5 +1,6 @@
 #include "level1/LevelLoader.h"
 
+#include "game/InterstitialRequests.h"
 #include "game/SoundManager.h"
 #include "game/LevelKit.h"
 #include "platform/engine/checked.h"
@@ -36,7 +37,7 @@ void LevelLoader::on_started() {
   }
   CaseIcon->set_native_size();
   world().log().info(" Tavi *** Show Interstitial # 2");
-  level_kit::request_interstitial(world());
+  interstitial_requests::request_now(world());
 }
 
 void LevelLoader::Sound(int i) { engine::instance_of<SoundManager>(world())->PlaySound(i); }

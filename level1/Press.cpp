@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "game/LevelKit.h"
 #include "level1/LeftMenuButtons.h"
 #include "platform/engine/instance.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
+#include "platform/fx/play_tween.h"
 #include "platform/fx/tweens.h"
 
 namespace {
@@ -43,8 +43,8 @@ void Press::on_frame() {
     return;
   }
   engine::GameObject& bar_object = bar.object();
-  level_kit::component_at_or_above<fx::Tweens>(bar_object).restart("Close");
-  level_kit::play_tween(level_kit::parent_of(level_kit::parent_of(bar_object)).child(0), "Close");
+  bar_object.require_at_or_above<fx::Tweens>().restart("Close");
+  fx::play_tween(bar_object.require_parent().require_parent().child(0), "Close");
   Done();
 }
 

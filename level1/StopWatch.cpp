@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "game/LevelKit.h"
 #include "level1/AirGun.h"
 #include "platform/engine/object.h"
+#include "platform/fx/play_tween.h"
 #include "platform/ui/text.h"
-
-using level_kit::play_tween;
 
 namespace {
 constexpr double kDigitSeconds = 1.2;
@@ -25,14 +23,14 @@ engine::Routine StopWatch::StartStopWatch() {
   int count = kFirstDigit;
   co_await engine::wait_seconds(kDigitSeconds);
   for (;;) {
-    play_tween(*ClockDigit, "Watch");
-    level_kit::component_on<ui::Text>(*ClockDigit).text = std::to_string(count);
+    fx::play_tween(*ClockDigit, "Watch");
+    ClockDigit->require<ui::Text>().text = std::to_string(count);
     --count;
     if (count < 0) break;
     co_await engine::wait_seconds(kDigitSeconds);
   }
-  play_tween(*ClockDigit, "Close");
-  play_tween(*TextPaint, "Close");
+  fx::play_tween(*ClockDigit, "Close");
+  fx::play_tween(*TextPaint, "Close");
   co_await engine::wait_seconds(kCloseSeconds);
   Drier->EndDrying();
 }

@@ -1,6 +1,5 @@
 #include "level2/BotomBarLevel2.h"
 
-#include "game/LevelKit.h"
 #include "level2/LeftMenuLevel2.h"
 #include "level2/Level2Records.h"
 #include "platform/engine/checked.h"
@@ -18,7 +17,7 @@ void BotomBarLevel2::ChangeMenu(int i) {
   first = true;
   engine::GameObject& page = *engine::content_at(BottomMenu, i, "BottomMenu");
   page.set_active(true);
-  level_kit::component_on<ui::ScrollView>(object()).content = page.ref();
+  object().require<ui::ScrollView>().content = page.ref();
   previous = i;
   start_routine(Change(i), "Change");
 }

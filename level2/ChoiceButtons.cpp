@@ -1,13 +1,12 @@
 #include "level2/ChoiceButtons.h"
 
-#include "game/LevelKit.h"
 #include "platform/engine/object.h"
 #include "platform/fx/animator.h"
 
 namespace choice_buttons {
 
 void highlight(engine::GameObject& button, bool on) {
-  level_kit::component_on<fx::Animator>(button.child(1)).set_enabled(on);
+  button.child(1).require<fx::Animator>().set_enabled(on);
 }
 
 void select(engine::GameObject& button) {

@@ -1,12 +1,12 @@
 #include "level2/ColorPaint.h"
 
-#include "game/LevelKit.h"
 #include "game/LockScheme.h"
 #include "level2/ChoiceButtons.h"
 #include "level2/Level2Records.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
+#include "platform/fx/play_tween.h"
 #include "platform/surfaces/paint_decal.h"
 
 namespace {
@@ -35,7 +35,7 @@ void ColorPaint::apply(int i) {
   level2_records::play_cue(world(), 0);
   check = false;
   engine::GameObject& bottle_holder = holder();
-  level_kit::play_tween(bottle_holder, "Close");
+  fx::play_tween(bottle_holder, "Close");
   bottle_holder.set_active(true);
   start_routine(Change(i), "Change");
   changeColor(i);
@@ -45,8 +45,8 @@ engine::Routine ColorPaint::Change(int i) {
   DisableAnim();
   choice_buttons::select(button(i));
   co_await engine::wait_seconds(kSwapAfter);
-  level_kit::component_on<surfaces::PaintDecal>(*Paint).color = engine::content_at(PaintColor, i, "PaintColor");
-  level_kit::play_tween(holder(), "Open");
+  Paint->require<surfaces::PaintDecal>().color = engine::content_at(PaintColor, i, "PaintColor");
+  fx::play_tween(holder(), "Open");
   PaintBottleDefault->sprite = engine::content_at(PaintBottle, i, "PaintBottle");
   co_await engine::wait_seconds(kReadyAfterSwap);
   check = true;
@@ -56,6 +56,6 @@ void ColorPaint::changeColor(int i) { Particles->start_color = engine::content_a
 
 void ColorPaint::DisableAnim() { choice_buttons::clear(Buttons, false); }
 
-engine::GameObject& ColorPaint::holder() const { return level_kit::parent_of(PaintBottleDefault->object()); }
+engine::GameObject& ColorPaint::holder() const { return PaintBottleDefault->object().require_parent(); }
 
 engine::GameObject& ColorPaint::button(int i) const { return *engine::content_at(Buttons, i, "Buttons"); }

@@ -1,12 +1,12 @@
 #include "level2/Glitters.h"
 
-#include "game/LevelKit.h"
 #include "game/LockScheme.h"
 #include "level2/ChoiceButtons.h"
 #include "level2/Level2Records.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
+#include "platform/fx/play_tween.h"
 #include "platform/surfaces/paint_decal.h"
 
 namespace {
@@ -32,7 +32,7 @@ void Glitters::apply(int i) {
   level2_records::play_cue(world(), 0);
   check = false;
   engine::GameObject& brush = GlitterBrush->object();
-  level_kit::play_tween(brush, "Close");
+  fx::play_tween(brush, "Close");
   brush.set_active(true);
   DisableAnim();
   choice_buttons::select(button(i));
@@ -43,8 +43,8 @@ engine::Routine Glitters::Change(int i) {
   co_await engine::wait_seconds(kSwapAfter);
   engine::GameObject& brush = GlitterBrush->object();
   const ui::Sprite& glitter = engine::content_at(GlitterTexture, i, "GlitterTexture");
-  level_kit::component_on<surfaces::PaintDecal>(brush).texture = ui::Texture{glitter.asset, nullptr};
-  level_kit::play_tween(brush, "Open");
+  brush.require<surfaces::PaintDecal>().texture = ui::Texture{glitter.asset, nullptr};
+  fx::play_tween(brush, "Open");
   co_await engine::wait_seconds(kReadyAfterSwap);
   check = true;
 }

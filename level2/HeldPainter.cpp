@@ -1,10 +1,10 @@
 #include "level2/HeldPainter.h"
 
-#include "game/LevelKit.h"
+#include "platform/engine/object.h"
 #include "platform/surfaces/screen_hit_painter.h"
 
 namespace held_painter {
 void set_painting(engine::Component& tool, bool painting) {
-  level_kit::component_on<surfaces::ScreenHitPainter>(tool.object()).set_enabled(painting);
+  tool.object().require<surfaces::ScreenHitPainter>().set_enabled(painting);
 }
 }  // namespace held_painter

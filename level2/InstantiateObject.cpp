@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/GameManager.h"
-#include "game/LevelKit.h"
 #include "game/LockScheme.h"
 #include "game/MyDragScript.h"
 #include "level2/ChoiceButtons.h"
@@ -15,6 +14,7 @@
 #include "platform/engine/instance.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
+#include "platform/fx/play_tween.h"
 #include "platform/ui/image.h"
 
 namespace {
@@ -71,26 +71,26 @@ void InstantiateObject::InstantiateItem(int i) {
   world().log().info(state.LeftDone ? "True" : "False");
   if (state.LeftDone) {
     state.LeftDone = false;
-    level_kit::play_tween(*LeftMenu, "Close");
+    fx::play_tween(*LeftMenu, "Close");
   }
   // The copy starts hidden like its template; it is shown once it waits at the point.
   engine::GameObject& placed = world().instantiate(*InstantiateObj, nullptr);
   placed.set_local_euler(flat_transform::world_euler(object()));
-  auto& picture = level_kit::component_on<ui::Image>(placed.child(0));
+  auto& picture = placed.child(0).require<ui::Image>();
   picture.sprite = engine::content_at(ObjSprites, i, "ObjSprites");
   picture.set_native_size();
   placed.set_parent(&point, false);
   placed.set_local_position({0, 0, 0});
-  level_kit::component_on<MyDragScript>(placed).canvas = canvas;
+  placed.require<MyDragScript>().canvas = canvas;
   limit_drag(placed);
-  level_kit::component_on<InstantiateOptions>(placed).Placer = self<InstantiateObject>();
+  placed.require<InstantiateOptions>().Placer = self<InstantiateObject>();
   placed.set_active(true);
 }
 
 void InstantiateObject::limit_drag(engine::GameObject& placed) const {
   for (const DragBounds& bounds : kDragBounds) {
     if (object().name() != bounds.tool) continue;
-    auto& drag = level_kit::component_on<MyDragScript>(placed);
+    auto& drag = placed.require<MyDragScript>();
     drag.X1 = bounds.x1;
     drag.X2 = bounds.x2;
     drag.Y1 = bounds.y1;

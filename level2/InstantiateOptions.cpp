@@ -9,7 +9,9 @@
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
+#include "platform/fx/colours.h"
 #include "platform/fx/glide.h"
+#include "platform/fx/play_tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 
@@ -52,7 +54,7 @@ InstantiateObject* InstantiateOptions::placer(const char* action) {
 
 void InstantiateOptions::free_placer(InstantiateObject& tool) {
   level2_records::play_cue(world(), 0);
-  level_kit::play_tween(*tool.LeftMenu, "Open");
+  fx::play_tween(*tool.LeftMenu, "Open");
   tool.Done = true;
 }
 
@@ -72,8 +74,8 @@ void InstantiateOptions::Ok() {
   engine::GameObject& placed = object();
   flat_transform::reparent_in_place(placed, *engine::content_at(tool->FinalParent, level_kit::pouch_number(world()), "FinalParent"));
   level2_records::game_state(world()).LeftDone = true;
-  level_kit::component_on<ui::Image>(placed.child(0)).raycast_target = false;
-  world().destroy(level_kit::component_on<MyDragScript>(placed));
+  placed.child(0).require<ui::Image>().raycast_target = false;
+  world().destroy(placed.require<MyDragScript>());
   world().destroy(*Border);
   tool->InstantiatePoint->set_active(false);
 }
@@ -87,6 +89,6 @@ void InstantiateOptions::set_ok_available(const engine::Contact& contact, bool a
   const engine::GameObject* other = contact.other.get();
   if (!other || other->name() != "InstantiatePoint" || object().child_count() < 2) return;
   engine::GameObject& ok = Border->child(kOkButton);
-  level_kit::component_on<ui::Image>(ok).color = level_kit::white(available ? 1 : kOkDimmed);
-  level_kit::component_on<ui::Button>(ok).set_enabled(available);
+  ok.require<ui::Image>().color = fx::white(available ? 1 : kOkDimmed);
+  ok.require<ui::Button>().set_enabled(available);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/GameManager.h"
+#include "game/InterstitialRequests.h"
 #include "game/LevelKit.h"
 #include "level2/BotomBarLevel2.h"
 #include "level2/ChoiceButtons.h"
@@ -11,11 +12,10 @@
 #include "platform/engine/instance.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
+#include "platform/fx/colours.h"
+#include "platform/fx/play_tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-
-using level_kit::component_on;
-using level_kit::play_tween;
 
 namespace {
 constexpr int kLastPreparationStep = 2;
@@ -28,7 +28,7 @@ constexpr double kWinAfterCapture = 0.5;
 constexpr double kNextAfterWin = 4.0;
 constexpr int kWinCue = 6;
 
-void set_pressable(engine::GameObject& button, bool on) { component_on<ui::Button>(button).set_enabled(on); }
+void set_pressable(engine::GameObject& button, bool on) { button.require<ui::Button>().set_enabled(on); }
 
 }  // namespace
 
@@ -56,7 +56,7 @@ void LeftMenuLevel2::on_frame() {
 void LeftMenuLevel2::EnableButton() {
   world().log().info(std::to_string(CurrentButton));
   DisableButton();
-  play_tween(object(), "Open");
+  fx::play_tween(object(), "Open");
   if (CurrentButton <= kLastPreparationStep) {
     engine::GameObject& due = button(CurrentButton);
     choice_buttons::highlight(due, true);
@@ -108,7 +108,7 @@ engine::Routine LeftMenuLevel2::Click(int i) {
   previous = i;
   choice_buttons::select(button(i));
   check = false;
-  if (Check) play_tween(*BottomMenu, "Close");
+  if (Check) fx::play_tween(*BottomMenu, "Close");
   co_await engine::wait_seconds(kSwitchHalf);
   DisableTools(false);
   Check = true;
@@ -117,14 +117,14 @@ engine::Routine LeftMenuLevel2::Click(int i) {
   world().log().info(std::to_string(state.Count));
   state.LeftDone = true;
   BottomMenu->set_active(true);
-  play_tween(*BottomMenu, "Open");
-  component_on<BotomBarLevel2>(*BottomMenu).ChangeMenu(i);
+  fx::play_tween(*BottomMenu, "Open");
+  BottomMenu->require<BotomBarLevel2>().ChangeMenu(i);
   hide_previous_object();
 }
 
 void LeftMenuLevel2::open_preparation_step(int i) {
   button(i).child(0).set_active(true);
-  play_tween(object(), "Close");
+  fx::play_tween(object(), "Close");
   engine::content_at(Tools, i, "Tools")->set_active(true);
   engine::GameObject& shown = pouch();
   switch (i) {
@@ -135,8 +135,8 @@ void LeftMenuLevel2::open_preparation_step(int i) {
     case kTowelPage:
       shown.child(0).set_active(true);
       BottomMenu->set_active(true);
-      play_tween(*BottomMenu, "Open");
-      component_on<BotomBarLevel2>(*BottomMenu).ChangeMenu(kTowelPage);
+      fx::play_tween(*BottomMenu, "Open");
+      BottomMenu->require<BotomBarLevel2>().ChangeMenu(kTowelPage);
       break;
     default:
       shown.child(0).set_active(true);
@@ -152,7 +152,7 @@ void LeftMenuLevel2::hide_previous_object() {
 void LeftMenuLevel2::DisableTools(bool val) {
   for (const engine::ObjectRef& ref : WorkingTools) {
     if (val) {
-      play_tween(*ref, "Close");
+      fx::play_tween(*ref, "Close");
     } else {
       ref->set_active(false);
     }
@@ -161,9 +161,9 @@ void LeftMenuLevel2::DisableTools(bool val) {
 
 void LeftMenuLevel2::EnableDone() {
   engine::GameObject& done = *DoneButton;
-  component_on<ui::Image>(done).color = level_kit::white(1);
+  done.require<ui::Image>().color = fx::white(1);
   set_pressable(done, true);
-  play_tween(done, "Done");
+  fx::play_tween(done, "Done");
 }
 
 // The show and its interstitial run once, however often Done is pressed.
@@ -173,10 +173,10 @@ void LeftMenuLevel2::DoneClick() {
   set_pressable(*DoneButton, false);
   level2_records::play_cue(world(), 0);
   DisableTools(false);
-  play_tween(*Case, "Done");
-  play_tween(*BottomMenu, "Close");
-  play_tween(object(), "Close");
-  play_tween(*Back, "Back");
+  fx::play_tween(*Case, "Done");
+  fx::play_tween(*BottomMenu, "Close");
+  fx::play_tween(object(), "Close");
+  fx::play_tween(*Back, "Back");
   start_routine(Done(), "Done");
   world().log().info(" Tavi *** Show Interstitial # 3");
 }
@@ -192,7 +192,7 @@ engine::Routine LeftMenuLevel2::Done() {
   ShowAds();
 }
 
-void LeftMenuLevel2::ShowAds() { level_kit::request_interstitial(world()); }
+void LeftMenuLevel2::ShowAds() { interstitial_requests::request_now(world()); }
 
 engine::GameObject& LeftMenuLevel2::pouch() const {
   return *engine::content_at(Cases, level_kit::pouch_number(world()), "Cases");

@@ -37,7 +37,7 @@ void Patterns::show(int i) {
   // button(i) above has checked that i is not negative.
   engine::GameObject& pattern = patterns().child(static_cast<std::size_t>(i));
   pattern.set_active(true);
-  level_kit::component_on<fx::Animator>(pattern).play();
+  pattern.require<fx::Animator>().play();
 }
 
 void Patterns::DisablePattern() {

@@ -1,6 +1,6 @@
 #include "level2/TowelMenu.h"
 
-#include "game/LevelKit.h"
+#include "game/InterstitialRequests.h"
 #include "game/LockScheme.h"
 #include "game/rewardVideoCalling.h"
 #include "level2/ChoiceButtons.h"
@@ -8,6 +8,7 @@
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
+#include "platform/fx/play_tween.h"
 
 namespace {
 constexpr double kSwapAfter = 0.5;
@@ -25,7 +26,7 @@ void TowelMenu::ChangeTowel(int i) {
   start_routine(Change(i), "Change");
   const bool lockable = chosen.get<rewardVideoCalling>() != nullptr;
   if (!lockable || oneTime) return;
-  level_kit::request_interstitial(world());
+  interstitial_requests::request_now(world());
   oneTime = true;
 }
 
@@ -38,7 +39,7 @@ void TowelMenu::getReward() {
 void TowelMenu::apply(int i) {
   level2_records::play_cue(world(), 0);
   check = false;
-  level_kit::play_tween(TowelDefault->object(), "Close");
+  fx::play_tween(TowelDefault->object(), "Close");
   choice_buttons::clear(Buttons, true);
   choice_buttons::select(button(i));
 }
@@ -46,7 +47,7 @@ void TowelMenu::apply(int i) {
 engine::Routine TowelMenu::Change(int i) {
   co_await engine::wait_seconds(kSwapAfter);
   TowelDefault->sprite = engine::content_at(Towel, i, "Towel");
-  level_kit::play_tween(TowelDefault->object(), "Open");
+  fx::play_tween(TowelDefault->object(), "Open");
   co_await engine::wait_seconds(kReadyAfterSwap);
   check = true;
 }

@@ -14,14 +14,16 @@ GameObject& Component::object() const { return *world_->object(object_id_); }
 
 void Component::set_enabled(bool enabled) { world_->set_component_enabled(*this, enabled); }
 
-std::string Component::type_name() const {
-  const char* mangled = typeid(*this).name();
+std::string readable_type_name(const std::type_info& type) {
+  const char* mangled = type.name();
   int status = 0;
   char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
   std::string name = (status == 0 && readable) ? readable : mangled;
   std::free(readable);
   return name;
 }
+
+std::string Component::type_name() const { return readable_type_name(typeid(*this)); }
 
 void Component::start_routine(Routine routine, std::string name) {
   world_->start_routine(*this, std::move(routine), std::move(name));

@@ -20,6 +20,10 @@ namespace engine {
 class World;
 class GameObject;
 
+// The type's name as written in C++ ("fx::Tweens"), for error and log lines;
+// the compiler's own mangled name when it cannot be made readable.
+std::string readable_type_name(const std::type_info& type);
+
 // A finger event; positions and deltas in screen pixels (y grows downwards).
 struct PointerEvent {
   Vec2 position;

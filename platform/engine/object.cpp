@@ -13,6 +13,15 @@ GameObject::GameObject(World& world, SlotId id, std::string name)
 
 void GameObject::attach(std::unique_ptr<Component> component) { world_->attach_component(*this, std::move(component)); }
 
+void GameObject::throw_missing(const std::type_info& type) const {
+  throw MissingContentError("'" + path() + "' has no " + readable_type_name(type));
+}
+
+GameObject& GameObject::require_parent() const {
+  if (parent_) return *parent_;
+  throw MissingContentError("'" + path() + "' has no parent");
+}
+
 std::string GameObject::path() const {
   return parent_ ? parent_->path() + "/" + name_ : name_;
 }

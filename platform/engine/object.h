@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -12,6 +14,13 @@
 #include "platform/engine/math.h"
 
 namespace engine {
+
+// What the scene must have put on or above an object and did not: a content
+// fault, which costs the callback that looked for it, never the process.
+class MissingContentError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
 
 struct Transform {
   Vec3 position;        // local, relative to the parent
@@ -50,6 +59,9 @@ class GameObject {
   std::size_t sibling_index() const;
   void set_parent(GameObject* parent, bool keep_world_position = false);
   GameObject* find_child(const std::string& name) const;
+  // The parent this object must have; throws a MissingContentError naming the
+  // object when it is a root.
+  GameObject& require_parent() const;
 
   // Transform; world values follow the parent chain.
   // Changes go through the setters, so that the world hears of every move.
@@ -72,6 +84,21 @@ class GameObject {
     for (Component* c : components_)
       if (auto* t = component_cast<T>(c)) return t;
     return nullptr;
+  }
+  // The component of type T that the scene must have put on this object; throws
+  // a MissingContentError naming the object and the type when there is none.
+  template <class T>
+  T& require() const {
+    if (T* found = get<T>()) return *found;
+    throw_missing(typeid(T));
+  }
+  // The nearest component of type T on this object or one of its ancestors; the
+  // same error, naming this object, when none of them has one.
+  template <class T>
+  T& require_at_or_above() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+      if (T* found = o->get<T>()) return *found;
+    throw_missing(typeid(T));
   }
   template <class T>
   Ref<T> find() const {
@@ -103,6 +130,7 @@ class GameObject {
  private:
   friend class World;
   void attach(std::unique_ptr<Component> component);
+  [[noreturn]] void throw_missing(const std::type_info& type) const;
   void change(Vec3& part, Vec3 value);
   template <class T>
   void collect_in_subtree(std::vector<T*>& out, bool include_inactive) const {

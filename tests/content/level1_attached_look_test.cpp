@@ -4,8 +4,8 @@
 
 #include "content/level1_settle_on_spot.h"
 #include "game/GameManager.h"
-#include "game/LevelKit.h"
 #include "platform/engine/object.h"
+#include "platform/fx/colours.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/support/harness.h"
@@ -22,7 +22,7 @@ struct Keychain : testing_support::Harness {
       item = &object("KeyChain");
       auto& settle = item->add<content::SettleOnSpot>();
       for (ui::Image* spot : spots) {
-        spot->color = level_kit::white(0.3f);
+        spot->color = fx::white(0.3f);
         settle.Spots.push_back(spot->self<ui::Image>());
       }
     });
@@ -44,7 +44,7 @@ TEST_P(SettleOnSpotTest, GoesOnlyWhenTheChosenPouchsSpotShowsFully) {
   Keychain h(GetParam().pouch);
   h.step(3);
   EXPECT_TRUE(h.item->active_self());
-  h.spots[static_cast<std::size_t>(GetParam().lit_spot)]->color = level_kit::white(1);
+  h.spots[static_cast<std::size_t>(GetParam().lit_spot)]->color = fx::white(1);
   h.step();
   EXPECT_EQ(h.item->active_self(), GetParam().stays);
 }
