@@ -4,5 +4,5 @@
 #include "platform/engine/world.h"
 
 void RequestingAdmobInterstitialAd::ShowAds() {
-  if (adsManager* overlay = engine::instance_of<adsManager>(world()).get()) overlay->showInterstitial_Pause(false);
+  request_interstitial(world());
 }

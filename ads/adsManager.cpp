@@ -37,3 +37,7 @@ void adsManager::hideOverlay() {
   canvasObject->set_active(false);
   adsObject->set_active(false);
 }
+
+void request_interstitial(engine::World& world) {
+  if (adsManager* overlay = engine::instance_of<adsManager>(world).get()) overlay->showInterstitial_Pause(false);
+}

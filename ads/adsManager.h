@@ -25,3 +25,7 @@ class adsManager : public engine::Component {
   engine::Routine callingPauseAd();
   void hideOverlay();
 };
+
+// How the game asks for an interstitial at once: the overlay shows and the
+// interstitial behind it loads; nothing when the scenes made no overlay.
+void request_interstitial(engine::World& world);

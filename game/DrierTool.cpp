@@ -1,6 +1,6 @@
 #include "game/DrierTool.h"
 
-#include "game/InterstitialRequests.h"
+#include "ads/adsManager.h"
 #include "game/LevelKit.h"
 #include "game/MyDragScript.h"
 #include "game/SoundSetting.h"
@@ -64,7 +64,7 @@ void DrierTool::Done() {
   if (!done) return;
   done = false;
   start_routine(ProgressDone(), "ProgressDone");
-  interstitial_requests::request_now(world());
+  request_interstitial(world());
 }
 
 engine::Routine DrierTool::ProgressDone() {

@@ -12,7 +12,7 @@
 
 void LevelManager::on_started() {
   if (!showAd) return;
-  if (adsManager* overlay = engine::instance_of<adsManager>(world()).get()) overlay->showInterstitial_Pause(false);
+  request_interstitial(world());
 }
 
 void LevelManager::Level(int Number) {

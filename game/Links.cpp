@@ -12,7 +12,7 @@ void Links::on_started() {
   // The key keeps its value, so every later menu start asks again.
   const int request = world().preferences().get_int(interstitial_requests::kMenuKey);
   if (request == interstitial_requests::kAsk)
-    if (adsManager* overlay = engine::instance_of<adsManager>(world()).get()) overlay->showInterstitial_Pause(false);
+    request_interstitial(world());
   if (Handler* provider = Handler::active(world())) {
     provider->Show_SmallBanner1();
     provider->Show_SmallBanner2();

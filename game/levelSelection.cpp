@@ -8,7 +8,7 @@
 void levelSelection::on_enabled() {
   engine::PreferenceStore& preferences = world().preferences();
   if (preferences.get_int(interstitial_requests::kLevelSelectionKey) != interstitial_requests::kAsk) return;
-  if (adsManager* overlay = engine::instance_of<adsManager>(world()).get()) overlay->showInterstitial_Pause(false);
+  request_interstitial(world());
   preferences.set_int(interstitial_requests::kLevelSelectionKey, interstitial_requests::kServed);
 }
 

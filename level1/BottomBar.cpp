@@ -1,6 +1,6 @@
 #include "level1/BottomBar.h"
 
-#include "game/InterstitialRequests.h"
+#include "ads/adsManager.h"
 #include "game/LockScheme.h"
 #include "game/SoundManager.h"
 #include "platform/engine/checked.h"
@@ -15,7 +15,7 @@ constexpr double kSwapAfter = 0.4;
 
 void BottomBar::on_started() { ChangeTowel(0); }
 
-void BottomBar::on_disabled() { interstitial_requests::request_now(world()); }
+void BottomBar::on_disabled() { request_interstitial(world()); }
 
 void BottomBar::ChangeTowel(int i) {
   if (lock_scheme::is_free(button(i))) {

@@ -1,6 +1,6 @@
 #include "level1/DragFabric.h"
 
-#include "game/InterstitialRequests.h"
+#include "ads/adsManager.h"
 #include "game/LevelKit.h"
 #include "game/MyDragScript.h"
 #include "game/SoundManager.h"
@@ -52,7 +52,7 @@ void DragFabric::CloseCutFabric() {
   engine::instance_of<Fabrics>(world())->ChangePouchFabric();
   Tick->set_active(true);
   level_kit::report_step(world(), 3);
-  interstitial_requests::request_now(world());
+  request_interstitial(world());
 }
 
 engine::GameObject& DragFabric::cutter() const { return object().require_parent().child(1); }

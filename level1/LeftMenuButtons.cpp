@@ -1,6 +1,6 @@
 #include "level1/LeftMenuButtons.h"
 
-#include "game/InterstitialRequests.h"
+#include "ads/adsManager.h"
 #include "game/LevelKit.h"
 #include "game/MyDragScript.h"
 #include "game/SoundManager.h"
@@ -176,4 +176,4 @@ engine::Routine LeftMenuButtons::Done() {
   ShowAds();
 }
 
-void LeftMenuButtons::ShowAds() { interstitial_requests::request_now(world()); }
+void LeftMenuButtons::ShowAds() { request_interstitial(world()); }

@@ -1,8 +1,8 @@
 #include "level1/LevelLoader.h"
 
-#include "game/InterstitialRequests.h"
-#include "game/SoundManager.h"
+#include "ads/adsManager.h"
 #include "game/LevelKit.h"
+#include "game/SoundManager.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -37,7 +37,7 @@ void LevelLoader::on_started() {
   }
   CaseIcon->set_native_size();
   world().log().info(" Tavi *** Show Interstitial # 2");
-  interstitial_requests::request_now(world());
+  request_interstitial(world());
 }
 
 void LevelLoader::Sound(int i) { engine::instance_of<SoundManager>(world())->PlaySound(i); }

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "ads/adsManager.h"
 #include "game/GameManager.h"
-#include "game/InterstitialRequests.h"
 #include "game/LevelKit.h"
 #include "level2/BotomBarLevel2.h"
 #include "level2/ChoiceButtons.h"
@@ -192,7 +192,7 @@ engine::Routine LeftMenuLevel2::Done() {
   ShowAds();
 }
 
-void LeftMenuLevel2::ShowAds() { interstitial_requests::request_now(world()); }
+void LeftMenuLevel2::ShowAds() { request_interstitial(world()); }
 
 engine::GameObject& LeftMenuLevel2::pouch() const {
   return *engine::content_at(Cases, level_kit::pouch_number(world()), "Cases");

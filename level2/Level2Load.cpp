@@ -1,6 +1,6 @@
 #include "level2/Level2Load.h"
 
-#include "game/InterstitialRequests.h"
+#include "ads/adsManager.h"
 #include "game/LevelKit.h"
 #include "level2/Level2Records.h"
 #include "platform/engine/checked.h"
@@ -10,7 +10,7 @@
 void Level2Load::on_started() {
   engine::content_at(Cases, level_kit::pouch_number(world()), "Cases")->set_active(true);
   world().log().info(" Tavi *** Show Interstitial # 4");
-  interstitial_requests::request_now(world());
+  request_interstitial(world());
 }
 
 void Level2Load::Sound(int i) { level2_records::play_cue(world(), i); }

@@ -1,6 +1,6 @@
 #include "level2/Level2Towel.h"
 
-#include "game/InterstitialRequests.h"
+#include "ads/adsManager.h"
 
 namespace {
 constexpr std::int32_t kBrushStep = 2;
@@ -8,4 +8,4 @@ constexpr std::int32_t kBrushStep = 2;
 
 Level2Towel::Level2Towel() : TowelTool(kBrushStep) {}
 
-void Level2Towel::on_step_reported() { interstitial_requests::request_now(world()); }
+void Level2Towel::on_step_reported() { request_interstitial(world()); }

@@ -1,6 +1,6 @@
 #include "level2/TowelMenu.h"
 
-#include "game/InterstitialRequests.h"
+#include "ads/adsManager.h"
 #include "game/LockScheme.h"
 #include "game/rewardVideoCalling.h"
 #include "level2/ChoiceButtons.h"
@@ -26,7 +26,7 @@ void TowelMenu::ChangeTowel(int i) {
   start_routine(Change(i), "Change");
   const bool lockable = chosen.get<rewardVideoCalling>() != nullptr;
   if (!lockable || oneTime) return;
-  interstitial_requests::request_now(world());
+  request_interstitial(world());
   oneTime = true;
 }
 

@@ -1,4 +1,4 @@
-#include "game/InterstitialRequests.h"
+#include "ads/adsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ class RequestNow : public ::testing::TestWithParam<NowCase> {
 };
 
 TEST_P(RequestNow, ShowsTheOverlayForThreeSecondsOfGameTime) {
-  EXPECT_NO_THROW(interstitial_requests::request_now(h.world));
+  EXPECT_NO_THROW(request_interstitial(h.world));
   EXPECT_EQ(h.count_log(engine::LogLevel::error), 0);
   if (!overlay) return;
   EXPECT_TRUE(overlay->shown());
