@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine/draw_order.h"
+#include "platform/engine/hook_delivery.h"
 #include "platform/engine/object.h"
 
 namespace physics {
@@ -208,16 +209,16 @@ void ContactService::deliver(Phase phase, const Record& record) {
     const engine::Contact contact{record.object[1 - side], record.collider[1 - side]};
     switch (phase) {
       case Phase::begin:
-        listeners_.notify(world_, record.object[side], "contact begin",
-                          [&](engine::Component& c) { c.on_contact_begin(contact); });
+        engine::deliver_hook(world_, record.object[side], "contact begin",
+                             [&](engine::Component& c) { c.on_contact_begin(contact); });
         break;
       case Phase::stay:
-        listeners_.notify(world_, record.object[side], "contact stay",
-                          [&](engine::Component& c) { c.on_contact_stay(contact); });
+        engine::deliver_hook(world_, record.object[side], "contact stay",
+                             [&](engine::Component& c) { c.on_contact_stay(contact); });
         break;
       case Phase::end:
-        listeners_.notify(world_, record.object[side], "contact end",
-                          [&](engine::Component& c) { c.on_contact_end(contact); });
+        engine::deliver_hook(world_, record.object[side], "contact end",
+                             [&](engine::Component& c) { c.on_contact_end(contact); });
         break;
     }
   }

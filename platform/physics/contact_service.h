@@ -15,7 +15,6 @@
 #include "platform/engine/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/hover_tracker.h"
-#include "platform/physics/live_components.h"
 #include "platform/physics/shape.h"
 #include "platform/physics/sweep_and_prune.h"
 
@@ -92,7 +91,6 @@ class ContactService : public engine::Service {
   std::vector<Record> contacts_;  // ordered by (first, second)
   std::vector<Record> next_contacts_;
   std::vector<Record> ended_, begun_, stayed_;
-  LiveComponents listeners_;
   HoverTracker hover_;
 };
 

@@ -5,7 +5,6 @@
 
 #include "platform/engine/handles.h"
 #include "platform/engine/world.h"
-#include "platform/physics/live_components.h"
 
 namespace physics {
 
@@ -18,7 +17,6 @@ class HoverTracker {
 
  private:
   engine::ObjectRef hovered_;
-  LiveComponents listeners_;
 };
 
 }  // namespace physics
