@@ -111,17 +111,21 @@ TEST_F(AdScreenDrawingTest, AShownBannerWithAnAdIsAMarkedTestBannerAtItsAnchor) 
 
 struct ConsentDrawingTest : AdScreenDrawingTest {
   ConsentDrawingTest() : AdScreenDrawingTest(sdk::profile_named("consent")) {}
+  // A player in the EEA is asked: the form is shown.
+  void show_the_form() {
+    sdk::ConsentRequestParameters parameters;
+    parameters.debug.geography = sdk::DebugGeography::eea;
+    sdks.consent().update_consent_info(parameters, [this](const std::optional<sdk::FormError>&) {
+      sdks.consent().load_form([](std::shared_ptr<sdk::ConsentForm> form, const std::optional<sdk::FormError>&) {
+        form->show([](const std::optional<sdk::FormError>&) {});
+      });
+    });
+    h.run_for(0.7);
+  }
 };
 
 TEST_F(ConsentDrawingTest, TheConsentFormIsADialogWithItsTwoAnswers) {
-  sdk::ConsentRequestParameters parameters;
-  parameters.debug.geography = sdk::DebugGeography::eea;
-  sdks.consent().update_consent_info(parameters, [this](const std::optional<sdk::FormError>&) {
-    sdks.consent().load_form([](std::shared_ptr<sdk::ConsentForm> form, const std::optional<sdk::FormError>&) {
-      form->show([](const std::optional<sdk::FormError>&) {});
-    });
-  });
-  h.run_for(0.7);
+  show_the_form();
   ASSERT_TRUE(sdks.game_frozen());
   SDL_Surface* s = draw();
   const desktop::ConsentDialogLayout l = desktop::consent_dialog_layout(1920, 1080);
@@ -134,14 +138,7 @@ TEST_F(ConsentDrawingTest, TheConsentFormIsADialogWithItsTwoAnswers) {
 // The platform knows no game: the form asks in the name the run gives it.
 TEST_F(ConsentDrawingTest, TheFormAsksInTheGamesName) {
   h.world.service<desktop::AppTitle>().name = "Tiny Shop";
-  sdk::ConsentRequestParameters parameters;
-  parameters.debug.geography = sdk::DebugGeography::eea;
-  sdks.consent().update_consent_info(parameters, [this](const std::optional<sdk::FormError>&) {
-    sdks.consent().load_form([](std::shared_ptr<sdk::ConsentForm> form, const std::optional<sdk::FormError>&) {
-      form->show([](const std::optional<sdk::FormError>&) {});
-    });
-  });
-  h.run_for(0.7);
+  show_the_form();
   frame::Frame out;
   desktop::add_ad_screens(h.world, out);
   std::vector<std::string> words;
