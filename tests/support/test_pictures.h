@@ -2,9 +2,13 @@
 // picture of one colour, as the bytes a server would send.
 #pragma once
 
+#include <algorithm>
 #include <csetjmp>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,7 +34,11 @@ inline std::string png_bytes(int width, int height, std::uint8_t red = 200, std:
   return out;
 }
 
-inline std::string jpeg_bytes(int width, int height) {
+// A width x height JPEG whose row y is filled by `row_of`; `scans` sets a
+// progressive scan script (none: a baseline file).
+inline std::string encode_jpeg(int width, int height,
+                               const std::function<void(int y, std::vector<unsigned char>& rgb)>& row_of,
+                               const std::vector<jpeg_scan_info>& scans = {}) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -43,9 +51,14 @@ inline std::string jpeg_bytes(int width, int height) {
   info.input_components = 3;
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
+  if (!scans.empty()) {
+    info.scan_info = scans.data();
+    info.num_scans = static_cast<int>(scans.size());
+  }
   jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3, 120);
+  std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
   while (info.next_scanline < info.image_height) {
+    row_of(static_cast<int>(info.next_scanline), row);
     JSAMPROW line = row.data();
     jpeg_write_scanlines(&info, &line, 1);
   }
@@ -54,6 +67,10 @@ inline std::string jpeg_bytes(int width, int height) {
   jpeg_destroy_compress(&info);
   std::free(buffer);
   return out;
+}
+
+inline std::string jpeg_bytes(int width, int height) {
+  return encode_jpeg(width, height, [](int, std::vector<unsigned char>& rgb) { std::fill(rgb.begin(), rgb.end(), 120); });
 }
 
 }  // namespace testing_support

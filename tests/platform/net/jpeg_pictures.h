@@ -3,14 +3,11 @@
 // progressive file of a chosen number of scans, and damaged ways of both.
 #pragma once
 
-// jpeglib.h needs the standard types declared before it.
 #include <cstddef>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
+#include "tests/support/test_pictures.h"
 
 namespace testing_support {
 
@@ -19,37 +16,12 @@ constexpr int kMostProgressiveScans = 1 + 3 * 63;  // the DC scan, then one scan
 namespace detail {
 
 inline std::string encode_striped_jpeg(int width, int height, const std::vector<jpeg_scan_info>& scans) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  if (!scans.empty()) {
-    info.scan_info = scans.data();
-    info.num_scans = static_cast<int>(scans.size());
-  }
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
-  while (info.next_scanline < info.image_height) {
+  const auto stripes = [width](int y, std::vector<unsigned char>& rgb) {
     for (int x = 0; x < width; ++x)
       for (int c = 0; c < 3; ++c)
-        row[static_cast<std::size_t>(x) * 3 + c] =
-            static_cast<unsigned char>((x * (7 + c) + static_cast<int>(info.next_scanline) * 13) % 256);
-    JSAMPROW line = row.data();
-    jpeg_write_scanlines(&info, &line, 1);
-  }
-  jpeg_finish_compress(&info);
-  std::string out(reinterpret_cast<char*>(buffer), size);
-  jpeg_destroy_compress(&info);
-  std::free(buffer);
-  return out;
+        rgb[static_cast<std::size_t>(x) * 3 + c] = static_cast<unsigned char>((x * (7 + c) + y * 13) % 256);
+  };
+  return encode_jpeg(width, height, stripes, scans);
 }
 
 // Where the n-th start-of-scan marker (0xFF 0xDA) begins; npos when there are fewer.
