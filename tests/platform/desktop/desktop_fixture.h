@@ -22,6 +22,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "tests/support/canvas_test.h"
 #include "tests/support/harness.h"
 
 namespace desktop_testing {
@@ -81,28 +82,10 @@ inline std::string describe(Rgba c) {
   return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
-class DrawFixture : public ::testing::Test {
+class DrawFixture : public testing_support::CanvasTest {
  protected:
-  DrawFixture() : art(folder.path().string(), h.world.log()), fonts(h.world.log()), renderer(art, fonts) {
-    canvas = &h.world.create_object("Canvas");
-    canvas->add<ui::RectTransform>().size = ui::Canvas::kReference;
-    canvas->add<ui::Canvas>();
-  }
+  DrawFixture() : art(folder.path().string(), h.world.log()), fonts(h.world.log()), renderer(art, fonts) {}
 
-  // A UI element centred at `at` (canvas units from the centre) of `size`.
-  engine::GameObject& element(const std::string& name, engine::Vec2 at, engine::Vec2 size,
-                              engine::GameObject* parent = nullptr) {
-    engine::GameObject& o = h.world.create_object(name, parent ? parent : canvas);
-    auto& rect = o.add<ui::RectTransform>();
-    rect.size = size;
-    rect.set_anchored_position(at);
-    return o;
-  }
-  ui::Image& solid(const std::string& name, engine::Vec2 at, engine::Vec2 size, engine::Color colour) {
-    auto& image = element(name, at, size).add<ui::Image>();
-    image.color = colour;
-    return image;
-  }
   // Steps a frame (so everything is started and laid out) and draws it.
   SDL_Surface* draw() {
     h.step();
@@ -115,12 +98,10 @@ class DrawFixture : public ::testing::Test {
     return pixel_of(s, static_cast<int>(960 + canvas_point.x), static_cast<int>(540 - canvas_point.y));
   }
 
-  testing_support::Harness h;
   TempFolder folder;
   desktop::ArtLibrary art;
   desktop::FontLibrary fonts;
   desktop::OffscreenRenderer renderer;
-  engine::GameObject* canvas = nullptr;
 };
 
 }  // namespace desktop_testing
