@@ -57,6 +57,14 @@ std::vector<std::string> lines_of(const std::string& text) {
   return out;
 }
 
+// The error lines a run wrote to standard error.
+std::vector<std::string> error_lines(const std::string& err) {
+  std::vector<std::string> errors;
+  for (const std::string& line : lines_of(err))
+    if (line.rfind("[error]", 0) == 0) errors.push_back(line);
+  return errors;
+}
+
 struct Outcome {
   int exit_code = -1;
   std::string out;
@@ -517,9 +525,7 @@ TEST_P(StuckPlayerTest, GivesUpWithExitCodeOneAndSaysWhatItAwaited) {
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
   const Outcome r = run(args);
   EXPECT_EQ(r.exit_code, 1) << r.err;
-  std::vector<std::string> errors;
-  for (const std::string& line : lines_of(r.err))
-    if (line.rfind("[error]", 0) == 0) errors.push_back(line);
+  const std::vector<std::string> errors = error_lines(r.err);
   ASSERT_EQ(errors.size(), 1u) << r.err;
   EXPECT_EQ(errors[0], std::string("[error] autoplay: gave up after 60 s waiting for ") + GetParam().waiting_for);
   const auto logs = trace("trace.jsonl", "log");
@@ -811,9 +817,7 @@ TEST_P(OddOutputTest, IsRefusedWithOneLineAndTheNodeStays) {
     EXPECT_EQ(r.err.rfind("atelier: --trace: cannot write odd: is ", 0), 0u) << r.err;
   } else {
     EXPECT_EQ(r.exit_code, 1);
-    std::vector<std::string> errors;
-    for (const std::string& line : lines_of(r.err))
-      if (line.rfind("[error]", 0) == 0) errors.push_back(line);
+    const std::vector<std::string> errors = error_lines(r.err);
     ASSERT_EQ(errors.size(), 1u) << r.err;
     EXPECT_NE(errors[0].find("odd: is "), std::string::npos) << errors[0];
   }
@@ -847,9 +851,7 @@ TEST_P(OutputOverAFileTest, IsRefusedWithOneErrorLineAndFailsTheRun) {
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
   const Outcome r = run(args);
   EXPECT_EQ(r.exit_code, 1) << r.err;
-  std::vector<std::string> errors;
-  for (const std::string& line : lines_of(r.err))
-    if (line.rfind("[error]", 0) == 0) errors.push_back(line);
+  const std::vector<std::string> errors = error_lines(r.err);
   ASSERT_EQ(errors.size(), 1u) << r.err;
   EXPECT_NE(errors[0].find(GetParam().says), std::string::npos) << errors[0];
   const std::string after = contents(dir / GetParam().kept).value_or("");
