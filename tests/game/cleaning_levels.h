@@ -26,6 +26,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "tests/ads/interstitial_overlay.h"
+#include "tests/game/step_reports.h"
 #include "tests/level1/level1_world.h"
 #include "tests/support/tool_bench.h"
 
@@ -88,17 +89,7 @@ template <class Tool>
   return ::testing::AssertionSuccess();
 }
 
-// Stands in for the level's step controller and writes down every report,
-// passing each on to the step menu behind it when there is one.
-struct StepReports : level_kit::StepController {
-  std::vector<std::int32_t> steps;
-  level_kit::StepController* behind = nullptr;
-  void on_created() override { register_as_step_controller(); }
-  void report_step(std::int32_t step) override {
-    steps.push_back(step);
-    if (behind) behind->report_step(step);
-  }
-};
+using game_testing::StepReports;
 
 // Level 1's tool world (the harness with recording audio and the records) has
 // nothing of Level 1 in it but its name, so it serves both levels here.

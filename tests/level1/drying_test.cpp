@@ -4,19 +4,14 @@
 
 #include <vector>
 
-#include "game/StepController.h"
 #include "level1/StopWatch.h"
 #include "platform/ui/text.h"
+#include "tests/game/step_reports.h"
 #include "tests/level1/drier_parts.h"
 
 namespace {
 
-// Stands in for the level's step controller and writes down every report.
-struct StepReports : level_kit::StepController {
-  std::vector<int> steps;
-  void on_created() override { register_as_step_controller(); }
-  void report_step(std::int32_t step) override { steps.push_back(step); }
-};
+using game_testing::StepReports;
 
 // The drier with the stopwatch in its progress display, as the scene has them: the
 // first touch of the drier shows the display, and the countdown starts.
