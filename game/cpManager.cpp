@@ -40,10 +40,7 @@ void cpManager::on_started() {
 cpManager::Links& cpManager::entry(int id) { return engine::content_at(_links, id, "cpManager._links"); }
 
 bool cpManager::take_picture(Links& entry, net::HttpReply& reply) {
-  if (reply.failed()) {
-    report_failure("Promotion picture", entry.ImageUrl, engine::excerpt(reply.error));
-    return false;
-  }
+  if (!arrived("Promotion picture", entry.ImageUrl, reply)) return false;
   auto pixels = std::make_shared<ui::PixelBuffer>();
   pixels->width = reply.picture.width;
   pixels->height = reply.picture.height;
@@ -55,10 +52,7 @@ bool cpManager::take_picture(Links& entry, net::HttpReply& reply) {
 // The link is checked here as the opener would check it, so that a bad text
 // never replaces a good link the entry already has.
 bool cpManager::take_link(Links& entry, const net::HttpReply& reply) {
-  if (reply.failed()) {
-    report_failure("Promotion link", entry.TextUrl, engine::excerpt(reply.error));
-    return false;
-  }
+  if (!arrived("Promotion link", entry.TextUrl, reply)) return false;
   std::string link = without_surrounding_space(reply.text);
   if (const auto refusal = net::why_not_openable(link)) {
     report_failure("Promotion link", entry.TextUrl, std::string(*refusal) + ": " + engine::excerpt(link));
@@ -70,12 +64,14 @@ bool cpManager::take_link(Links& entry, const net::HttpReply& reply) {
 }
 
 bool cpManager::take_status(const char* what, const std::string& address, const net::HttpReply& reply) {
-  if (reply.failed()) {
-    report_failure(what, address, engine::excerpt(reply.error));
-    return false;
-  }
+  if (!arrived(what, address, reply)) return false;
   world().log().info(engine::excerpt(reply.text));
   return true;
+}
+
+bool cpManager::arrived(const char* what, const std::string& address, const net::HttpReply& reply) {
+  if (reply.failed()) report_failure(what, address, engine::excerpt(reply.error));
+  return !reply.failed();
 }
 
 void cpManager::report_failure(const char* what, const std::string& address, const std::string& why) {

@@ -55,6 +55,8 @@ class cpManager : public engine::Component {
   bool take_link(Links& entry, const net::HttpReply& reply);
 
  private:
+  // True when the reply brought content; otherwise its failure is reported.
+  bool arrived(const char* what, const std::string& address, const net::HttpReply& reply);
   // True when the reply brought a status text, which is then logged.
   bool take_status(const char* what, const std::string& address, const net::HttpReply& reply);
   // One warning line per address: a tile shown again tries again, and says nothing new.
