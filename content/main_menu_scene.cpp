@@ -60,7 +60,7 @@ GameObject& panel(World& world, const std::string& name, GameObject& canvas) {
 void add_backdrop(World& world, GameObject& canvas) {
   menu_kit::picture(world, "Background", canvas, {0, 0}, ui::Canvas::kReference, "menu/background.svg");
   menu_kit::picture(world, "Title", canvas, {0, 395}, {900, 240}, "menu/title.svg");
-  menu_kit::caption(world, "TitleText", canvas, {0, 408}, {800, 120}, "Pouch Atelier", 92, menu_kit::kWhite).bold = true;
+  menu_kit::caption(world, "TitleText", canvas, {0, 408}, {800, 120}, config::kTitle, 92, menu_kit::kWhite).bold = true;
   menu_kit::picture(world, "Spool", canvas, {-560, 400}, {150, 150}, "menu/spinner.svg").object().add<Rotate>();
 }
 

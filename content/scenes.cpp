@@ -1,5 +1,7 @@
 #include "content/scenes.h"
 
+#include <span>
+
 #include "content/config.h"
 #include "content/scene_builders.h"
 #include "game/AppIdentity.h"
@@ -24,8 +26,8 @@ constexpr GameScene kGameScenes[] = {
 
 bool comes_after_the_splash(const engine::SceneEntry* entry) {
   if (!entry) return false;
-  for (const GameScene& scene : kGameScenes)
-    if (&scene != &kGameScenes[0] && entry->name == scene.name) return true;
+  for (const GameScene& scene : std::span(kGameScenes).subspan(1))
+    if (entry->name == scene.name) return true;
   return false;
 }
 

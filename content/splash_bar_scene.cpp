@@ -1,3 +1,4 @@
+#include "content/config.h"
 #include "content/menu_kit.h"
 #include "content/scene_builders.h"
 #include "game/SplashScreen.h"
@@ -11,7 +12,7 @@ void build_splash_bar(engine::World& world) {
   engine::GameObject& screen = menu_kit::canvas(world, "Canvas");
   menu_kit::picture(world, "Background", screen, {0, 0}, ui::Canvas::kReference, "menu/background.svg");
   menu_kit::picture(world, "Title", screen, {0, 180}, {1100, 300}, "menu/title.svg");
-  menu_kit::caption(world, "TitleText", screen, {0, 196}, {980, 140}, "Pouch Atelier", 110, menu_kit::kWhite).bold = true;
+  menu_kit::caption(world, "TitleText", screen, {0, 196}, {980, 140}, config::kTitle, 110, menu_kit::kWhite).bold = true;
   menu_kit::picture(world, "Pouch", screen, {0, -110}, {300, 260}, "splash/pouch.svg");
   menu_kit::picture(world, "BarBack", screen, {0, -340}, {900, 64}, "splash/bar_back.svg");
   ui::Image& fill = menu_kit::picture(world, "BarFill", screen, {0, -340}, {880, 44}, "splash/bar_fill.svg");
