@@ -13,7 +13,7 @@ namespace desktop {
 
 struct AppTitle {
   explicit AppTitle(engine::World&) {}
-  std::string name = "atelier";
+  std::string name;  // the run settings' title, which the runner sets
 };
 
 }  // namespace desktop

@@ -21,11 +21,12 @@ fs::path resolved(const std::string& path) {
   return error ? absolute.lexically_normal() : canonical;
 }
 
-// The same file by identity when both exist (a hard link too), else by where the names lead.
-bool same_file(const std::string& a, const std::string& b) {
+// The same file by identity when both exist (a hard link too), else by where
+// the names lead (`a_leads_to`: where `a` leads, worked out once for every kept file).
+bool same_file(const std::string& a, const fs::path& a_leads_to, const std::string& b) {
   std::error_code error;
   if (fs::equivalent(a, b, error)) return true;
-  return resolved(a) == resolved(b);
+  return a_leads_to == resolved(b);
 }
 
 }  // namespace
@@ -33,8 +34,9 @@ bool same_file(const std::string& a, const std::string& b) {
 void RunOutputs::keep(const std::string& path, const std::string& what) { kept_.push_back({path, what}); }
 
 std::string RunOutputs::refusal(const std::string& path) const {
+  const fs::path leads_to = resolved(path);
   for (const Kept& kept : kept_)
-    if (same_file(path, kept.path)) return "is " + kept.what;
+    if (same_file(path, leads_to, kept.path)) return "is " + kept.what;
   return {};
 }
 

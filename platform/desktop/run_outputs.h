@@ -9,15 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/service.h"
-
 namespace engine {
 class World;
 }
 
 namespace desktop {
 
-class RunOutputs : public engine::Service {
+class RunOutputs {
  public:
   explicit RunOutputs(engine::World&) {}
 
