@@ -18,13 +18,13 @@ SDL_FRect area_of(const SDL_Rect& r) {
 }  // namespace
 
 Compositor::Compositor(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts, bool target_keeps_pixels)
-    : renderer_(renderer), fills_(renderer), recorder_(renderer, art, fonts), target_keeps_pixels_(target_keeps_pixels) {}
-
-frame::ArtAspect Compositor::art_aspect() {
-  return [this](const std::string& asset, float width, float height) {
-    return recorder_.art_aspect(asset, width, height);
-  };
-}
+    : renderer_(renderer),
+      fills_(renderer),
+      recorder_(renderer, art, fonts),
+      art_aspect_([this](const std::string& asset, float width, float height) {
+        return recorder_.art_aspect(asset, width, height);
+      }),
+      target_keeps_pixels_(target_keeps_pixels) {}
 
 bool Compositor::record(const frame::Frame& frame) {
   std::swap(frame_, previous_);

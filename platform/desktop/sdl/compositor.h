@@ -48,7 +48,7 @@ class Compositor {
   // Whether every frame is drawn whole, from the ground (false by default).
   void draw_whole_frames(bool whole) { whole_frames_ = whole; }
   // What the frame data needs of the art: its proportions (frame::walk_world).
-  frame::ArtAspect art_aspect();
+  const frame::ArtAspect& art_aspect() const { return art_aspect_; }
   // Records `frame` now; true when it may look different from the frame
   // recorded before (always for the first).
   bool record(const frame::Frame& frame);
@@ -77,6 +77,7 @@ class Compositor {
   SDL_Renderer* renderer_;
   SolidFills fills_;
   FrameRecorder recorder_;
+  frame::ArtAspect art_aspect_;  // made once: the recorder answers for the art it knows
   bool target_keeps_pixels_;
   bool whole_frames_ = false;
   Size size_;  // of the frame recorded last

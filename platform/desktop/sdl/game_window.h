@@ -39,7 +39,7 @@ class GameWindow : public Window {
   WindowPtr window_;
   RendererPtr renderer_;
   std::unique_ptr<Compositor> compositor_;  // its textures go before the renderer
-  frame::Frame frame_;  // the frame shown last, its buffers kept for the next
+  frame::Frame frame_;  // the frame shown last; its item list keeps its capacity for the next
   AdScreenInput ad_input_;
   Viewport viewport_;
   std::optional<Viewport> shown_;  // where the frame on screen was drawn; none when it must be drawn again

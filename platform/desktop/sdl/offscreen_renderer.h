@@ -32,7 +32,7 @@ class OffscreenRenderer {
   SurfacePtr surface_;
   RendererPtr renderer_;
   std::unique_ptr<Compositor> compositor_;
-  frame::Frame frame_;  // the frame drawn last, its buffers kept for the next
+  frame::Frame frame_;  // the frame drawn last; its item list keeps its capacity for the next
 };
 
 }  // namespace desktop
