@@ -153,10 +153,10 @@ class AdmobAdsManager : public Handler,
   void Log(const std::string& text);
 
   // --- the second network (AdmobVexa.cpp) ---
-  enum class VexaPlacement { other, interstitial, rewarded };
   // A Vexa placement ready to show once more: Vexa stays its source (`to_vexa`)
-  // after a load, AdMob takes it back after a failed show.
-  VexaPlacement SetVexaSource(const std::string& placement, bool to_vexa);
+  // after a load, AdMob takes it back after a failed show. True for the
+  // rewarded placement.
+  bool SetVexaSource(const std::string& placement, bool to_vexa);
 
   // --- interstitial (AdmobInterstitial.cpp) ---
   static void BindIntersititialHighEcpmEvents(const CourierPtr& courier, sdk::FullScreenEvents& events);

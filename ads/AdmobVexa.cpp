@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kCompletedLine = "Ad_completed";
 }  // namespace
 
-AdmobAdsManager::VexaPlacement AdmobAdsManager::SetVexaSource(const std::string& placement, bool to_vexa) {
+bool AdmobAdsManager::SetVexaSource(const std::string& placement, bool to_vexa) {
   Sources& source = sources(world());
   const bool interstitial = placement == ADMOB_ID.Vexa_Interstitial_ID;
   const bool rewarded = placement == ADMOB_ID.Vexa_RewardedVideo;
@@ -23,8 +23,7 @@ AdmobAdsManager::VexaPlacement AdmobAdsManager::SetVexaSource(const std::string&
     source.RewardVideo_High_Ecpm = !to_vexa;
     source.VexaRewarded = to_vexa;
   }
-  if (rewarded) return VexaPlacement::rewarded;
-  return interstitial ? VexaPlacement::interstitial : VexaPlacement::other;
+  return rewarded;
 }
 
 void AdmobAdsManager::on_vexa_loaded(const std::string& placement) {
@@ -37,13 +36,13 @@ void AdmobAdsManager::on_vexa_loaded(const std::string& placement) {
 void AdmobAdsManager::on_vexa_load_failed(const std::string& placement, sdk::VexaLoadError error,
                                           const std::string& message) {
   world().log().warning("Error loading Ad Unit: " + placement + " - " + sdk::vexa_error_name(error) + " - " + message);
-  if (SetVexaSource(placement, true) == VexaPlacement::rewarded) world().log().info("Ad_Failed");
+  if (SetVexaSource(placement, true)) world().log().info("Ad_Failed");
 }
 
 void AdmobAdsManager::on_vexa_show_failed(const std::string& placement, sdk::VexaShowError error,
                                           const std::string& message) {
   world().log().warning("Error showing Ad Unit " + placement + ": " + sdk::vexa_error_name(error) + " - " + message);
-  if (SetVexaSource(placement, false) == VexaPlacement::rewarded &&
+  if (SetVexaSource(placement, false) &&
       pending(world()).NotifyReward.source == RewardSource::vexa)
     pending(world()).NotifyReward = {};
 }
