@@ -61,7 +61,8 @@ void open_preferences(engine::World& world, const std::string& dir) {
 // (the script, an ads profile file) and what it keeps in the data folder.
 void keep_the_runs_files(desktop::RunOutputs& outputs, const app::Options& options, const std::string& data_dir) {
   if (!options.script_file.empty()) outputs.keep(options.script_file, "the script of this run");
-  if (sdk::names_a_profile_file(options.ads_value)) outputs.keep(options.ads_value, "the --ads file of this run");
+  const std::string& ads = options.ads_profile.name;  // for a file, the file it was read from
+  if (sdk::names_a_profile_file(ads)) outputs.keep(ads, "the --ads file of this run");
   for (const std::string& store_file : engine::PreferenceStore::files_of(preferences_file(data_dir)))
     outputs.keep(store_file, "a file of the preference store");
   const std::filesystem::path folder = data_dir;

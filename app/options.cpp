@@ -171,11 +171,7 @@ const std::map<std::string, Valued>& valued() {
       {"--screenshot-at", [](Options& o, const std::string& v) { o.run.screenshots.push_back(screenshot_value(v)); }},
       {"--quit-after", [](Options& o, const std::string& v) { o.run.quit_after = run_time_value("--quit-after", v); }},
       {"--data-dir", [](Options& o, const std::string& v) { o.data_dir = v; }},
-      {"--ads",
-       [](Options& o, const std::string& v) {
-         o.ads_profile = ads_value(v);
-         o.ads_value = v;
-       }},
+      {"--ads", [](Options& o, const std::string& v) { o.ads_profile = ads_value(v); }},
       {"--size", [](Options& o, const std::string& v) { size_value(v, o.run); }},
       {"--scene", [](Options& o, const std::string& v) { o.scene = v; }},
       {"--promo-base", [](Options& o, const std::string& v) { o.promo_base = promotion_base_value(v); }},

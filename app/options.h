@@ -32,7 +32,6 @@ struct Options {
   desktop::PlayerOptions player_options;
   std::string data_dir;  // empty: the default data folder
   sdk::AdsProfile ads_profile = sdk::profile_named("fill");
-  std::string ads_value;  // --ads as given: a profile's name, or the file it was read from
   std::string scene;  // the scene to open first; empty: build position 0
   std::string promo_base;  // the promotion server's base address; empty: the content's
   bool help = false;
