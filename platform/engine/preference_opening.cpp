@@ -190,7 +190,6 @@ OpenAttempt read_one_way(const ReadWay& way) {
     close_untouched(source);
     return {nullptr, Outcome::unusable, sqlite3_errstr(code)};
   }
-  sqlite3_db_config(source, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3* memory = nullptr;
   int code = sqlite3_open(":memory:", &memory);
   if (code == SQLITE_OK && way.first) code = run(source, way.first);
