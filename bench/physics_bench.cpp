@@ -37,9 +37,9 @@ void pointer_over(benchmark::State& state) {
   for (int depth = 0; depth < 4; ++depth) stack = &add_box(world, *stack, depth == 0 ? Vec2{0, -300} : Vec2{}, 200);
   world.input().set_finger(true, {960, 540 + 300});
   physics::ContactService& contacts = world.service<physics::ContactService>();
-  for (int warm = 0; warm < 4; ++warm) contacts.run(engine::Stage::contacts);
+  for (int warm = 0; warm < 4; ++warm) contacts.run();
   const std::size_t before = allocations_so_far();
-  for (auto _ : state) contacts.run(engine::Stage::contacts);
+  for (auto _ : state) contacts.run();
   state.counters["allocs_per_step"] =
       static_cast<double>(allocations_so_far() - before) / static_cast<double>(state.iterations());
   benchmark::DoNotOptimize(contacts.hovered());
@@ -62,7 +62,7 @@ void few_movers(benchmark::State& state) {
     x = (x + 1) % standing;
     for (std::size_t k = 0; k < movers.size(); ++k)
       movers[k]->set_local_position({static_cast<float>((x + 7 * static_cast<int>(k)) % standing), 0, 0});
-    contacts.run(engine::Stage::contacts);
+    contacts.run();
   }
   state.counters["contacts"] = static_cast<double>(contacts.contact_count());
 }

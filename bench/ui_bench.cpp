@@ -42,7 +42,7 @@ ui::Canvas& tiled_canvas(engine::World& world, int count) {
 
 void move_finger(engine::World& world, ui::PointerInput& input, engine::FingerAction action, Vec2 p) {
   world.input().push({action, p});
-  input.run(engine::Stage::input);
+  input.run();
 }
 
 void drag_step(benchmark::State& state) {

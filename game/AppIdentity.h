@@ -5,13 +5,12 @@
 
 #include <string>
 
-#include "platform/engine/service.h"
 
 namespace engine {
 class World;
 }
 
-class AppIdentity : public engine::Service {
+class AppIdentity {
  public:
   explicit AppIdentity(engine::World&) {}
 

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "platform/engine/component.h"
-#include "platform/engine/service.h"
 
 namespace engine {
 
@@ -27,7 +26,7 @@ class DrawLayer : public Component {
   int sort_order = 0;  // layers draw in this order, then in hierarchy order
 };
 
-class DrawOrder : public Service {
+class DrawOrder {
  public:
   explicit DrawOrder(World& world) : world_(world) {}
 

@@ -22,7 +22,7 @@ World::~World() {
     if (!r->done && r->handle) r->handle.destroy();
   routines_.clear();
   delayed_calls_.clear();
-  frame_services_.clear();
+  for (std::vector<Service*>& place : frame_services_) place.clear();
   registry_.end_parts();
   // From here on the objects and components go; handles into them read as empty.
   detail::unregister_world(id_);
@@ -90,9 +90,10 @@ void World::run_posted_actions() {
 
 // By index: a service may make another while it runs, which joins at once.
 void World::run_stage(Stage stage) {
-  for (std::size_t i = 0; i < frame_services_.size(); ++i) {
-    Service* s = frame_services_[i];
-    guarded(nullptr, "frame service", [&] { s->run(stage); });
+  const std::vector<Service*>& place = frame_services_[static_cast<std::size_t>(stage)];
+  for (std::size_t i = 0; i < place.size(); ++i) {
+    Service* s = place[i];
+    guarded(nullptr, "frame service", [&] { s->run(); });
   }
 }
 

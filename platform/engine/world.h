@@ -8,6 +8,7 @@
 // and world_table.cpp (the live worlds that handles resolve through).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -141,12 +142,12 @@ class World {
   PreferenceStore::Observer preference_reports();
   void set_preferences(std::unique_ptr<PreferenceStore> store);
   // The service of type T, made with this world on first use and kept in the
-  // registry; one that overrides Service::run runs in the frame from then on.
+  // registry; one that names its place in the frame (Service, kStage) runs there from then on.
   template <class T>
   T& service() {
     if (T* known = registry_.find<T>()) return *known;
     T& made = registry_.add_part<T>(*this);
-    if constexpr (RunsInFrame<T>) frame_services_.push_back(&made);
+    if constexpr (RunsInFrame<T>) frame_services_[static_cast<std::size_t>(T::kStage)].push_back(&made);
     return made;
   }
   // The service of type T, or nullptr before its first use.
@@ -257,7 +258,8 @@ class World {
   TraceBus trace_;
   MainThreadQueue main_thread_;
   std::unique_ptr<PreferenceStore> preferences_;
-  std::vector<Service*> frame_services_;  // those of the registry's services that run in the frame
+  // The registry's services that run in the frame, by their place.
+  std::array<std::vector<Service*>, kStageCount> frame_services_;
 };
 
 template <class T>

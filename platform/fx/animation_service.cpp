@@ -30,8 +30,7 @@ void AnimationService::choose_due() {
   members_.resize(kept);
 }
 
-void AnimationService::run(engine::Stage stage) {
-  if (stage != engine::Stage::animation) return;
+void AnimationService::run() {
   choose_due();
   const double dt = world_.time().delta;
   for (Animated* animated : due_) world_.guarded(animated, "animation", [&] { animated->advance(dt); });

@@ -21,7 +21,8 @@ class Animated;
 class AnimationService : public engine::Service {
  public:
   explicit AnimationService(engine::World& world) : world_(world) {}
-  void run(engine::Stage stage) override;
+  static constexpr engine::Stage kStage = engine::Stage::animation;
+  void run() override;
 
   void join(Animated& member);
   // The members not yet destroyed, live or not.

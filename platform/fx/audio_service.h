@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "platform/engine/service.h"
 #include "platform/fx/audio_backend.h"
 
 namespace engine {
@@ -13,7 +12,7 @@ class World;
 
 namespace fx {
 
-class AudioService : public engine::Service {
+class AudioService {
  public:
   explicit AudioService(engine::World& world);
   // A null backend puts the silent one back.

@@ -15,7 +15,6 @@
 #include <string>
 
 #include "platform/engine/routine.h"
-#include "platform/engine/service.h"
 #include "platform/net/picture.h"
 #include "platform/net/picture_decoding.h"
 
@@ -58,10 +57,10 @@ class HttpTransfers;
 // The world's HTTP client (a frame service, made on first use). Its background
 // thread starts with the first request; the service's end cancels every
 // transfer still running, so a game that quits never waits for a slow server.
-class Http : public engine::Service {
+class Http {
  public:
   explicit Http(engine::World& world);
-  ~Http() override;
+  ~Http();
 
   // The reply is filled in on the frame thread, on a later frame than this call.
   std::shared_ptr<HttpReply> get_text(const std::string& url);

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/engine/service.h"
 
 namespace engine {
 class World;
@@ -24,7 +23,7 @@ std::optional<Reachability> reachability_from_name(std::string_view name);
 // loopback is up and has an address, otherwise nothing.
 Reachability probe_device_reachability();
 
-class NetworkReachability : public engine::Service {
+class NetworkReachability {
  public:
   explicit NetworkReachability(engine::World&);
 

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/service.h"
 
 namespace engine {
 class World;
@@ -51,7 +50,7 @@ class ReportOnlyUrlOpener : public UrlOpener {
 // same one): refuses what is not openable, passes the rest to the current opener.
 // It starts out reporting only, so tests and headless runs never start a browser;
 // a windowed front end sets a DesktopUrlOpener.
-class UrlOpening : public engine::Service {
+class UrlOpening {
  public:
   explicit UrlOpening(engine::World& world);
 

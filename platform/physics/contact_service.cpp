@@ -77,8 +77,7 @@ void ContactService::queue_moved() {
   }
 }
 
-void ContactService::run(engine::Stage stage) {
-  if (stage != engine::Stage::contacts) return;
+void ContactService::run() {
   drop_gone_entries();
   queue_moved();
   update_shapes();

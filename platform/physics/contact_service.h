@@ -24,7 +24,8 @@ class ContactService : public engine::Service {
  public:
   explicit ContactService(engine::World& world) : world_(world) {}
 
-  void run(engine::Stage stage) override;
+  static constexpr engine::Stage kStage = engine::Stage::contacts;
+  void run() override;
 
   // Colliders join when enabled and leave when disabled (see Collider).
   void add(Collider& collider);

@@ -74,8 +74,7 @@ void AdSdks::advance(double real_seconds) {
   sandbox_->stage.advance(real_seconds);
 }
 
-void AdSdks::run(engine::Stage stage) {
-  if (stage != engine::Stage::ad_clock) return;
+void AdSdks::run() {
   const double now = world_.time().real_time;
   advance(now - last_real_time_);
   last_real_time_ = now;

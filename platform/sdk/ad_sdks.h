@@ -64,7 +64,8 @@ class AdSdks : public engine::Service {
 
   // Moves the sandbox on by `real_seconds`: delays, shown ads, deliveries.
   void advance(double real_seconds);
-  void run(engine::Stage stage) override;
+  static constexpr engine::Stage kStage = engine::Stage::ad_clock;
+  void run() override;
 
  private:
   struct Sandbox;

@@ -14,8 +14,7 @@ void SurfaceSystem::join(ScreenHitPainter& painter) { painters_.add(painter); }
 
 std::vector<PaintSurface*> SurfaceSystem::live_paint_surfaces() { return paint_surfaces_.live(); }
 
-void SurfaceSystem::run(engine::Stage stage) {
-  if (stage != engine::Stage::surfaces) return;
+void SurfaceSystem::run() {
   scratch_surfaces_.each([&](ScratchSurface& s) { world_.guarded(&s, "scratch", [&] { s.advance(); }); });
   painters_.each([&](ScreenHitPainter& p) { world_.guarded(&p, "paint", [&] { p.advance(*this); }); });
   reporters_.each([&](ScratchProgress& r) { world_.guarded(&r, "scratch progress", [&] { r.report(); }); });

@@ -28,7 +28,8 @@ class SurfaceSystem : public engine::Service {
   using PictureLoader = std::function<std::shared_ptr<const ui::PixelBuffer>(const std::string& asset)>;
 
   explicit SurfaceSystem(engine::World& world) : world_(world) {}
-  void run(engine::Stage stage) override;
+  static constexpr engine::Stage kStage = engine::Stage::surfaces;
+  void run() override;
 
   // Components join when they are enabled and drop out once they are no longer live.
   void join(ScratchSurface& surface);

@@ -72,8 +72,7 @@ const char* action_name(engine::FingerAction action) {
 }
 }  // namespace
 
-void PointerInput::run(engine::Stage stage) {
-  if (stage != engine::Stage::input) return;
+void PointerInput::run() {
   world_.input().take_events_into(events_);
   for (const engine::FingerEvent& event : events_) handle(event);
 }

@@ -27,7 +27,8 @@ class PointerInput : public engine::Service {
 
   explicit PointerInput(engine::World& world) : world_(world) {}
 
-  void run(engine::Stage stage) override;
+  static constexpr engine::Stage kStage = engine::Stage::input;
+  void run() override;
   // Dispatches one finger event now; the frame feeds its queued events through here.
   void handle(const engine::FingerEvent& event);
   // The topmost raycast target under a screen point, or null.

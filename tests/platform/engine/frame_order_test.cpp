@@ -33,10 +33,9 @@ const char* place_name(Stage stage) {
 // Acts at one place only, as the platform layers' services do.
 template <Stage kPlace>
 struct PlacedService : engine::Service {
+  static constexpr Stage kStage = kPlace;
   explicit PlacedService(engine::World& world) : journal(journal_of(world)) {}
-  void run(Stage stage) override {
-    if (stage == kPlace) journal.entries.push_back(place_name(kPlace));
-  }
+  void run() override { journal.entries.push_back(place_name(kPlace)); }
   Journal& journal;
 };
 

@@ -69,9 +69,9 @@ struct Witness {
   int value = 0;
 };
 
-struct NotesItsEnd : engine::Service {
+struct NotesItsEnd {
   NotesItsEnd(engine::World& world, const char* name) : world(world), name(name) {}
-  ~NotesItsEnd() override {
+  ~NotesItsEnd() {
     const Witness& witness = world.registry().get<Witness>();
     witness.endings->order.push_back(name);
     if (witness.object) ++witness.endings->saw_their_object;
