@@ -85,6 +85,11 @@ std::string irregular_kind(const std::string& path) {
   return kind_of(status.st_mode);
 }
 
+bool nothing_at(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
 FileText read_regular_file(const std::string& path, std::size_t max_bytes) {
   FileText result;
   if (const std::string kind = irregular_kind(path); !kind.empty()) {

@@ -17,6 +17,10 @@ namespace engine {
 // and for nothing at all.
 std::string irregular_kind(const std::string& path);
 
+// Nothing at all stands at `path`, not even a link that leads nowhere (also
+// when a part of the path is a file, not a folder).
+bool nothing_at(const std::string& path);
+
 struct FileText {
   std::string text;
   std::string error;  // empty when the text was read whole

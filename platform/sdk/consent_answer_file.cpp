@@ -15,17 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool nothing_at(const std::string& path) {
-  std::error_code error;
-  return fs::symlink_status(path, error).type() == fs::file_type::not_found;
-}
-
 std::string name_of(const std::string& path) { return engine::excerpt(fs::path(path).filename().string()); }
 
 // The player's consent.json is replaced only when it is a regular file, or a
 // link to one (the link is replaced, its file left as it was).
 std::string refusal_to_replace(const std::string& path) {
-  if (nothing_at(path)) return {};
+  if (engine::nothing_at(path)) return {};
   if (const std::string kind = engine::irregular_kind(path); !kind.empty())
     return name_of(path) + " is " + kind + ", not a regular file";
   std::error_code error;
@@ -77,7 +72,7 @@ KeptConsentAnswer consent_answer_in(const std::string& text) {
 }
 
 KeptConsentAnswer read_consent_answer(const std::string& path) {
-  if (nothing_at(path)) return {};
+  if (engine::nothing_at(path)) return {};
   const engine::FileText file = engine::read_regular_file(path, kMaxConsentFileBytes);
   if (!file.error.empty()) return {std::nullopt, file.error};
   return consent_answer_in(file.text);
@@ -87,7 +82,7 @@ std::string consent_answer_being_written(const std::string& path) { return path 
 
 std::string keep_consent_answer(const std::string& path, bool consents, std::chrono::system_clock::time_point time) {
   if (std::string refusal = refusal_to_replace(path); !refusal.empty()) return refusal;
-  const nlohmann::json kept{{"answer", consents ? kConsentAnswer : kRefusalAnswer}, {"time", utc_text(time)}};
+  const nlohmann::json kept{{"answer", answer_name(consents)}, {"time", utc_text(time)}};
   const std::string temporary = consent_answer_being_written(path);
   if (std::string error = write_temporary(temporary, kept.dump() + '\n'); !error.empty()) return error;
   std::error_code error;

@@ -14,13 +14,6 @@ namespace fs = std::filesystem;
 
 using Mode = engine::OutputFile::Mode;
 
-namespace {
-bool nothing_at(const std::string& path) {
-  std::error_code error;
-  return fs::symlink_status(path, error).type() == fs::file_type::not_found;
-}
-}  // namespace
-
 std::string utc_text(std::chrono::system_clock::time_point time) {
   const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
   const std::time_t seconds = static_cast<std::time_t>(millis / 1000);
@@ -64,7 +57,7 @@ void EventLogFile::open(Mode mode, Notes& notes) {
   if (const std::string refusal = file_.open(path_, mode); !refusal.empty()) {
     // Nothing in the way: the data folder itself cannot hold files, which
     // the preference store, opened there first, has said as an error.
-    const bool folders_fault = nothing_at(path_);
+    const bool folders_fault = engine::nothing_at(path_);
     note_once(Trouble::cannot_open,
               {folders_fault ? engine::LogLevel::warning : engine::LogLevel::error,
                "Analytics cannot be written to " + engine::excerpt(path_) + " (" + refusal + ")"},
