@@ -18,6 +18,7 @@ const char* consent_status_name(ConsentStatus status);
 // answer name them.
 inline constexpr const char* kConsentAnswer = "consent";
 inline constexpr const char* kRefusalAnswer = "do_not_consent";
+inline constexpr const char* answer_name(bool consents) { return consents ? kConsentAnswer : kRefusalAnswer; }
 
 enum class DebugGeography { disabled, eea, not_eea };
 

@@ -12,7 +12,6 @@ namespace sdk {
 
 namespace {
 constexpr const char* kConsentFormFormat = "consent_form";
-const char* answer_name(bool consents) { return consents ? kConsentAnswer : kRefusalAnswer; }
 const FormError kOffline{2, "Internet connection unavailable"};
 const FormError kNotUpdated{1, "Consent information has not been updated"};
 const FormError kScreenBusy{4, "Another form or ad is showing"};
