@@ -28,6 +28,7 @@
 
 #include "platform/engine/preferences.h"
 #include "tests/support/case_name.h"
+#include "tests/support/forked_child.h"
 #include "tests/support/temp_folder.h"
 
 // Stand-ins for the C library's open calls in this test program, for what root
@@ -156,39 +157,9 @@ Seen start(const std::string& path) {
   return seen;
 }
 
-// Runs `body` in a forked child and gives back what it wrote, or nothing when the
-// child did not end normally.
-std::optional<std::string> in_child(const std::function<std::string()>& body) {
-  int fds[2];
-  if (pipe(fds) != 0) return std::nullopt;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    // The child never returns into the test framework, whatever the body does.
-    close(fds[0]);
-    try {
-      const std::string text = body();
-      const bool sent = write(fds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
-      _exit(sent ? 0 : 2);
-    } catch (...) {
-      _exit(3);
-    }
-  }
-  close(fds[1]);
-  std::string text;
-  char buffer[4096];
-  for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
-  close(fds[0]);
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-  return text;
-}
-
-// No file may grow past `bytes`: what a full disk does to the store's writes.
-void limit_file_size(rlim_t bytes) {
-  signal(SIGXFSZ, SIG_IGN);
-  const rlimit limit{bytes, bytes};
-  setrlimit(RLIMIT_FSIZE, &limit);
-}
+// A forked child stands in for a run; a file size limit in it, for a full disk.
+using testing_support::answer_of_child;
+using testing_support::limit_file_size;
 
 void refuse(Refusal kind, const std::string& folder) {
   std::strncpy(refused_folder, folder.c_str(), sizeof refused_folder - 1);
@@ -199,7 +170,7 @@ void refuse(Refusal kind, const std::string& folder) {
 enum class Left { closed, killed_with_its_log };
 
 void fill_store(const std::string& path, Left left) {
-  const auto filled = in_child([&] {
+  const auto filled = answer_of_child([&] {
     auto store = PreferenceStore::open_file(path);
     for (const std::string& key : kUnlockKeys) store->set_int(key, kUnlocked);
     // Leaving without closing keeps the last writes in the log, as a kill does.
@@ -257,7 +228,7 @@ class UnwritableStore : public ::testing::TestWithParam<UnwritableCase> {
 
   // A start with the fault imposed, in a child of its own.
   std::optional<Seen> start_unwritable() const {
-    const auto text = in_child([&] {
+    const auto text = answer_of_child([&] {
       GetParam().impose(folder_.path());
       return told(start(store_path()));
     });
@@ -324,7 +295,7 @@ TEST(UnwritableStoreBroken, IsLeftAsItIsUntilAStartWithRoomMovesItAside) {
   const std::string garbage(8192, '\x5a');
   folder.write("prefs.db", garbage);
 
-  const auto text = in_child([&] {
+  const auto text = answer_of_child([&] {
     limit_file_size(0);
     return told(start(path));
   });

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "tests/platform/sdk/event_log_run.h"
-#include "tests/platform/sdk/forked_child.h"
+#include "tests/support/forked_child.h"
 #include "tests/platform/sdk/sdk_world.h"
 #include "tests/support/case_name.h"
 #include "tests/support/temp_folder.h"
@@ -202,11 +202,11 @@ TEST(EventLogFile, AFullDiskIsSaidOnceAndTheNextRecordStartsAFreshLine) {
   sdk_testing::ScratchFolder folder;
   const std::size_t record = record_line("before-0").size();
   const std::size_t room = 2 * record + record / 2;
-  const auto answer = sdk_testing::answer_of_child([&] {
+  const auto answer = testing_support::answer_of_child([&] {
     EventLogRun run(EventLogFile::kDefaultLimitBytes, folder.path());
-    if (!sdk_testing::limit_file_size(room)) return std::string("no file size limit");
+    if (!testing_support::limit_file_size(room)) return std::string("no file size limit");
     for (int i = 0; i < 10; ++i) run.log.log_event("before-" + std::to_string(i));
-    sdk_testing::limit_file_size(std::nullopt);
+    testing_support::limit_file_size(std::nullopt);
     for (int i = 0; i < 2; ++i) run.log.log_event("after-" + std::to_string(i));
     std::string said = std::to_string(run.h.events("analytics").size()) + " traced\n";
     for (const auto& line : run.h.log) said += line.text + "\n";

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "platform/sdk/consent_answer_file.h"
-#include "tests/platform/sdk/forked_child.h"
+#include "tests/support/forked_child.h"
 #include "tests/platform/sdk/sdk_world.h"
 #include "tests/support/case_name.h"
 #include "tests/support/temp_folder.h"
@@ -302,13 +302,13 @@ INSTANTIATE_TEST_SUITE_P(
 // written leaves no consent.json at all, rather than half of one, and says so.
 TEST(SandboxConsent, AnAnswerThatCannotBeWrittenWholeIsNotKeptAtAll) {
   sdk_testing::ScratchFolder folder;
-  const auto said = sdk_testing::answer_of_child([&] {
+  const auto said = testing_support::answer_of_child([&] {
     ConsentRun run(sdk::profile_named("consent"), folder.path());
     run.ask();
     run.run_for(1);
-    if (!sdk_testing::limit_file_size(10)) return std::string("no file size limit");
+    if (!testing_support::limit_file_size(10)) return std::string("no file size limit");
     run.run_for(2.5);
-    sdk_testing::limit_file_size(std::nullopt);
+    testing_support::limit_file_size(std::nullopt);
     std::string lines;
     for (const auto& line : run.log) lines += line.text + "\n";
     return lines;

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-namespace sdk_testing {
+namespace testing_support {
 
 // Files this process writes may grow to `bytes` from now on; without a value,
 // as far as the hard limit lets them again.
@@ -65,4 +65,4 @@ inline std::optional<std::string> answer_of_child(const std::function<std::strin
   return answer;
 }
 
-}  // namespace sdk_testing
+}  // namespace testing_support
