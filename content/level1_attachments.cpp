@@ -6,9 +6,7 @@
 #include "level1/EnableSticker.h"
 #include "level1/KeyChain.h"
 #include "level1/Sticker.h"
-#include "platform/fx/tweens.h"
 #include "platform/physics/box_collider.h"
-#include "platform/ui/canvas_group.h"
 
 namespace content::level1_parts {
 
@@ -16,20 +14,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 namespace {
-constexpr float kTipSeconds = 6;  // the tip fades once the player has had time to read it
-
-// The last child of a container, shown from the start: a short tip that fades.
-void add_tip(Scene& s, GameObject& container, const std::string& text) {
-  GameObject& tip = words(s.world, "Tip", container, {kToolsX, -250}, {520, 110}, text, 36).object();
-  // Through a group, so the letters' outline fades with them.
-  tip.add<ui::CanvasGroup>().blocks_raycasts = false;
-  fx::Tween fade = fx::Tween::fade("Fade", 1, 0, 1);
-  fade.delay = kTipSeconds;
-  fade.play_on_enable = true;
-  tip.add<fx::Tweens>().add(fade);
-  tip.set_active(false);
-}
-
 GameObject& add_item(Scene& s, GameObject& container, const std::string& name, const std::string& picture,
                      Vec2 collider) {
   GameObject& item = art(s, name, container, kItemAt, picture).object();
@@ -59,7 +43,6 @@ void add_keychains(Scene& s) {
     item.add<SettleOnSpot>().Spots = spots;
     for (const WorkArea& area : s.areas) hint_tools(*area.keychain_hint, {&item});
   }
-  add_tip(s, container, "Drag the keychain onto its glue spot, then hold it there");
   container.set_active(false);
   s.tools[5] = &container;
 }
@@ -76,7 +59,6 @@ void add_stickers(Scene& s) {
     sticker.Tick = s.ticks[6]->ref();
     for (const WorkArea& area : s.areas) hint_tools(*area.sticker_hint, {&item});
   }
-  add_tip(s, container, "Drag the sticker onto its glue spot, then hold it there");
   container.set_active(false);
   s.tools[6] = &container;
 }

@@ -13,6 +13,8 @@ using engine::Vec2;
 
 namespace {
 constexpr Vec2 kRest{kToolsX, -40};
+// The bristles, from the middle of the brush's picture as the level sets it (at 0.8).
+constexpr Vec2 kBristles{0, -38};
 
 GameObject& add_drier(Scene& s, GameObject& tool) {
   auto& gun = cleaning_kit::add_drier<AirGun>(s.world, *s.canvas, tool, kRest);
@@ -32,6 +34,7 @@ GameObject& add_brush(Scene& s, GameObject& tool, GameObject& drier) {
   GameObject& brush = scrubber.object();
   for (const WorkArea& area : s.areas) scrubber.Scratch.push_back(area.scratch->ref());
   scrubber.Dryer = drier.ref();
+  scrubber.Bristles = kBristles;
   hint_tools(gesture_hint(s.world, "BrushHint", *s.hints, kRest, kPouchAt + Vec2{60, -20}), {&brush});
   return brush;
 }

@@ -11,7 +11,7 @@
 #include "platform/fx/animator.h"
 #include "platform/fx/tweens.h"
 #include "platform/physics/box_collider.h"
-#include "platform/physics/polygon_collider.h"
+#include "platform/physics/circle_collider.h"
 #include "platform/surfaces/scratch_surface.h"
 #include "platform/ui/rect_transform.h"
 
@@ -28,10 +28,11 @@ constexpr float kWaitingX = kToolsX - kPouchAt.x;
 constexpr float kPieceWaiting = 0.5f;  // the piece's size while it waits, of the pouch's
 constexpr Vec2 kPieceSize{outline::kPouchSize.x, outline::kPouchSize.x};
 constexpr int kPieceMask = 312;
-// The cutter's blade touches the fabric at the bottom of its disc, well below
-// where the finger holds the handle.
-constexpr Vec2 kBladeEdge{0, -154};
-constexpr float kBladeReach = 11;
+// The cutter cuts where the player sees its wheel, well below where the finger
+// holds the handle: every dot under the disc counts, so a wheel kept on the line
+// by eye cuts (a tolerance of the wheel's own radius, about 43 pixels at 1280x720).
+constexpr Vec2 kWheelCentre{0, -104};
+constexpr float kWheelReach = 64;
 constexpr engine::Color kCutColour{0.93f, 0.3f, 0.45f, 1};
 constexpr float kLift = 1.08f;  // the cut piece's size as it lifts out
 constexpr float kLiftBy = 40;
@@ -64,11 +65,10 @@ GameObject& add_piece(Scene& s, GameObject& tool) {
   return piece;
 }
 
-// The blade, child 0 of the cutter: a small edge that counts the dots.
+// The blade, child 0 of the cutter: the wheel, which counts the dots under it.
 void add_blade(Scene& s, GameObject& cutter) {
-  GameObject& blade = element(s, "Blade", cutter, kBladeEdge, {0, 0});
-  blade.add<physics::PolygonCollider>(std::vector<Vec2>{
-      {0, -kBladeReach}, {kBladeReach, 0}, {0, kBladeReach}, {-kBladeReach, 0}});
+  GameObject& blade = element(s, "Blade", cutter, kWheelCentre, {0, 0});
+  blade.add<physics::CircleCollider>(kWheelReach);
   blade.add<CutFabric>().Collor = kCutColour;
 }
 
@@ -93,9 +93,9 @@ GameObject& add_cutter(Scene& s, GameObject& tool) {
 void add_hints(Scene& s, GameObject& piece, GameObject& cutter) {
   hint_tools(gesture_hint(s.world, "FabricHint", *s.hints, kPouchAt + Vec2{kWaitingX, 0}, kPouchAt), {&piece});
   const Vec2 cutter_at = kPouchAt + Vec2{kWaitingX, 60};
-  const Vec2 handle_on_start = kPouchAt + s.cut_start - kBladeEdge;
+  const Vec2 handle_on_start = kPouchAt + s.cut_start - kWheelCentre;
   GameObject& to_start = gesture_hint(s.world, "CutterHint", *s.hints, cutter_at, handle_on_start);
-  GameObject& along = gesture_hint(s.world, "CutHint", *s.hints, handle_on_start, kPouchAt + s.cut_along - kBladeEdge);
+  GameObject& along = gesture_hint(s.world, "CutHint", *s.hints, handle_on_start, kPouchAt + s.cut_along - kWheelCentre);
   for (GameObject* hint : {&to_start, &along}) {
     hint_tools(*hint, {&cutter});
     auto* idle = hint->get<IdleHint>();

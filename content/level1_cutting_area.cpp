@@ -18,7 +18,11 @@ constexpr float kGhost = 0.35f;  // the fabric's place on the mat, before it is 
 constexpr float kLineInset = 11 * outline::kPouchScale;
 constexpr float kDotSpacing = 16;
 constexpr int kAtLeastDots = 120;
-constexpr float kDotScale = 0.55f;
+// Each dot is a white core on a dark ring, so the line shows on light and dark
+// fabrics alike (white dots on a white polka dot would vanish).
+constexpr float kRingScale = 0.8f;
+constexpr float kCoreShare = 0.6f;  // of the ring
+constexpr engine::Color kRing{0.33f, 0.2f, 0.45f, 1};
 
 // The dotted line around the chosen pouch: the first half in child 1, the rest in
 // child 2, and the start mark on the first dot.
@@ -28,7 +32,10 @@ void add_cutting_line(Scene& s, GameObject& area) {
   const std::vector<outline::LinePoint> line = outline::cutting_line(s.pouch, kLineInset, kDotSpacing, kAtLeastDots);
   for (std::size_t n = 0; n < line.size(); ++n) {
     GameObject& part = n < line.size() / 2 ? first : second;
-    GameObject& dot = decor(s, "Dot", part, line[n].at, "dot.svg", kDotScale).object();
+    ui::Image& ring = decor(s, "Dot", part, line[n].at, "dot.svg", kRingScale);
+    ring.color = kRing;
+    GameObject& dot = ring.object();
+    decor(s, "Core", dot, {0, 0}, "dot.svg", kCoreShare);
     // Local y along the line, so a cut dot stretches into a slit of the cut.
     dot.set_local_euler({0, 0, line[n].degrees - 90});
     dot.add<physics::BoxCollider>(engine::Vec2{12, 12});

@@ -54,7 +54,6 @@ void add_drier_progress(Scene& s) {
   pop_in(bar, "Open", true);
   shrink_away(bar, "Close");
   bar.add<ui::Slider>().fill = add_frame_and_fill(s, bar).self<ui::Image>();
-  words(s.world, "Caption", bar, {0, 58}, {900, 60}, "Hold the drier to dry the pouch", 40);
   add_stopwatch(s, info);
   info.set_active(false);
   s.drier_progress = &info;
@@ -65,7 +64,6 @@ void add_drier_progress(Scene& s) {
 void add_press_progress(Scene& s) {
   GameObject& progress = element(s, "PressProgress", *s.displays, kDisplayAt, {600, 160});
   GameObject& title = element(s, "Title", progress, {0, 62}, {600, 70});
-  words(s.world, "Caption", title, {30, 0}, {700, 60}, "Hold it there to press it on", 40);
   GameObject& iron = decor(s, "Iron", title, {-320, 4}, "press.svg", 0.3f).object();
   bob(iron, 8, 2.5f);
   pop_in(title, "Open", false);

@@ -17,6 +17,11 @@ constexpr Vec2 kTip{-142, -28};
 constexpr Vec2 kLamp{82, 52};
 constexpr engine::Color kLampOn{1, 0.35f, 0.4f, 1};
 constexpr engine::Color kLampOff{0.62f, 0.66f, 0.72f, 1};
+// The gun glues where the player sees its glue fall, just below the nozzle: a
+// spot counts once that point comes within this reach of the spot's edge,
+// across or up and down (about 27 pixels at 1280x720).
+constexpr Vec2 kGlueFalls = kTip + Vec2{-4, -36};
+constexpr float kGlueReach = 40;
 
 // Child 0: the trigger, turning about its top as it is pulled ("GlueGunButton").
 void add_trigger(Scene& s, GameObject& gun) {
@@ -50,7 +55,7 @@ void add_gun_tweens(GameObject& gun) {
 void build_glue_gun(Scene& s) {
   GameObject& gun = art(s, "GlueGun", *s.tools_layer, kRest, "glue_gun_body.svg").object();
   audio(gun, "glue.wav", true);
-  gun.add<physics::BoxCollider>(Vec2{44, 44}, kTip + Vec2{-4, -14});
+  gun.add<physics::BoxCollider>(Vec2{2 * kGlueReach, 2 * kGlueReach}, kGlueFalls);
   draggable(*s.canvas, gun, false);
   add_trigger(s, gun);
   add_stream(s, gun);

@@ -21,12 +21,16 @@ constexpr float kIconScale = 0.72f;
 constexpr float kKeyChainIconScale = 0.36f;
 constexpr float kStickerIconScale = 0.42f;
 
-const char* const kIcons[kSteps] = {"icon_wash.svg",     "icon_towel.svg",    "icon_dry.svg",    "icon_glue.svg",
+// Step 2 begins with the brush (the drier comes once the dirt is off), so its
+// button shows the brush: a button shows what it starts.
+const char* const kIcons[kSteps] = {"icon_wash.svg",     "icon_towel.svg",    "brush.svg",       "icon_glue.svg",
                                     "icon_cut.svg",      "icon_keychain.svg", "icon_sticker.svg"};
+constexpr float kBrushIconScale = 0.27f;  // its 300-unit picture in the icons' 80 units
 
 // The icon inside the hint: the keychain and sticker icons are sized by the loader
 // to their native size, so a holder scales them.
 ui::Image& add_icon(Scene& s, GameObject& hint, int step) {
+  if (step == 2) return decor(s, "Icon", hint, {0, 4}, kIcons[step], kBrushIconScale);
   if (step < 5) return decor(s, "Icon", hint, {0, 0}, kIcons[step], kIconScale);
   GameObject& holder = element(s, "IconHolder", hint, {0, 0}, {0, 0});
   const float scale = step == 5 ? kKeyChainIconScale : kStickerIconScale;

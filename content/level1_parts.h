@@ -116,6 +116,7 @@ void build_cut_tool(Scene& s);
 void build_attachments(Scene& s);
 void build_done_show(Scene& s);
 void build_level_loader(Scene& s);
+void build_instructions(Scene& s);  // after the tools: a line for each gesture
 void build_cards(Scene& s);  // last: the leave question and the locked-item card are drawn over everything
 
 }  // namespace content::level1_parts

@@ -25,6 +25,7 @@ void build_level1(engine::World& world) {
   level1_parts::build_attachments(scene);
   level1_parts::build_done_show(scene);
   level1_parts::build_level_loader(scene);
+  level1_parts::build_instructions(scene);
   level1_parts::build_cards(scene);
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/cleaning_kit.h"
+#include "content/level1_aimed_hint.h"
 #include "content/level1_art.h"
 #include "content/level1_parts.h"
 #include "content/menu_kit.h"
@@ -8,6 +9,7 @@
 #include "game/rewardVideoCalling.h"
 #include "level1/BottomBar.h"
 #include "level1/Towel.h"
+#include "platform/engine/checked.h"
 #include "platform/ui/button.h"
 
 namespace content::level1_parts {
@@ -23,7 +25,6 @@ constexpr int kTowelLockIds = 300;
 constexpr Vec2 kBarAt{-40, -440};
 constexpr Vec2 kBarAway{-40, -700};
 constexpr float kButtonSpacing = 170;
-constexpr Vec2 kRubAt{-60, 30};  // where the hand takes the towel, from the pouch's middle
 
 // A towel button: child 0 the selection ring, child 1 the towel (pulsing while chosen).
 GameObject& add_towel_button(Scene& s, GameObject& bar, BottomBar& choice, int i) {
@@ -46,6 +47,13 @@ GameObject& add_towel_button(Scene& s, GameObject& bar, BottomBar& choice, int i
   }
   button.add<ui::PressFeel>();
   return button;
+}
+
+// A spot is left to wipe while its drop is on it (a wiped drop goes with its spot).
+bool still_wet(const GameObject& spot) {
+  for (const GameObject* drop : spot.children())
+    if (drop->tag() == "WaterDrop") return true;
+  return false;
 }
 
 GameObject& add_towel_bar(Scene& s, ui::Image& towel_picture) {
@@ -72,8 +80,11 @@ void build_towel(Scene& s) {
   for (const WorkArea& area : s.areas) towel_tool.Dust.push_back(area.dust->ref());
   towel_tool.Clip = sound_clip("wipe.wav");
   towel_tool.Tick = s.ticks[1]->ref();
-  // Rub the drops away: the towel goes over the pouch.
-  hint_tools(gesture_hint(s.world, "TowelHint", *s.hints, {kToolsX, -40}, kPouchAt + kRubAt), {&tool});
+  // Rub the drops away: the towel goes onto a drop that is left.
+  const WorkArea& area = engine::content_at(s.areas, s.pouch, "work areas");
+  std::vector<engine::ObjectRef> spots;
+  for (GameObject* spot : area.water->children()) spots.push_back(spot->ref());
+  aimed_hint(s, "TowelHint", tool, "", {0, 0}, std::move(spots), still_wet);
   tool.set_active(false);
   s.tools[1] = &tool;
 }

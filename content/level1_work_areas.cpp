@@ -1,3 +1,5 @@
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "content/cleaning_kit.h"
@@ -9,6 +11,7 @@
 #include "platform/fx/colours.h"
 #include "platform/physics/box_collider.h"
 #include "platform/surfaces/scratch_surface.h"
+#include "platform/ui/rect_transform.h"
 
 namespace content::level1_parts {
 
@@ -33,6 +36,40 @@ constexpr float kStickerDirection = 265;
 constexpr float kStickerShare = 0.42f;
 // Glints twinkle just outside the edge, at these directions.
 constexpr float kGlints[] = {62, 148, 238, 322, 12, 196, 104};
+
+// Where each pouch's zipper pull (the clasp's knobs on pouch 2) hangs, from the
+// pouch's middle, and half its size: a water drop there would hide behind it.
+struct Part {
+  Vec2 at;
+  Vec2 half;
+};
+constexpr std::array<Part, outline::kPouches> kClosurePulls = {{
+    {{-168, 92}, {32, 68}},
+    {{-116, 28}, {34, 68}},
+    {{0, 146}, {42, 24}},
+    {{96, 107}, {34, 72}},
+}};
+constexpr Vec2 kDropHalf{37, 47};  // a water drop as the wash sets it down
+constexpr float kDropClearance = 8;
+constexpr float kTowardMiddle = 0.92f;
+
+bool hidden_by(const Part& part, Vec2 drop) {
+  const Vec2 gap = drop - part.at;
+  return std::abs(gap.x) < part.half.x + kDropHalf.x + kDropClearance &&
+         std::abs(gap.y) < part.half.y + kDropHalf.y + kDropClearance;
+}
+
+// A spot whose drop would lie under the zipper pull moves toward the pouch's
+// middle until the whole drop is clear of it.
+void keep_spots_clear(GameObject& water, int pouch) {
+  const Part& pull = kClosurePulls[static_cast<std::size_t>(pouch)];
+  for (GameObject* spot : water.children()) {
+    auto& rect = spot->require<ui::RectTransform>();
+    Vec2 at = rect.anchored_position();
+    while (hidden_by(pull, at)) at = at * kTowardMiddle;
+    rect.set_anchored_position(at);
+  }
+}
 
 Vec2 keychain_ring(int pouch) { return outline::toward_edge(pouch, kKeyChainCorner, 0.9f); }
 Vec2 sticker_middle(int pouch) { return outline::toward_edge(pouch, kStickerDirection, kStickerShare); }
@@ -62,6 +99,7 @@ void add_wash_panel(Scene& s, WorkArea& area, int pouch) {
   GameObject& panel = element(s, "WashPanel", *area.root, {0, 0}, outline::kPouchSize);
   area.dust = &decor(s, "Dust", panel, {0, 0}, "dirt" + std::to_string(pouch) + ".svg", outline::kPouchScale).object();
   area.water = &cleaning_kit::add_water_spots(s.world, panel, pouch);
+  keep_spots_clear(*area.water, pouch);
   area.panels[0] = &panel;
 }
 

@@ -43,9 +43,11 @@ void BrushTool::move_under_finger() {
   const ui::Canvas& on = *canvas;
   if (under_finger_ == Depth::own) {
     ui::jump_to_finger(object(), on);
-    return;
+  } else {
+    object().set_world_position(ui::finger_on_canvas_plane(on));
   }
-  object().set_world_position(ui::finger_on_canvas_plane(on));
+  const engine::Vec3 bristles = on.canvas_to_world(Bristles) - on.canvas_to_world({0, 0});
+  object().set_world_position(object().world_position() - bristles);
 }
 
 void BrushTool::EndBrush() {

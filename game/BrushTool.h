@@ -20,6 +20,10 @@ namespace level_kit {
 struct BrushParts {
   std::vector<engine::ObjectRef> Scratch;  // by pouch; child 0 carries the scratch-off surface
   engine::ObjectRef Dryer;                 // the drier, shown when brushing ends
+  // Where the bristles are from the brush's middle (canvas units): a press puts
+  // them, not the middle, under the finger, since the dirt comes off under the
+  // finger and the player scrubs with what he sees scrub.
+  engine::Vec2 Bristles;
 };
 
 class BrushTool : public BrushEnding, public BrushParts {

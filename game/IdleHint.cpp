@@ -1,5 +1,9 @@
 #include "game/IdleHint.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "game/MyDragScript.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -13,8 +17,24 @@ void IdleHint::on_frame() {
   } else {
     idle_ += world().time().delta;
   }
-  const bool show = out && idle_ >= IdleSeconds;
-  if (hand->active_self() != show) hand->set_active(show);
+  const std::optional<Gesture> aimed = Aim ? Aim() : std::nullopt;
+  const bool show = out && idle_ >= IdleSeconds && (!Aim || aimed);
+  if (hand->active_self() != show) {
+    hand->set_active(show);
+    gesture_time_ = 0;
+  }
+  if (show && aimed) follow(*hand, *aimed);
+}
+
+// From the start to the end, easing in and out, a rest there, then from the start again.
+void IdleHint::follow(engine::GameObject& hand, const Gesture& gesture) {
+  const double cycle = static_cast<double>(GestureSeconds) + RestSeconds;
+  const double along = std::min(1.0, std::fmod(gesture_time_, cycle) / GestureSeconds);
+  const float eased = static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * along));
+  const engine::Vec2 tip = gesture.from + (gesture.to - gesture.from) * eased;
+  const engine::Vec2 at = tip - Fingertip;
+  hand.set_local_position({at.x, at.y, hand.local_position().z});
+  gesture_time_ += world().time().delta;
 }
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/engine/world.h"
 #include "platform/fx/animator.h"
 #include "platform/fx/tweens.h"
-#include "platform/physics/polygon_collider.h"
+#include "platform/physics/collider.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 
@@ -16,13 +16,15 @@ constexpr double kCutterAwayAfter = 1.0;
 constexpr double kStepDoneAfter = 2.0;
 }  // namespace
 
-void CutFabric::on_started() { object().require<physics::PolygonCollider>().set_enabled(false); }
+void CutFabric::on_started() { object().require<physics::Collider>().set_enabled(false); }
 
 void CutFabric::on_contact_begin(const engine::Contact& contact) {
   engine::GameObject& dot = *contact.other;
   if (dot.name() != "Dot" || i >= kContactsToCut) return;
   dot.set_local_scale({1, 1.9f, 1});
   dot.require<ui::Image>().color = Collor;
+  // A dot drawn as a ring round a core shows the cut's colour all through.
+  if (dot.child_count() > 0) dot.child(0).set_active(false);
   ++i;
   if (i == kContactsToCut) start_routine(EnableAnimator(), "EnableAnimator");
 }

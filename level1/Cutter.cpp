@@ -5,7 +5,7 @@
 #include "platform/engine/world.h"
 #include "platform/fx/animator.h"
 #include "platform/fx/audio_source.h"
-#include "platform/physics/polygon_collider.h"
+#include "platform/physics/collider.h"
 
 void Cutter::on_enabled() {
   Fabrics->child(1).set_active(true);
@@ -32,6 +32,6 @@ void Cutter::on_contact_begin(const engine::Contact& contact) {
   engine::GameObject& mark = *contact.other;
   if (mark.name() != "StartPoint") return;
   object().require<fx::Animator>().set_enabled(true);
-  object().child(0).require<physics::PolygonCollider>().set_enabled(true);
+  object().child(0).require<physics::Collider>().set_enabled(true);
   world().destroy(mark);
 }

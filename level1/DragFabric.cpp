@@ -17,6 +17,7 @@
 
 namespace {
 constexpr double kCutterAfter = 1.0;
+constexpr double kFadedAfter = 1.0;  // the piece's fade onto the pouch
 }
 
 void DragFabric::on_created() { engine::register_instance(*this); }
@@ -53,6 +54,14 @@ void DragFabric::CloseCutFabric() {
   Tick->set_active(true);
   level_kit::report_step(world(), 3);
   request_interstitial(world());
+  start_routine(PutAway(), "PutAway");
+}
+
+// The piece and the cutter (the cut tool's children) go with their step, and
+// their instruction lines with them.
+engine::Routine DragFabric::PutAway() {
+  co_await engine::wait_seconds(kFadedAfter);
+  object().require_parent().set_active(false);
 }
 
 engine::GameObject& DragFabric::cutter() const { return object().require_parent().child(1); }

@@ -1,6 +1,7 @@
 // The draggable fabric piece of step 4: dropped on the cutting mat ("CutFabric")
 // it lies there and brings in the cutter; when the blade has cut the line it
-// shows the cut piece, re-skins the pouch and reports the keychain glue pass.
+// shows the cut piece, re-skins the pouch and reports the keychain glue pass;
+// once the piece has faded onto the pouch, the cutting tools are put away.
 #pragma once
 
 #include <vector>
@@ -24,6 +25,7 @@ class DragFabric : public engine::Component {
 
   void CloseCutFabric();
   engine::Routine EnableCutter();
+  engine::Routine PutAway();
 
  private:
   engine::GameObject& cutter() const;  // the piece's sibling at index 1

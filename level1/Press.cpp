@@ -56,6 +56,9 @@ void Press::Done() {
 
 engine::Routine Press::ProgressDone() {
   co_await engine::wait_seconds(kReportAfter);
+  // The display has shrunk away by now; hidden, it leaves with its step, and its
+  // instruction line with it.
+  Slide->object().require_parent().require_parent().set_active(false);
   LeftMenuButtons& menu = *engine::instance_of<LeftMenuButtons>(world());
   if (object().name() == "KeyChainDefault") {
     world().log().info("KeyChainDefault");

@@ -1,11 +1,14 @@
 // The gesture hands of Level 1: left alone at a step, the player sees one hand
 // showing that step's gesture, and no hand stays once the step's tools are put away.
+// The wash shows the bottle carried to its spot, not a tap on the spot.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "content/cleaning_kit.h"
 #include "content/scenes.h"
 #include "level1/LeftMenuButtons.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "tests/content/player.h"
 #include "content/scene_paths.h"
@@ -34,11 +37,32 @@ class Level1Hints : public ::testing::TestWithParam<HintCase> {
       if (image->sprite.asset == "level1/hint_hand.svg") out.push_back(image->object().path());
     return out;
   }
+
+  // The towel's hand goes to a drop still to wipe, so the pouch is washed first:
+  // the pump's nozzle is set on each spot as it comes.
+  void wash_every_spot() {
+    LeftMenuButtons& menu = *engine::instance_of<LeftMenuButtons>(p.world);
+    p.run_for(0.6);
+    p.tap(scene_paths::step_button("Wash"));
+    p.run_for(0.6);
+    engine::GameObject& pump = p.need(scene_paths::tool("Pump"));
+    const ui::Canvas& canvas = p.need("Canvas").require<ui::Canvas>();
+    const engine::Vec3 nozzle =
+        canvas.canvas_to_world(content::cleaning_kit::kPumpNozzle) - canvas.canvas_to_world({0, 0});
+    for (engine::GameObject* spot : p.need(scene_paths::work_area(0, "WashPanel/WaterSpots")).children()) {
+      p.run_for(0.4);
+      pump.set_world_position(spot->world_position() - nozzle);
+      p.step(2);
+    }
+    p.run_for(2);
+    ASSERT_EQ(menu.CurrentButton, 1) << "the wash is done";
+  }
   Player p;
 };
 
 TEST_P(Level1Hints, OneHandShowsTheGestureAndGoesWithItsTools) {
   const HintCase& c = GetParam();
+  if (c.step == 1) wash_every_spot();
   LeftMenuButtons& menu = *engine::instance_of<LeftMenuButtons>(p.world);
   menu.CurrentButton = c.step;
   menu.EnableButton();
@@ -52,7 +76,8 @@ TEST_P(Level1Hints, OneHandShowsTheGestureAndGoesWithItsTools) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, Level1Hints,
-                         ::testing::Values(HintCase{1, "Towel", "Canvas/Hints/TowelHint/Hand"},
+                         ::testing::Values(HintCase{0, "Wash", "Canvas/Hints/WashHint/Hand/Finger"},
+                                           HintCase{1, "Towel", "Canvas/Hints/TowelHint/Hand/Finger"},
                                            HintCase{2, "Dry", "Canvas/Hints/BrushHint/Hand"},
                                            HintCase{4, "Cut", "Canvas/Hints/FabricHint/Hand"}));
 

@@ -129,6 +129,20 @@ TYPED_TEST(BrushTool, APressPutsTheBrushUnderTheFingerAtTheDepthItsLevelGivesIt)
   EXPECT_NEAR(now.z, TypeParam::kBrushKeepsItsDepth ? 2.5f : expected.z, 1e-4f);
 }
 
+// The dirt comes off under the finger, so a press puts the bristles there, not
+// the middle of the brush's picture, and the player scrubs with what he sees.
+TYPED_TEST(BrushTool, APressPutsTheBristlesUnderTheFinger) {
+  BrushBench<TypeParam> b;
+  b.brush->Bristles = {0, -38};
+  const Vec2 at = kBrushAt + Vec2{30, 20};
+  b.h.finger(engine::FingerAction::down, at);
+  const Vec2 finger = b.canvas->screen_to_canvas(at);
+  const Vec3 expected = b.canvas->canvas_to_world(finger - b.brush->Bristles);
+  const Vec3 now = b.brush_object->world_position();
+  EXPECT_NEAR(now.x, expected.x, 1e-4f);
+  EXPECT_NEAR(now.y, expected.y, 1e-4f);
+}
+
 TYPED_TEST(BrushTool, ItsSoundRunsFromDragBeginToDragEnd) {
   BrushBench<TypeParam> b;
   b.h.finger(engine::FingerAction::down, kBrushAt);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/MyDragScript.h"
 #include "platform/engine/object.h"
 #include "platform/ui/canvas_group.h"
@@ -93,5 +95,45 @@ INSTANTIATE_TEST_SUITE_P(Rules, TwoGestures,
                          ::testing::Values(MarkCase{IdleHint::MarkRule::none, true, true},
                                            MarkCase{IdleHint::MarkRule::while_there, true, false},
                                            MarkCase{IdleHint::MarkRule::once_gone, false, true}));
+
+// An aimed hand follows the target that is left: it runs from the gesture's
+// start to its end, rests there with its fingertip on the end, and shows only
+// while a target is left.
+struct AimedHint : IdleHintTest {
+  AimedHint() {
+    hint->Fingertip = {-6, 54};
+    hint->Aim = [this]() -> std::optional<IdleHint::Gesture> {
+      if (!target_left) return std::nullopt;
+      return IdleHint::Gesture{{600, -40}, target};
+    };
+  }
+  engine::Vec2 fingertip() const { return hand->local_position().xy() + hint->Fingertip; }
+  void wait_to_show() { h.run_for(hint->IdleSeconds + h.kDt); }
+
+  engine::Vec2 target{100, 50};
+  bool target_left = true;
+};
+
+TEST_F(AimedHint, RestsWithItsFingertipOnTheTargetAtTheEndOfEachGesture) {
+  wait_to_show();
+  ASSERT_TRUE(hand_shown());
+  EXPECT_NEAR(fingertip().x, 600, 5) << "it starts where the tool is";
+  h.run_for(hint->GestureSeconds + hint->RestSeconds / 2);
+  EXPECT_NEAR(fingertip().x, 100, 0.01);
+  EXPECT_NEAR(fingertip().y, 50, 0.01);
+}
+
+TEST_F(AimedHint, MovesOnWithTheTargetAndGoesWhenNoneIsLeft) {
+  wait_to_show();
+  target = {-200, -120};  // the first spot is done; the next comes into view
+  h.run_for(hint->GestureSeconds + hint->RestSeconds / 2);
+  EXPECT_NEAR(fingertip().x, -200, 0.01);
+  EXPECT_NEAR(fingertip().y, -120, 0.01);
+  target_left = false;
+  h.step();
+  EXPECT_FALSE(hand_shown());
+  h.run_for(hint->IdleSeconds * 3);
+  EXPECT_FALSE(hand_shown()) << "a hand pointing at nothing left";
+}
 
 }  // namespace

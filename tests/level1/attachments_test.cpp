@@ -123,7 +123,7 @@ TEST(Sticker, TheKeychainSpotIsNotItsSpot) {
   EXPECT_TRUE(b.item_object->active_self());
 }
 
-// A container of the per-design items: one per design and the one shown from the start.
+// A container of the per-design items, one per design.
 template <class Container>
 struct ItemHolder {
   explicit ItemHolder(int design) {
@@ -146,23 +146,25 @@ struct ItemHolder {
   Container* container = nullptr;
 };
 
-TEST(EnableItem, ShowsTheLastChildFromTheStartAndTheDesignsItemWhenAsked) {
+// The step's instruction line says what to do; nothing else in the container
+// comes out with the design's item.
+TEST(EnableItem, ShowsOnlyTheDesignsItemWhenAsked) {
   for (int design : {0, 2}) {
     ItemHolder<EnableItem> b(design);
     EXPECT_EQ(engine::instance_of<EnableItem>(b.h.world).get(), b.container);
-    EXPECT_EQ(b.shown(), (std::vector<int>{3}));
+    EXPECT_EQ(b.shown(), (std::vector<int>{}));
     b.container->ItemEnable();
-    EXPECT_EQ(b.shown(), (std::vector<int>{design, 3}));
+    EXPECT_EQ(b.shown(), (std::vector<int>{design}));
   }
 }
 
-TEST(EnableSticker, ShowsTheLastChildFromTheStartAndTheDesignsStickerWhenAsked) {
+TEST(EnableSticker, ShowsOnlyTheDesignsStickerWhenAsked) {
   for (int design : {1, 2}) {
     ItemHolder<EnableSticker> b(design);
     EXPECT_EQ(engine::instance_of<EnableSticker>(b.h.world).get(), b.container);
-    EXPECT_EQ(b.shown(), (std::vector<int>{3}));
+    EXPECT_EQ(b.shown(), (std::vector<int>{}));
     b.container->StickerEnable();
-    EXPECT_EQ(b.shown(), (std::vector<int>{design, 3}));
+    EXPECT_EQ(b.shown(), (std::vector<int>{design}));
   }
 }
 

@@ -64,9 +64,21 @@ TEST(Drying, HoldingTheDrierAgainAfterDryingEndedReportsNothingMore) {
     EXPECT_EQ(b.drier->get<MyDragScript>(), nullptr) << c.ends_drying << ": the drier is fixed in place";
     b.hold(11);
     b.h.run_for(3);
-    EXPECT_GE(b.slider->value(), 1) << c.ends_drying;
     EXPECT_EQ(b.reports->steps, std::vector<int>{3}) << c.ends_drying << ": drying is reported once";
     EXPECT_EQ(b.overlay.requests(), c.interstitials) << c.ends_drying;
+  }
+}
+
+// The drier, its bar and the stopwatch beside it leave with the drying step,
+// whichever ended it, and do not stand on into the glue step.
+TEST(Drying, TheDrierAndItsDisplayLeaveWhenDryingEnds) {
+  for (const FirstHold& c : {FirstHold{"the stopwatch", 1, 0}, FirstHold{"the full bar", 10.5, 1}}) {
+    DryingBench b;
+    b.hold(c.seconds);
+    b.h.run_for(15 - c.seconds);
+    ASSERT_EQ(b.reports->steps, std::vector<int>{3}) << c.ends_drying;
+    EXPECT_FALSE(b.drier->active_self()) << c.ends_drying;
+    EXPECT_FALSE(b.info->active_self()) << c.ends_drying << ": the bar and the stopwatch";
   }
 }
 
