@@ -10,7 +10,9 @@ if [[ -x "$build/bench/atelier_bench" ]]; then
 fi
 
 for peer in "$build"/bench/*; do
-  [[ -x "$peer" && -f "$peer" && "$(basename "$peer")" != atelier_bench ]] || continue
+  # bare_peer and spawn_peer are yardsticks that startup_peer runs itself.
+  case "$(basename "$peer")" in atelier_bench | bare_peer | spawn_peer) continue ;; esac
+  [[ -x "$peer" && -f "$peer" ]] || continue
   echo "== $(basename "$peer") (five runs)"
   for _ in 1 2 3 4 5; do "$peer"; done
 done

@@ -5,13 +5,15 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/engine/excerpt.h"
 #include "platform/engine/world.h"
+#include "platform/net/curl_library.h"
 #include "platform/net/http_transfers.h"
 #include "platform/net/url_opener.h"
 
 namespace net {
 
-Http::Http(engine::World& world) : world_(world) {}
+Http::Http(engine::World& world) : world_(world), curl_file_(kCurlLibraryFile) {}
 
 // The transfers end first, so nothing is posted to the world after this.
 Http::~Http() = default;
@@ -24,14 +26,14 @@ std::shared_ptr<HttpReply> Http::get(const std::string& url, Kind kind) {
   auto reply = std::make_shared<HttpReply>();
   std::weak_ptr<HttpReply> waiting = reply;
   if (const std::optional<std::string_view> refusal = why_not_openable(url)) {
-    world_.main_thread().post([this, waiting, url, why = std::string(*refusal)] {
-      HttpReply refused;
-      refused.error = why;
-      finish(waiting, url, std::move(refused), 0);
-    });
+    fail_on_next_frame(waiting, url, std::string(*refusal));
     return reply;
   }
-  if (!transfers_) transfers_ = std::make_unique<HttpTransfers>();
+  HttpTransfers* const running = transfers();
+  if (!running) {
+    fail_on_next_frame(waiting, url, no_curl_);
+    return reply;
+  }
   TransferRequest request;
   request.url = url;
   request.picture = kind == Kind::picture;
@@ -48,8 +50,29 @@ std::shared_ptr<HttpReply> Http::get(const std::string& url, Kind kind) {
       finish(waiting, url, std::move(reply), result.bytes);
     });
   };
-  transfers_->start(std::move(request));
+  running->start(std::move(request));
   return reply;
+}
+
+HttpTransfers* Http::transfers() {
+  if (transfers_ || !no_curl_.empty()) return transfers_.get();
+  const CurlLoading& curl = load_curl(curl_file_);
+  if (curl.library) {
+    transfers_ = std::make_unique<HttpTransfers>(*curl.library);
+  } else {
+    no_curl_ = "libcurl cannot be loaded (" + engine::excerpt(curl.error) + ")";
+    world_.log().error("Downloads are off: " + no_curl_);
+  }
+  return transfers_.get();
+}
+
+// Like every reply, one that never left is filled in on a later frame.
+void Http::fail_on_next_frame(const std::weak_ptr<HttpReply>& waiting, const std::string& url, std::string why) {
+  world_.main_thread().post([this, waiting, url, why = std::move(why)] {
+    HttpReply failed;
+    failed.error = why;
+    finish(waiting, url, std::move(failed), 0);
+  });
 }
 
 void Http::finish(const std::weak_ptr<HttpReply>& waiting, const std::string& url, HttpReply&& reply,

@@ -73,16 +73,26 @@ class Http {
   void set_user_agent(std::string agent) { user_agent_ = std::move(agent); }
   // Applies to requests made after the call; tests put in one that they hold up.
   void set_picture_decoder(PictureDecoder decoder) { decoder_ = std::move(decoder); }
+  // The libcurl file opened at the first transfer (net::kCurlLibraryFile); tests
+  // name one that is not there. Without the library every request fails, and
+  // the first says why in an error line.
+  void set_curl_library_file(std::string file) { curl_file_ = std::move(file); }
 
  private:
   enum class Kind { text, picture };
   std::shared_ptr<HttpReply> get(const std::string& url, Kind kind);
   void finish(const std::weak_ptr<HttpReply>& waiting, const std::string& url, HttpReply&& reply, std::size_t bytes);
+  void fail_on_next_frame(const std::weak_ptr<HttpReply>& waiting, const std::string& url, std::string why);
+  // The transfers' thread, started with libcurl at the first request; null (and
+  // said once) when libcurl cannot be had.
+  HttpTransfers* transfers();
 
   engine::World& world_;
   HttpLimits limits_;
   std::string user_agent_ = "PouchAtelier";
   PictureDecoder decoder_ = decode_picture;
+  std::string curl_file_;
+  std::string no_curl_;  // why libcurl cannot be had, once that is known
   std::unique_ptr<HttpTransfers> transfers_;
 };
 

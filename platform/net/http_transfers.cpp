@@ -1,7 +1,5 @@
 #include "platform/net/http_transfers.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -16,16 +14,12 @@ constexpr const char* kAllowedSchemes = "http,https";
 // Loopback servers (a local promotion folder, tests) are reached directly, never through a proxy.
 constexpr const char* kDirectHosts = "localhost,127.0.0.1,::1";
 
-void init_curl_once() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 CURLM* as_multi(void* multi) { return static_cast<CURLM*>(multi); }
 
 }  // namespace
 
 struct HttpTransfers::Running {
+  const CurlLibrary& curl;
   TransferRequest request;
   CURL* easy = nullptr;
   std::string body;
@@ -49,33 +43,33 @@ struct HttpTransfers::Running {
 
   void configure() {
     const HttpLimits& limits = request.limits;
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedSchemes);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits.max_redirects);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect_timeout.count()));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total_timeout.count()));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(max_bytes()));
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, kDirectHosts);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, request.user_agent.c_str());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Running::receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
+    curl.easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedSchemes);
+    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes);
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(easy, CURLOPT_MAXREDIRS, limits.max_redirects);
+    curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect_timeout.count()));
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total_timeout.count()));
+    curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(max_bytes()));
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_NOPROXY, kDirectHosts);
+    curl.easy_setopt(easy, CURLOPT_USERAGENT, request.user_agent.c_str());
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Running::receive);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
   }
 
   // The body, for a picture still undecoded, when a 2xx response arrived whole.
   TransferResult result(CURLcode code) {
     TransferResult out;
     out.bytes = body.size();
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &out.status);
+    curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &out.status);
     if (over_limit || code == CURLE_FILESIZE_EXCEEDED) {
       out.error = "the body is over the limit of " + std::to_string(max_bytes()) + " bytes";
     } else if (code != CURLE_OK) {
-      out.error = error[0] ? error : curl_easy_strerror(code);
+      out.error = error[0] ? error : curl.easy_strerror(code);
     } else if (out.status < 200 || out.status > 299) {
       // An error page is no content: its text must become no link, status or picture.
       out.error = "the server answered with status " + std::to_string(out.status);
@@ -86,9 +80,8 @@ struct HttpTransfers::Running {
   }
 };
 
-HttpTransfers::HttpTransfers() {
-  init_curl_once();
-  multi_ = curl_multi_init();
+HttpTransfers::HttpTransfers(const CurlLibrary& curl) : curl_(curl) {
+  multi_ = curl_.multi_init();
   thread_ = std::thread([this] { run(); });
 }
 
@@ -99,9 +92,9 @@ HttpTransfers::~HttpTransfers() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  curl_multi_wakeup(as_multi(multi_));
+  curl_.multi_wakeup(as_multi(multi_));
   thread_.join();
-  curl_multi_cleanup(as_multi(multi_));
+  curl_.multi_cleanup(as_multi(multi_));
 }
 
 void HttpTransfers::start(TransferRequest request) {
@@ -109,7 +102,7 @@ void HttpTransfers::start(TransferRequest request) {
     std::lock_guard lock(mutex_);
     waiting_.push_back(std::move(request));
   }
-  curl_multi_wakeup(as_multi(multi_));
+  curl_.multi_wakeup(as_multi(multi_));
 }
 
 void HttpTransfers::run() {
@@ -120,14 +113,14 @@ void HttpTransfers::run() {
     }
     add_waiting();
     int still_running = 0;
-    curl_multi_perform(as_multi(multi_), &still_running);
+    curl_.multi_perform(as_multi(multi_), &still_running);
     collect_finished();
-    curl_multi_poll(as_multi(multi_), nullptr, 0, kIdlePollMs, nullptr);
+    curl_.multi_poll(as_multi(multi_), nullptr, 0, kIdlePollMs, nullptr);
   }
   // Cancelled: what is still running ends here, unanswered.
   for (auto& running : running_) {
-    curl_multi_remove_handle(as_multi(multi_), running->easy);
-    curl_easy_cleanup(running->easy);
+    curl_.multi_remove_handle(as_multi(multi_), running->easy);
+    curl_.easy_cleanup(running->easy);
   }
   running_.clear();
 }
@@ -139,18 +132,17 @@ void HttpTransfers::add_waiting() {
     batch.swap(waiting_);
   }
   for (TransferRequest& request : batch) {
-    auto running = std::make_unique<Running>();
-    running->request = std::move(request);
-    running->easy = curl_easy_init();
+    auto running = std::make_unique<Running>(curl_, std::move(request));
+    running->easy = curl_.easy_init();
     running->configure();
-    curl_multi_add_handle(as_multi(multi_), running->easy);
+    curl_.multi_add_handle(as_multi(multi_), running->easy);
     running_.push_back(std::move(running));
   }
 }
 
 void HttpTransfers::collect_finished() {
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(as_multi(multi_), &left)) {
+  while (CURLMsg* message = curl_.multi_info_read(as_multi(multi_), &left)) {
     if (message->msg != CURLMSG_DONE) continue;
     const auto it = std::find_if(running_.begin(), running_.end(),
                                  [&](const auto& r) { return r->easy == message->easy_handle; });
@@ -158,8 +150,8 @@ void HttpTransfers::collect_finished() {
     std::unique_ptr<Running> done = std::move(*it);
     running_.erase(it);
     TransferResult result = done->result(message->data.result);
-    curl_multi_remove_handle(as_multi(multi_), done->easy);
-    curl_easy_cleanup(done->easy);
+    curl_.multi_remove_handle(as_multi(multi_), done->easy);
+    curl_.easy_cleanup(done->easy);
     finish(done->request, std::move(result));
   }
 }

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/net/curl_library.h"
 #include "platform/net/http.h"
 #include "platform/net/picture_decoding.h"
 
@@ -36,7 +37,7 @@ struct TransferRequest {
 
 class HttpTransfers {
  public:
-  HttpTransfers();
+  explicit HttpTransfers(const CurlLibrary& curl);
   ~HttpTransfers();
   HttpTransfers(const HttpTransfers&) = delete;
   HttpTransfers& operator=(const HttpTransfers&) = delete;
@@ -50,6 +51,7 @@ class HttpTransfers {
   void collect_finished();
   void finish(TransferRequest& request, TransferResult&& result);
 
+  const CurlLibrary& curl_;
   // The libcurl multi handle: the background thread drives it; other threads only wake it.
   void* multi_ = nullptr;
   std::mutex mutex_;

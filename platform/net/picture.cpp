@@ -1,14 +1,10 @@
 #include "platform/net/picture.h"
 
-// jpeglib.h needs the standard types declared before it.
+#include <array>
 #include <csetjmp>
-#include <cstdio>
-
-#include <jpeglib.h>
-#include <png.h>
-#include <zlib.h>
-
 #include <optional>
+
+#include "platform/net/picture_libraries.h"
 
 namespace net {
 
@@ -35,6 +31,23 @@ std::uint32_t big_endian_32(std::string_view bytes, std::size_t at) {
   return value;
 }
 
+// The CRC-32 of PNG chunks (that of zlib), here rather than from zlib so that
+// checking a picture needs no library until it is decoded.
+std::uint32_t crc32_of(std::string_view bytes) {
+  static const std::array<std::uint32_t, 256> table = [] {
+    std::array<std::uint32_t, 256> entries{};
+    for (std::uint32_t n = 0; n < entries.size(); ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+      entries[n] = c;
+    }
+    return entries;
+  }();
+  std::uint32_t crc = 0xffffffffu;
+  for (const char byte : bytes) crc = table[(crc ^ static_cast<unsigned char>(byte)) & 0xff] ^ (crc >> 8);
+  return crc ^ 0xffffffffu;
+}
+
 bool is_chunk_type(std::string_view type) {
   for (const char c : type)
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
@@ -54,8 +67,7 @@ std::optional<std::string> png_damage(std::string_view bytes) {
     const std::string_view type_and_data = bytes.substr(at + 4, 4 + length);
     const std::string_view type = type_and_data.substr(0, 4);
     if (!is_chunk_type(type)) return "the PNG is damaged: a chunk has no valid type";
-    const auto* data = reinterpret_cast<const Bytef*>(type_and_data.data());
-    if (crc32(0, data, static_cast<uInt>(type_and_data.size())) != big_endian_32(bytes, at + 8 + length))
+    if (crc32_of(type_and_data) != big_endian_32(bytes, at + 8 + length))
       return "the PNG is damaged: the CRC of its " + std::string(type) + " chunk is wrong";
     if (type == "IEND") return std::nullopt;
     at += kFraming + length;
@@ -64,12 +76,15 @@ std::optional<std::string> png_damage(std::string_view bytes) {
 
 DecodedPicture decode_png(std::string_view bytes, const PictureLimits& limits) {
   if (std::optional<std::string> damage = png_damage(bytes)) return {{}, std::move(*damage)};
+  const LoadedFunctions<PngLibrary>& loaded = load_png();
+  if (!loaded.library) return {{}, "the PNG cannot be decoded: " + loaded.error};
+  const PngLibrary& png = *loaded.library;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+  if (!png.begin_read_from_memory(&image, bytes.data(), bytes.size()))
     return {{}, std::string("the PNG cannot be read: ") + image.message};
   if (static_cast<std::size_t>(image.width) * image.height > limits.max_pixels) {
-    png_image_free(&image);
+    png.free(&image);
     return {{}, too_many_pixels(image.width, image.height, limits.max_pixels)};
   }
   image.format = PNG_FORMAT_RGBA;
@@ -77,7 +92,7 @@ DecodedPicture decode_png(std::string_view bytes, const PictureLimits& limits) {
   out.picture.width = static_cast<int>(image.width);
   out.picture.height = static_cast<int>(image.height);
   out.picture.rgba.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, out.picture.rgba.data(), 0, nullptr))
+  if (!png.finish_read(&image, nullptr, out.picture.rgba.data(), 0, nullptr))
     return {{}, std::string("the PNG cannot be decoded: ") + image.message};
   return out;
 }
@@ -121,8 +136,8 @@ void watch_scans(j_common_ptr common) {
   std::longjmp(decode.back, 1);
 }
 
-void take_handlers(JpegDecode& decode) {
-  decode.info.err = jpeg_std_error(&decode.errors);
+void take_handlers(const JpegLibrary& jpeg, JpegDecode& decode) {
+  decode.info.err = jpeg.std_error(&decode.errors);
   decode.errors.error_exit = end_with_message;
   decode.errors.output_message = end_with_message;
   decode.errors.emit_message = on_message;
@@ -131,20 +146,20 @@ void take_handlers(JpegDecode& decode) {
 
 // The libjpeg calls, in a frame of their own: nothing here changes between the
 // setjmp and a jump back to it. False with `failure` set when the picture is refused.
-bool run_jpeg(JpegDecode& decode, std::string_view bytes) {
+bool run_jpeg(const JpegLibrary& jpeg, JpegDecode& decode, std::string_view bytes) {
   if (setjmp(decode.back)) return false;
   jpeg_decompress_struct& info = decode.info;
-  jpeg_create_decompress(&info);
+  jpeg.create_decompress(&info, JPEG_LIB_VERSION, sizeof info);
   decode.progress.progress_monitor = watch_scans;
   info.progress = &decode.progress;
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
-  jpeg_read_header(&info, TRUE);
+  jpeg.mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+  jpeg.read_header(&info, TRUE);
   if (static_cast<std::size_t>(info.image_width) * info.image_height > decode.limits.max_pixels) {
     decode.failure = too_many_pixels(info.image_width, info.image_height, decode.limits.max_pixels);
     return false;
   }
   info.out_color_space = JCS_EXT_RGBA;
-  jpeg_start_decompress(&info);
+  jpeg.start_decompress(&info);
   Picture& picture = decode.picture;
   picture.width = static_cast<int>(info.output_width);
   picture.height = static_cast<int>(info.output_height);
@@ -152,18 +167,21 @@ bool run_jpeg(JpegDecode& decode, std::string_view bytes) {
   picture.rgba.resize(row_bytes * info.output_height);
   while (info.output_scanline < info.output_height) {
     JSAMPROW row = picture.rgba.data() + row_bytes * info.output_scanline;
-    jpeg_read_scanlines(&info, &row, 1);
+    jpeg.read_scanlines(&info, &row, 1);
   }
-  jpeg_finish_decompress(&info);
+  jpeg.finish_decompress(&info);
   return true;
 }
 
 DecodedPicture decode_jpeg(std::string_view bytes, const PictureLimits& limits) {
+  const LoadedFunctions<JpegLibrary>& loaded = load_jpeg();
+  if (!loaded.library) return {{}, "the JPEG cannot be decoded: " + loaded.error};
+  const JpegLibrary& jpeg = *loaded.library;
   JpegDecode decode;
   decode.limits = limits;
-  take_handlers(decode);
-  const bool decoded = run_jpeg(decode, bytes);
-  jpeg_destroy_decompress(&decode.info);
+  take_handlers(jpeg, decode);
+  const bool decoded = run_jpeg(jpeg, decode, bytes);
+  jpeg.destroy_decompress(&decode.info);
   if (!decoded) return {{}, "the JPEG cannot be decoded: " + decode.failure};
   return {std::move(decode.picture), {}};
 }

@@ -41,6 +41,14 @@ Reachability probe_device_reachability() {
 }
 
 // A fresh world takes what the device has; the ads sandbox sets its profile's answer.
-NetworkReachability::NetworkReachability(engine::World&) : current_(probe_device_reachability()) {}
+Reachability NetworkReachability::current() const {
+  int known = current_.load();
+  if (known == kNotAsked) {
+    const int probed = static_cast<int>(probe_device_reachability());
+    // A set() that came meanwhile wins; `known` then holds its answer.
+    known = current_.compare_exchange_strong(known, probed) ? probed : known;
+  }
+  return static_cast<Reachability>(known);
+}
 
 }  // namespace net

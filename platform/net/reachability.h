@@ -25,14 +25,18 @@ Reachability probe_device_reachability();
 
 class NetworkReachability {
  public:
-  explicit NetworkReachability(engine::World&);
+  explicit NetworkReachability(engine::World&) {}
 
-  Reachability current() const { return current_.load(); }
+  // What was set, or else what the device has, asked at the first read.
+  Reachability current() const;
   bool reachable() const { return current() != Reachability::not_reachable; }
-  void set(Reachability reachability) { current_.store(reachability); }
+  void set(Reachability reachability) { current_.store(static_cast<int>(reachability)); }
 
  private:
-  std::atomic<Reachability> current_;
+  // Asking the device goes to the kernel, and a run's ads profile sets an answer
+  // of its own before anything reads it: so the device is asked only when needed.
+  static constexpr int kNotAsked = -1;
+  mutable std::atomic<int> current_{kNotAsked};
 };
 
 }  // namespace net
