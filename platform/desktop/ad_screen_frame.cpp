@@ -14,11 +14,6 @@ constexpr const char* kTestAd = "TEST AD";
 constexpr const char* kClickHint = "Tap the ad to visit the advertiser";
 constexpr const char* kCloseMark = "\xC3\x97";  // the multiplication sign, a cross
 
-engine::Color colour_of(Rgba8 c) {
-  return {static_cast<float>(c.r) / 255, static_cast<float>(c.g) / 255, static_cast<float>(c.b) / 255,
-          static_cast<float>(c.a) / 255};
-}
-
 frame::Quad quad_of(const ScreenRect& r) {
   return {{{r.x, r.y + r.height}, {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}}};
 }
@@ -27,8 +22,9 @@ class AdScreens {
  public:
   explicit AdScreens(frame::Frame& out) : out_(out) {}
 
-  void banner(const sdk::BannerState& banner) {
-    const BannerLayout l = banner_layout(out_.width, out_.height, banner);
+  void banner(const PlacedBanner& placed) {
+    const sdk::BannerState& banner = placed.banner;
+    const BannerLayout l = banner_layout(placed.rect, out_.width, out_.height);
     fill(l.banner, ad_colours::kBanner);
     edge(l.banner, ad_colours::kBannerEdge, std::max(1.0f, l.banner.height / 40));
     fill(l.badge, ad_colours::kTestBadge);
@@ -103,8 +99,8 @@ void add_ad_screens(engine::World& world, frame::Frame& out) {
   auto* sdks = world.find_service<sdk::AdSdks>();
   if (!sdks) return;
   AdScreens screens(out);
-  for (const sdk::BannerState& banner : sdks->visible_banners())
-    if (banner.has_ad) screens.banner(banner);
+  for (const PlacedBanner& banner : place_banners(out.width, out.height, sdks->visible_banners()))
+    screens.banner(banner);
   if (const std::optional<sdk::ShownAdView> view = sdks->shown_ad()) {
     if (is_consent_form(*view))
       screens.consent_form(world.service<AppTitle>().name);

@@ -1,10 +1,11 @@
 #include "platform/desktop/ad_screen_input.h"
 
 #include "platform/desktop/ad_screen_layout.h"
+#include "platform/desktop/game_area.h"
 
 namespace desktop {
 
-AdScreenInput::Target AdScreenInput::target_at(const sdk::ShownAdView& view, const engine::Screen& screen,
+AdScreenInput::Target AdScreenInput::target_at(const sdk::ShownAdView& view, const ScreenPlacement& screen,
                                                engine::Vec2 point) const {
   if (is_consent_form(view)) {
     const ConsentDialogLayout l = consent_dialog_layout(screen.width, screen.height);
@@ -22,7 +23,7 @@ bool AdScreenInput::take(engine::World& world, const engine::FingerEvent& event)
   if (event.action == engine::FingerAction::down) {
     holding_ = view.has_value() && !game_holding_;
     game_holding_ = !holding_;
-    if (holding_) pressed_ = target_at(*view, world.screen(), event.screen);
+    if (holding_) pressed_ = target_at(*view, screen_placement(world), event.screen);
     return holding_;
   }
   if (!holding_) {
@@ -32,7 +33,7 @@ bool AdScreenInput::take(engine::World& world, const engine::FingerEvent& event)
   if (event.action == engine::FingerAction::up) {
     holding_ = false;
     // A press counts where it both began and ended; the screen may have gone meanwhile.
-    if (view && target_at(*view, world.screen(), event.screen) == pressed_) {
+    if (view && target_at(*view, screen_placement(world), event.screen) == pressed_) {
       if (pressed_ == Target::close) sdks->close_shown_ad();
       if (pressed_ == Target::consent || pressed_ == Target::refuse)
         sdks->answer_consent_form(pressed_ == Target::consent);

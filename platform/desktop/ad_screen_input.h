@@ -3,8 +3,10 @@
 // the frozen game behind it. Lifting on the close button closes the ad, on the
 // ad's body clicks it; on the consent form either button answers the form. A press
 // that began in the game stays with the game, so no finger is left down there.
+// Points are device pixels: the ad screens cover the whole device screen.
 #pragma once
 
+#include "platform/desktop/game_area.h"
 #include "platform/engine/input.h"
 #include "platform/engine/world.h"
 #include "platform/sdk/ad_sdks.h"
@@ -18,7 +20,7 @@ class AdScreenInput {
 
  private:
   enum class Target { none, body, close, consent, refuse };
-  Target target_at(const sdk::ShownAdView& view, const engine::Screen& screen, engine::Vec2 point) const;
+  Target target_at(const sdk::ShownAdView& view, const ScreenPlacement& screen, engine::Vec2 point) const;
 
   bool holding_ = false;       // the finger went down on the ad screen
   bool game_holding_ = false;  // the finger went down in the game

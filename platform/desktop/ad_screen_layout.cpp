@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "platform/sdk/ad_format.h"
 
@@ -10,8 +11,8 @@ namespace desktop {
 
 namespace {
 
-// A landscape phone is 360 density-independent pixels high.
-constexpr float kScreenHeightDp = 360;
+// A phone's shorter side is 360 density-independent pixels.
+constexpr float kShorterSideDp = 360;
 
 struct Name {
   std::string_view trace;
@@ -81,7 +82,7 @@ ConsentDialogLayout consent_dialog_layout(int width, int height) {
 ScreenRect banner_rect(int width, int height, const sdk::BannerState& banner) {
   const auto w = static_cast<float>(width);
   const auto h = static_cast<float>(height);
-  const float px = h / kScreenHeightDp;
+  const float px = std::min(w, h) / kShorterSideDp;
   const sdk::BannerPixels dp = sdk::banner_pixels(banner.size);
   const float bw = std::min(w, static_cast<float>(dp.width) * px);
   const float bh = std::min(h, static_cast<float>(dp.height) * px);
@@ -100,14 +101,79 @@ ScreenRect banner_rect(int width, int height, const sdk::BannerState& banner) {
 }
 
 BannerLayout banner_layout(int width, int height, const sdk::BannerState& banner) {
+  return banner_layout(banner_rect(width, height, banner), width, height);
+}
+
+BannerLayout banner_layout(const ScreenRect& banner, int width, int height) {
   BannerLayout l;
-  l.banner = banner_rect(width, height, banner);
+  l.banner = banner;
   const ScreenRect& r = l.banner;
-  const float line = std::min(r.height * 0.5f, static_cast<float>(height) / 14);
+  const float line = std::min(r.height * 0.5f, static_cast<float>(std::min(width, height)) / 14);
   l.text_pixels = line * 0.5f;
   l.badge = {r.x + line * 0.25f, r.y + line * 0.25f, line * 2.6f, line * 0.8f};
   l.label = {r.x, r.y + line, r.width, r.height - line};
   return l;
+}
+
+bool takes_strip(const sdk::BannerState& banner) {
+  return banner.size == sdk::BannerSize::standard && banner.anchor != sdk::BannerAnchor::center;
+}
+
+namespace {
+
+bool is_clear(const ScreenRect& r, const std::vector<PlacedBanner>& placed) {
+  return std::none_of(placed.begin(), placed.end(), [&](const PlacedBanner& p) { return p.rect.overlaps(r); });
+}
+
+// Where a banner may go when its anchor is taken: its anchor's row and the rows
+// just past each banner already placed, off the banner's edge (up from the
+// bottom, down from the top); in each, its anchor's column and the columns just
+// beside each banner placed, kept on the screen.
+std::vector<ScreenRect> candidates(const ScreenRect& at_anchor, float width, float height,
+                                   const std::vector<PlacedBanner>& placed) {
+  const bool from_bottom = at_anchor.y + at_anchor.height >= height && at_anchor.y > 0;
+  std::vector<float> rows{at_anchor.y};
+  std::vector<float> columns{at_anchor.x};
+  for (const PlacedBanner& p : placed) {
+    rows.push_back(from_bottom ? p.rect.y - at_anchor.height : p.rect.y + p.rect.height);
+    columns.push_back(p.rect.x + p.rect.width);
+    columns.push_back(p.rect.x - at_anchor.width);
+  }
+  std::vector<ScreenRect> out;
+  for (const float row : rows)
+    for (const float column : columns) {
+      const float x = std::clamp(column, 0.0f, std::max(0.0f, width - at_anchor.width));
+      const float y = std::clamp(row, 0.0f, std::max(0.0f, height - at_anchor.height));
+      out.push_back({x, y, at_anchor.width, at_anchor.height});
+    }
+  return out;
+}
+
+// The free place nearest the banner's anchor, rows before columns; its anchor
+// when none is free (a screen too small for them all).
+ScreenRect free_place(const ScreenRect& at_anchor, float width, float height, const std::vector<PlacedBanner>& placed) {
+  std::optional<ScreenRect> best;
+  const auto distance = [&](const ScreenRect& r) {
+    return std::pair{std::abs(r.y - at_anchor.y), std::abs(r.x - at_anchor.x)};
+  };
+  for (const ScreenRect& r : candidates(at_anchor, width, height, placed))
+    if (is_clear(r, placed) && (!best || distance(r) < distance(*best))) best = r;
+  return best.value_or(at_anchor);
+}
+
+}  // namespace
+
+std::vector<PlacedBanner> place_banners(int width, int height, const std::vector<sdk::BannerState>& banners) {
+  std::vector<sdk::BannerState> shown;
+  for (const sdk::BannerState& b : banners)
+    if (b.has_ad) shown.push_back(b);
+  std::stable_partition(shown.begin(), shown.end(), takes_strip);
+  std::vector<PlacedBanner> placed;
+  for (const sdk::BannerState& b : shown) {
+    const ScreenRect at_anchor = banner_rect(width, height, b);
+    placed.push_back({b, free_place(at_anchor, static_cast<float>(width), static_cast<float>(height), placed)});
+  }
+  return placed;
 }
 
 std::string ad_title(const sdk::ShownAdView& view) {

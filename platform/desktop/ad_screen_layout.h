@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/math.h"
 #include "platform/sdk/full_screen_stage.h"
@@ -18,11 +19,20 @@ struct ScreenRect {
   float x = 0, y = 0, width = 0, height = 0;
   bool contains(engine::Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
   engine::Vec2 centre() const { return {x + width / 2, y + height / 2}; }
+  bool overlaps(const ScreenRect& o) const {
+    return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+  }
+  bool operator==(const ScreenRect&) const = default;
 };
 
 struct Rgba8 {
   unsigned char r, g, b, a;
 };
+// The colour as frame data carries it.
+inline engine::Color colour_of(Rgba8 c) {
+  return {static_cast<float>(c.r) / 255, static_cast<float>(c.g) / 255, static_cast<float>(c.b) / 255,
+          static_cast<float>(c.a) / 255};
+}
 
 // The test screens' colours.
 namespace ad_colours {
@@ -83,9 +93,24 @@ bool is_consent_form(const sdk::ShownAdView& view);
 FullScreenAdLayout full_screen_ad_layout(int width, int height, const sdk::ShownAdView& view);
 ConsentDialogLayout consent_dialog_layout(int width, int height);
 
-// A banner's place: its size in density-independent pixels at the phone's
-// density (the screen's height is 360 of them), at its anchor.
+// A banner's place alone on the screen: its size in density-independent pixels
+// at a phone's density (the screen's shorter side is 360 of them, in landscape
+// and portrait alike), at its anchor.
 ScreenRect banner_rect(int width, int height, const sdk::BannerState& banner);
+
+// A shown banner where it is drawn among the others.
+struct PlacedBanner {
+  sdk::BannerState banner;
+  ScreenRect rect;
+};
+// Every banner that has an ad, placed so that none covers another: each at its
+// anchor, else beside the ones already at its edge when it fits there, else
+// stacked off its edge past them. The small banners along the top and bottom
+// edges are placed first, so they keep the edges and the medium rectangle gives way.
+std::vector<PlacedBanner> place_banners(int width, int height, const std::vector<sdk::BannerState>& banners);
+// Whether the banner takes a strip along the top or bottom edge that the game
+// is not drawn under (the medium rectangle is shown over the game instead).
+bool takes_strip(const sdk::BannerState& banner);
 
 // A shown banner: its "TEST AD" badge in its top left corner and its label.
 struct BannerLayout {
@@ -95,6 +120,8 @@ struct BannerLayout {
   float text_pixels = 0;
 };
 BannerLayout banner_layout(int width, int height, const sdk::BannerState& banner);
+// The same for a banner placed at `banner` on a screen of width x height.
+BannerLayout banner_layout(const ScreenRect& banner, int width, int height);
 
 // What the card says: "AdMob · Interstitial", "Ad ends in 4 s", ...
 std::string ad_title(const sdk::ShownAdView& view);

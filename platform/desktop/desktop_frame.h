@@ -1,6 +1,8 @@
-// The frame the desktop shows: the world's drawing (frame::walk_world), then
-// the ad networks' screens over it. Both of the SDL front end's players, the
-// window and the off-screen renderer, show this one.
+// The frame the desktop shows, on the whole device screen: the world's drawing
+// (frame::walk_world) moved into the game's area (game_area.h), the bars around
+// the area in their quiet colour, then the ad networks' screens over everything.
+// Both of the SDL front end's players, the window and the off-screen renderer,
+// show this one.
 #pragma once
 
 #include "platform/engine/world.h"
@@ -9,7 +11,7 @@
 
 namespace desktop {
 
-// `out` made the frame the world shows now.
+// `out` made the frame the device shows now.
 void desktop_frame(engine::World& world, const frame::ArtAspect& art_aspect, frame::Frame& out);
 
 }  // namespace desktop

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/desktop/game_area.h"
 #include "platform/engine/time.h"
 
 namespace desktop {
@@ -148,6 +149,8 @@ bool FingerPlan::wait_step(engine::World& world, Step& step) {
   return false;
 }
 
-void FingerPlan::push(engine::World& world, engine::FingerAction action) { world.input().push({action, finger_}); }
+void FingerPlan::push(engine::World& world, engine::FingerAction action) {
+  gate_.pass(world, {action, game_to_device(world, finger_)});
+}
 
 }  // namespace desktop

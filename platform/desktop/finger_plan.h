@@ -3,7 +3,9 @@
 // the next frame, and "then", which looks at the world when its turn comes and
 // plans the steps that follow. Scripts (script_player.h) and the built-in
 // players both play through one, so every finger change pushes a finger event
-// into the world's input, through the same path as the mouse.
+// into the world's input, through the same path as the mouse: its points are the
+// game screen's pixels, and a press that lands on the bars or a banner is held
+// off the game as the mouse's is (finger_gate.h).
 //
 // A step that is over lets the next one begin at once, in the same frame; only a
 // step still under way (a slide, a wait) and next_frame() hold the plan until a
@@ -17,6 +19,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/desktop/finger_gate.h"
 #include "platform/engine/math.h"
 #include "platform/engine/world.h"
 
@@ -85,6 +88,7 @@ class FingerPlan {
   void push(engine::World& world, engine::FingerAction action);
 
   std::deque<Step> steps_;
+  FingerGate gate_;
   engine::Vec2 finger_;
   bool down_ = false;
   bool ended_ = false;

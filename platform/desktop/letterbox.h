@@ -1,6 +1,5 @@
-// The 16:9 area of a window that the game draws in. The world's screen is this
-// area in pixels; the bars around it stay black, and window pixels (mouse,
-// touch) are converted into the area's pixels.
+// The largest 16:9 rectangle of a screen, which the game's area (game_area.h)
+// is fitted with, and screen pixels (mouse, touch) taken into the area's pixels.
 #pragma once
 
 #include "platform/engine/math.h"

@@ -9,6 +9,7 @@
 #include "platform/engine/excerpt.h"
 #include "platform/desktop/app_title.h"
 #include "platform/desktop/front_end_module.h"
+#include "platform/desktop/game_area.h"
 #include "platform/desktop/scene_dump.h"
 #include "platform/engine/time.h"
 #include "platform/fx/audio_service.h"
@@ -51,8 +52,7 @@ double frame_pace(const RunSettings& settings) {
 
 Runner::Runner(engine::World& world, RunSettings settings)
     : world_(world), settings_(std::move(settings)), parts_(std::make_unique<Parts>()) {
-  world_.screen().width = settings_.width;
-  world_.screen().height = settings_.height;
+  set_device_screen(world_, settings_.width, settings_.height);
   world_.service<AppTitle>().name = settings_.title;
   world_.service<ui::PointerInput>();
   world_.service<surfaces::SurfaceSystem>().set_picture_loader(
@@ -171,6 +171,8 @@ bool Runner::frame() {
     if (events.close) return false;
     if (events.back && !(on_back && on_back())) return false;
   }
+  // The banners may have come or gone since the last frame: fingers land where the game is now.
+  fit_game_area(world_);
   const double dt = next_dt();
   auto* sdks = world_.find_service<sdk::AdSdks>();
   if (sdks && sdks->game_frozen()) {
@@ -182,6 +184,8 @@ bool Runner::frame() {
     frozen_for_ = 0;
     if (!play_frame(dt)) return false;
   }
+  // And it is drawn where the banners it shows now leave it.
+  fit_game_area(world_);
   take_due_screenshots();
   if (should_quit && should_quit()) return false;
   if (parts_->window) parts_->window->present(world_);

@@ -3,6 +3,8 @@
 // takes screenshots at set game times and stops on a quit, a time limit, a
 // failed script step or the window closing. SDL (window, screenshots, sound,
 // art decoding) comes from the front end module, loaded at the first need.
+// The world's screen is the game's area of the device screen (game_area.h),
+// fitted before each frame's input and again before it is drawn.
 //
 // While a full-screen ad or the consent form is up the game is frozen behind it,
 // as on a phone: the world is not stepped (so game time stands) and the ad SDKs

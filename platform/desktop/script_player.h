@@ -2,7 +2,8 @@
 // finger plan (finger_plan.h), the same as the built-in players', which before
 // each frame carries out the steps that are due and pushes the finger events
 // they make into the world's input, so scripted input goes through the same
-// frame as the mouse. A dump goes out through the run's outputs (run_outputs.h):
+// frame as the mouse. A script's points ([x, y]) are device pixels, those of its
+// screenshots and dumps; an object's centre is found in the game. A dump goes out through the run's outputs (run_outputs.h):
 // one that cannot be written is one error line and fails the run at its end,
 // and the script goes on.
 #pragma once
@@ -52,8 +53,8 @@ class ScriptPlayer {
   bool bad_line_ = false;
 };
 
-// The screen pixel at the centre of an object: its rectangle's centre for a UI
-// element, else its world position seen by the camera.
+// The game screen's pixel at the centre of an object: its rectangle's centre
+// for a UI element, else its world position seen by the camera.
 engine::Vec2 object_centre(const engine::GameObject& object);
 
 }  // namespace desktop

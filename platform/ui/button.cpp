@@ -1,12 +1,26 @@
 #include "platform/ui/button.h"
 
+#include <algorithm>
+
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 
 namespace ui {
 
 bool Button::accepts_clicks() const { return is_live() && interactable && group_interactable(object()); }
+
+std::optional<Rect> Button::touch_area() const {
+  const auto* rect = object().get<RectTransform>();
+  const Canvas* canvas = canvas_of(object());
+  if (!rect || !canvas) return std::nullopt;
+  const Rect drawn = rect->screen_rect();
+  const engine::Vec2 half = drawn.size() * 0.5f;
+  const float least_half = kMinTouchTarget * canvas->scale_factor() / 2;
+  const engine::Vec2 grown{std::max(half.x, least_half), std::max(half.y, least_half)};
+  return Rect{drawn.center() - grown, drawn.center() + grown};
+}
 
 void Button::click() {
   if (!accepts_clicks()) return;

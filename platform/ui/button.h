@@ -3,10 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/ui/rect_transform.h"
 
 namespace ui {
 
@@ -17,6 +19,10 @@ struct ButtonAction {
 
 class Button : public engine::Component {
  public:
+  // The least a button's hit area measures each way, in reference pixels: 44
+  // pixels on a portrait phone, where the game's 16:9 area is 0.375 of the reference.
+  static constexpr float kMinTouchTarget = 118;
+
   bool interactable = true;
   std::vector<ButtonAction> on_click;
   float pressed_scale = 0.94f;  // the element shrinks a little while pressed
@@ -29,6 +35,10 @@ class Button : public engine::Component {
   bool is_pressed() const { return pressed_; }
   // Enabled, interactable and in an interactable group.
   bool accepts_clicks() const;
+  // Where a finger reaches the button, in screen pixels: its rectangle grown
+  // around its centre to at least kMinTouchTarget reference pixels each way
+  // (what is drawn stays as it is); none without a rectangle on a canvas.
+  std::optional<Rect> touch_area() const;
 
   unsigned handled_events() const override { return engine::kPress | engine::kRelease | engine::kTap | engine::kFingerExit; }
   void on_press(const engine::PointerEvent&) override { pressed_ = true; }

@@ -1,10 +1,12 @@
 #include "platform/ui/pointer_input.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/engine/hook_delivery.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 
@@ -86,14 +88,41 @@ void PointerInput::handle(const engine::FingerEvent& event) {
   }
 }
 
+namespace {
+bool takes_rays(const Graphic& graphic) { return graphic.raycast_target && group_blocks_raycasts(graphic.object()); }
+
+// The button that a finger on `graphic` would click, when it takes clicks.
+const Button* button_behind(Graphic& graphic) {
+  GameObject* handler = nearest_handler(&graphic.object(), engine::kTap);
+  const Button* button = handler ? handler->get<Button>() : nullptr;
+  return button && button->accepts_clicks() ? button : nullptr;
+}
+}  // namespace
+
 Graphic* PointerInput::raycast(Vec2 screen) {
   draw_order(world_, graphics_);
-  for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
-    Graphic* graphic = *it;
-    if (graphic->raycast_target && graphic->hit_test(screen) && group_blocks_raycasts(graphic->object()))
-      return graphic;
+  const auto on_top = std::find_if(graphics_.rbegin(), graphics_.rend(), [&](Graphic* g) {
+    return takes_rays(*g) && g->hit_test(screen);
+  });
+  Graphic* hit = on_top == graphics_.rend() ? nullptr : *on_top;
+  constexpr unsigned kAnswers = engine::kPress | engine::kTap | engine::kDragStart | engine::kDragMove;
+  if (hit && nearest_handler(&hit->object(), kAnswers)) return hit;
+  // A finger that lands on nothing that answers it, beside a small button drawn
+  // above what it landed on, is the button's: buttons reach at least their
+  // least touch target, the nearest centre taking a finger between two.
+  Graphic* nearest = hit;
+  float nearest_distance = 0;
+  for (auto it = graphics_.rbegin(); it != on_top; ++it) {
+    const Button* button = takes_rays(**it) ? button_behind(**it) : nullptr;
+    const std::optional<Rect> area = button ? button->touch_area() : std::nullopt;
+    if (!area || !area->contains(screen)) continue;
+    const float distance = (area->center() - screen).length();
+    if (nearest == hit || distance < nearest_distance) {
+      nearest = *it;
+      nearest_distance = distance;
+    }
   }
-  return nullptr;
+  return nearest;
 }
 
 void PointerInput::finger_down(Vec2 screen) {

@@ -31,7 +31,9 @@ class PointerInput : public engine::Service {
   void run() override;
   // Dispatches one finger event now; the frame feeds its queued events through here.
   void handle(const engine::FingerEvent& event);
-  // The topmost raycast target under a screen point, or null.
+  // The topmost raycast target under a screen point, or null; a point on
+  // nothing that answers a finger, within a button's least touch target
+  // (Button::touch_area), gives that button's graphic.
   Graphic* raycast(engine::Vec2 screen);
 
   bool finger_down() const { return gesture_.down; }

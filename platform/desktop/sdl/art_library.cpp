@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 
@@ -16,6 +17,28 @@ constexpr int kMinBucket = 8;
 bool ends_with(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && std::equal(tail.rbegin(), tail.rend(), text.rbegin(),
                                                   [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// An SVG rasterised at a size its proportions do not divide evenly leaves its
+// last row (or column) only partly covered: the drawing runs on past the edge,
+// where the picture cuts it. An edge pixel that is partly see-through beside a
+// fully opaque one within takes that one's colour, so a backdrop shows no faint
+// seam along its edge.
+void close_cut_edges(SDL_Surface& rgba) {
+  if (rgba.w < 2 || rgba.h < 2 || SDL_MUSTLOCK(&rgba)) return;
+  auto* base = static_cast<Uint8*>(rgba.pixels);
+  const auto at = [&](int x, int y) { return base + static_cast<std::ptrdiff_t>(y) * rgba.pitch + x * 4; };
+  const auto close = [](Uint8* edge, const Uint8* inner) {
+    if (edge[3] < 255 && inner[3] == 255) std::copy_n(inner, 4, edge);
+  };
+  for (int x = 0; x < rgba.w; ++x) {
+    close(at(x, 0), at(x, 1));
+    close(at(x, rgba.h - 1), at(x, rgba.h - 2));
+  }
+  for (int y = 0; y < rgba.h; ++y) {
+    close(at(0, y), at(1, y));
+    close(at(rgba.w - 1, y), at(rgba.w - 2, y));
+  }
 }
 
 SurfacePtr decode(const std::vector<char>& bytes, bool vector, int width) {
@@ -114,6 +137,7 @@ const SDL_Surface* ArtLibrary::load(const std::string& asset, int raster_width) 
     report(asset, SDL_GetError());
     return nullptr;
   }
+  if (s->vector) close_cut_edges(*pixels);
   return decoded_.emplace(key, std::move(pixels)).first->second.get();
 }
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "platform/desktop/desktop_frame.h"
+#include "platform/desktop/game_area.h"
 #include "platform/engine/world.h"
 
 namespace desktop {
 
 namespace {
-constexpr SDL_Color kBars{0, 0, 0, 255};
 
 RendererPtr make_renderer(SDL_Window* window, bool vsync, engine::Log& log) {
   const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
@@ -25,6 +25,10 @@ std::unique_ptr<GameWindow> GameWindow::open(int width, int height, bool vsync, 
     log.error(std::string("No display for a window: ") + SDL_GetError());
     return nullptr;
   }
+  // SDL turns the screen saver off when its video starts, unless the
+  // environment's SDL_VIDEO_ALLOW_SCREENSAVER allows it: the game keeps it off
+  // itself, so the screen never goes dark in the middle of a level.
+  SDL_DisableScreenSaver();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   WindowPtr window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     SDL_WINDOW_RESIZABLE));
@@ -56,26 +60,24 @@ GameWindow::~GameWindow() {
 void GameWindow::fit(engine::World& world) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-  viewport_ = letterbox(w, h);
-  world.screen().width = viewport_.width;
-  world.screen().height = viewport_.height;
+  set_device_screen(world, w, h);
 }
 
 void GameWindow::pointer(engine::World& world, engine::FingerAction action, engine::Vec2 window_point) {
-  const engine::FingerEvent event{action, screen_point(window_point)};
-  if (!ad_input_.take(world, event)) world.input().push(event);
+  const engine::FingerEvent event{action, device_point(window_point)};
+  if (!ad_input_.take(world, event)) gate_.pass(world, event);
   // While a button is down the mouse is the finger, not a hover.
   world.input().set_hover(std::nullopt);
 }
 
-engine::Vec2 GameWindow::screen_point(engine::Vec2 window_point) {
+engine::Vec2 GameWindow::device_point(engine::Vec2 window_point) {
   // The renderer may have more pixels than the window has points (high DPI).
   int points_w = 1, points_h = 1, pixels_w = 1, pixels_h = 1;
   SDL_GetWindowSize(window_.get(), &points_w, &points_h);
   SDL_GetRendererOutputSize(renderer_.get(), &pixels_w, &pixels_h);
   const engine::Vec2 pixels{window_point.x * static_cast<float>(pixels_w) / static_cast<float>(std::max(1, points_w)),
                             window_point.y * static_cast<float>(pixels_h) / static_cast<float>(std::max(1, points_h))};
-  return window_to_screen(viewport_, pixels);
+  return pixels;
 }
 
 void GameWindow::toggle_fullscreen() {
@@ -116,7 +118,8 @@ WindowEvents GameWindow::poll(engine::World& world) {
         if (mouse_down_)
           pointer(world, engine::FingerAction::move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
         else
-          world.input().set_hover(screen_point({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
+          world.input().set_hover(
+              device_to_game(world, device_point({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)})));
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT && mouse_down_ && e.button.which != SDL_TOUCH_MOUSEID) {
@@ -150,16 +153,15 @@ WindowEvents GameWindow::poll(engine::World& world) {
 void GameWindow::present(engine::World& world) {
   desktop_frame(world, compositor_->art_aspect(), frame_);
   const bool changed = compositor_->record(frame_);
-  if (!changed && shown_ == viewport_) return;
+  const Viewport device{0, 0, frame_.width, frame_.height};
+  if (!changed && shown_ == device) return;
   SDL_Renderer* r = renderer_.get();
   SDL_RenderSetViewport(r, nullptr);
-  SDL_SetRenderDrawColor(r, kBars.r, kBars.g, kBars.b, kBars.a);
+  SDL_SetRenderDrawColor(r, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
   SDL_RenderClear(r);
-  const SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
-  SDL_RenderSetViewport(r, &area);
   compositor_->play();
   SDL_RenderPresent(r);
-  shown_ = viewport_;
+  shown_ = device;
 }
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 // The desktop window: an SDL window and accelerated renderer (software when no
-// accelerated one can be had), letterboxed at 16:9. Mouse and touch become the
-// finger; F11 toggles fullscreen; Esc and closing the window are reported to the
+// accelerated one can be had), its pixels the device screen that the game's area
+// is fitted to (game_area.h). Mouse and touch become the finger, kept off the
+// game on the bars and the banners (finger_gate.h); F11 toggles fullscreen; Esc and closing the window are reported to the
 // run loop, which decides what they mean. A frame that looks like the one on
 // screen is not drawn again, unless the window was resized or uncovered.
 #pragma once
@@ -9,6 +10,7 @@
 #include <optional>
 
 #include "platform/desktop/ad_screen_input.h"
+#include "platform/desktop/finger_gate.h"
 #include "platform/desktop/front_end.h"
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/sdl/compositor.h"
@@ -32,8 +34,8 @@ class GameWindow : public Window {
   GameWindow(WindowPtr window, RendererPtr renderer, ArtLibrary& art, FontLibrary& fonts);
   void fit(engine::World& world);
   void pointer(engine::World& world, engine::FingerAction action, engine::Vec2 window_point);
-  // A window point (events come in points) as a screen pixel of the game.
-  engine::Vec2 screen_point(engine::Vec2 window_point);
+  // A window point (events come in points) as a pixel of the device screen.
+  engine::Vec2 device_point(engine::Vec2 window_point);
   void toggle_fullscreen();
 
   WindowPtr window_;
@@ -41,8 +43,8 @@ class GameWindow : public Window {
   std::unique_ptr<Compositor> compositor_;  // its textures go before the renderer
   frame::Frame frame_;  // the frame shown last; its item list keeps its capacity for the next
   AdScreenInput ad_input_;
-  Viewport viewport_;
-  std::optional<Viewport> shown_;  // where the frame on screen was drawn; none when it must be drawn again
+  FingerGate gate_;
+  std::optional<Viewport> shown_;  // the screen the frame on it was drawn for; none when it must be drawn again
   bool mouse_down_ = false;
   bool touch_down_ = false;
   SDL_FingerID touch_finger_ = 0;

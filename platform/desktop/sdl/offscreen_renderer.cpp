@@ -3,10 +3,12 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "platform/desktop/desktop_frame.h"
+#include "platform/desktop/game_area.h"
 #include "platform/desktop/run_outputs.h"
 #include "platform/engine/excerpt.h"
 
@@ -15,8 +17,9 @@ namespace desktop {
 OffscreenRenderer::OffscreenRenderer(ArtLibrary& art, FontLibrary& fonts) : art_(art), fonts_(fonts) {}
 
 bool OffscreenRenderer::fit(engine::World& world) {
-  const int w = std::max(1, world.screen().width);
-  const int h = std::max(1, world.screen().height);
+  const ScreenPlacement device = screen_placement(world);
+  const int w = std::max(1, device.width);
+  const int h = std::max(1, device.height);
   if (surface_ && surface_->w == w && surface_->h == h) return true;
   compositor_.reset();
   renderer_.reset();
@@ -75,9 +78,23 @@ std::string encode_png(SDL_Surface* frame, std::string& error) {
 
 }  // namespace
 
+namespace {
+// A screen shows no see-through pixels: where sprites blend, the software
+// renderer's rounding leaves the kept surface's alpha a little short of opaque,
+// though its colours are right. The picture is made opaque as the screen shows it.
+void make_opaque(SDL_Surface& argb) {
+  auto* base = static_cast<Uint8*>(argb.pixels);
+  for (int y = 0; y < argb.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(base + static_cast<std::ptrdiff_t>(y) * argb.pitch);
+    for (int x = 0; x < argb.w; ++x) row[x] |= argb.format->Amask;
+  }
+}
+}  // namespace
+
 bool OffscreenRenderer::save_png(engine::World& world, const std::string& path) {
   SDL_Surface* frame = render(world);
   if (!frame) return false;
+  make_opaque(*frame);
   std::string error;
   const std::string png = encode_png(frame, error);
   // Whole, and never over a file the run reads or keeps, nor a device or a FIFO.

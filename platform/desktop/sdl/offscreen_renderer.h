@@ -1,6 +1,6 @@
-// Draws the world with SDL's software renderer into a surface of the world's
-// screen size, without any display: screenshots in a window or headless, and
-// tests that look at pixels.
+// Draws the world with SDL's software renderer into a surface of the device
+// screen's size (game_area.h), without any display: screenshots in a window or
+// headless, and tests that look at pixels.
 #pragma once
 
 #include <memory>
@@ -16,7 +16,7 @@ class OffscreenRenderer {
  public:
   OffscreenRenderer(ArtLibrary& art, FontLibrary& fonts);
 
-  // The world drawn now, at its screen size; null (with an error line) if no surface can be made.
+  // The world drawn now on the device screen; null (with an error line) if no surface can be made.
   SDL_Surface* render(engine::World& world);
   // Renders and writes a PNG; false, with an error line, when it cannot.
   bool save_png(engine::World& world, const std::string& path);

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "platform/desktop/game_area.h"
 #include "platform/desktop/run_outputs.h"
 #include "platform/ui/button.h"
 #include "tests/platform/desktop/desktop_fixture.h"
@@ -239,5 +240,39 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "is the script of this run"}),
     testing_support::CaseName{});
+
+}  // namespace
+
+namespace {
+
+// A script's points are the device's pixels, those of its screenshots and dumps:
+// on a portrait phone the game's 1920 x 1080 screen is 720 x 405 at y 437.
+class ScriptOnAPortraitPhone : public ScriptPlayerTest {
+ protected:
+  ScriptOnAPortraitPhone() { desktop::set_device_screen(h.world, 720, 1280); }
+};
+
+TEST_F(ScriptOnAPortraitPhone, APointIsADevicePixel) {
+  // Play's centre: (960 + 100, 540 - 100) reference pixels, 0.375 of them a pixel, 437 px down the device.
+  ScriptPlayer p = player(R"({"down": [397.5, 602]}
+{"up": true})");
+  play(p);
+  h.step();
+  EXPECT_EQ(clicks, 1);
+  const auto in = inputs();
+  ASSERT_EQ(in.size(), 2u);
+  EXPECT_NEAR(in[0].number("x"), 397.5, 0.01) << "the game's pixels, which start at the device's left edge";
+  EXPECT_NEAR(in[0].number("y"), 165, 0.01);
+}
+
+TEST_F(ScriptOnAPortraitPhone, APointOnTheBarsNeverReachesTheGame) {
+  ScriptPlayer p = player(R"({"down": [397.5, 100]}
+{"move": [397.5, 602], "seconds": 0.2}
+{"up": true})");
+  play(p);
+  h.step();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(inputs().empty());
+}
 
 }  // namespace
