@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "ads/Admob_LogHelper.h"
+#include "ads/ConsentGate.h"
 #include "ads/Logging.h"
 #include "platform/engine/world.h"
 #include "platform/net/reachability.h"
@@ -37,7 +38,12 @@ void AdmobAdsManager::on_created() {
   ADMOB_ID = EnableTestModeAds ? TestAdmob_ID : AndroidAdmob_ID;
 }
 
+// Neither network hears of the game before the player's consent is settled.
 void AdmobAdsManager::on_started() {
+  ConsentGate::of(world()).when_open(*this, &AdmobAdsManager::StartNetworks, "StartNetworks");
+}
+
+void AdmobAdsManager::StartNetworks() {
   InitAdmob();
   InitializeAds();
 }

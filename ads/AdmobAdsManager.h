@@ -1,6 +1,8 @@
-// The game's ad provider: starts the AdMob and Vexa networks and moves each ad
-// format between its sources as the networks report. Interstitials and rewarded
-// videos come from AdMob first and from Vexa while AdMob fails to show them; the
+// The game's ad provider: starts the AdMob and Vexa networks once the player's
+// consent is settled (ads/ConsentGate.h) and moves each ad format between its
+// sources as the networks report. Interstitials and rewarded
+// videos come from AdMob first and from Vexa while AdMob fails to show them (a
+// rewarded video also while AdMob has none to fill the request); the
 // rewarded interstitial comes from AdMob only; each of the three banners tries
 // its medium price tier and falls back to its low tier for the rest of the run.
 //
@@ -128,6 +130,7 @@ class AdmobAdsManager : public Handler,
   AdsLoadingStatus& status(Status which);
 
   // --- start-up and shared steps (AdmobAdsManager.cpp) ---
+  void StartNetworks();
   void InitAdmob();
   void InitializeAds();
   void MediationAdapterConsent(const std::string& AdapterClassname);
@@ -179,6 +182,10 @@ class AdmobAdsManager : public Handler,
   void RewardedInterstitialClosed();
   void RewardedInterstitialFailedToShow();
   void PayReward(RewardSource source);
+  bool IsAdmobRewardedReady();
+  // Vexa's rewarded placement, asked for at most once at a time.
+  void LoadVexaRewarded();
+  void ShowVexaRewarded(RewardUserDelegate reward);
 
   // --- banners (AdmobBanners.cpp) ---
   enum class Banner { first, second, medium };
@@ -229,4 +236,6 @@ class AdmobAdsManager : public Handler,
   std::shared_ptr<sdk::RewardedAd> rewardBasedVideo;
   std::shared_ptr<sdk::RewardedInterstitialAd> rewardedInterstitialAd;
   bool rewardedInterstitialHighECPMLoaded = false;
+  bool vexaRewardedReady = false;    // Vexa said its rewarded placement loaded, and it has not been shown since
+  bool vexaRewardedLoading = false;
 };

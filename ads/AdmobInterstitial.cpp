@@ -1,6 +1,7 @@
 // The interstitial: from AdMob while AdMob shows it, from Vexa after an AdMob
 // interstitial failed to show, back to AdMob when the Vexa one has run.
 #include "ads/AdmobAdsManager.h"
+#include "ads/InterstitialPace.h"
 #include "platform/sdk/listener_ref.h"
 
 bool AdmobAdsManager::IsInterstitialAdReady() { return Interstitial_High_Ecpm && Interstitial_High_Ecpm->can_show(); }
@@ -74,6 +75,7 @@ void AdmobAdsManager::InterstitialImpression() {
 }
 
 void AdmobAdsManager::InterstitialOpened() {
+  interstitial_pace::interstitial_shown(world());
   status(Status::iAd) = AdsLoadingStatus::NotLoaded;
   if (!sources(world()).Interstitial_HighEcpm) return;
   LogSender(AdmobEvents::Interstitial_Displayed_High_Ecpm);

@@ -1,7 +1,7 @@
 // The two rewarded formats. The rewarded video comes from AdMob, or from Vexa
-// after an AdMob one failed to show, and pays when the AdMob ad opens or when
-// the Vexa ad was watched to its end. The rewarded interstitial comes from AdMob
-// only and pays when it closes. Each keeps its own reward callback, paid at
+// after an AdMob one failed to show or when AdMob has none loaded, and pays
+// when the AdMob ad opens or when the Vexa ad was watched to its end. The
+// rewarded interstitial comes from AdMob only and pays when it closes. Each keeps its own reward callback, paid at
 // most once, and only by the network it was given for.
 #include <sstream>
 #include <utility>
@@ -17,7 +17,15 @@ std::string amount_text(double amount) {
 }
 }  // namespace
 
-bool AdmobAdsManager::IsRewardedAdReady() { return rewardBasedVideo && rewardBasedVideo->can_show(); }
+bool AdmobAdsManager::IsRewardedAdReady() { return IsAdmobRewardedReady() || vexaRewardedReady; }
+
+bool AdmobAdsManager::IsAdmobRewardedReady() { return rewardBasedVideo && rewardBasedVideo->can_show(); }
+
+void AdmobAdsManager::LoadVexaRewarded() {
+  if (vexaRewardedReady || vexaRewardedLoading) return;
+  vexaRewardedLoading = true;
+  vexa().load(ADMOB_ID.Vexa_RewardedVideo, sdk::ListenerRef<sdk::VexaLoadListener>(*this));
+}
 
 void AdmobAdsManager::LoadRewardedVideo() {
   if (!LoadAllowed(IsRewardedAdReady(), Status::rAd)) return;
@@ -41,7 +49,7 @@ void AdmobAdsManager::LoadRewardedVideo() {
                             c->later("rewardBasedVideo", [ad = result.ad](AdmobAdsManager& m) { m.rewardBasedVideo = ad; });
                           });
   } else if (source.VexaRewarded) {
-    vexa().load(ADMOB_ID.Vexa_RewardedVideo, {});
+    LoadVexaRewarded();
   }
 }
 
@@ -65,10 +73,12 @@ void AdmobAdsManager::BindRewardedEvents_H_Ecpm(const CourierPtr& c, sdk::FullSc
   });
 }
 
-// The request is over: the next rewarded request may load again.
+// The request is over: the next rewarded request may load again. AdMob has
+// nothing to show, so Vexa is asked for one to stand in.
 void AdmobAdsManager::RewardedLoadFailed() {
   if (status(Status::rAd) == AdsLoadingStatus::Loading) status(Status::rAd) = AdsLoadingStatus::NotLoaded;
   pending(world()).RewardVideo_Vexa.remove(call<RewardVideoVexa>());
+  LoadVexaRewarded();
 }
 
 void AdmobAdsManager::RewardedImpression() {
@@ -120,24 +130,34 @@ void AdmobAdsManager::PayReward(RewardSource source) {
   callback();
 }
 
-// Nothing ready asks for the next ad, so a later request can pay.
+// Nothing ready asks for the next ad, so a later request can pay. A loaded Vexa
+// ad stands in for AdMob when AdMob has none, as after a failed show.
 void AdmobAdsManager::ShowRewardedVideo(RewardUserDelegate reward) {
   const Sources& source = sources(world());
-  if (source.RewardVideo_High_Ecpm) {
-    LogSender(AdmobEvents::ShowRewardedVideo_High_Ecpm);
-    if (!IsRewardedAdReady()) {
-      LoadRewardedVideo();
-      return;
-    }
-    pending(world()).NotifyReward = {std::move(reward), RewardSource::admob};
-    LogSender(AdmobEvents::RewardedVideo_WillDisplay_High_Ecpm);
-    rewardBasedVideo->show([c = courier()](const sdk::RewardRecord& record) {
-      c->line("Rewarded ad granted a reward: " + amount_text(record.amount) + " " + record.type);
-    });
-  } else if (source.VexaRewarded) {
-    pending(world()).NotifyReward = {std::move(reward), RewardSource::vexa};
-    vexa().show(ADMOB_ID.Vexa_RewardedVideo, sdk::ListenerRef<sdk::VexaShowListener>(*this));
+  if (source.VexaRewarded || (!IsAdmobRewardedReady() && vexaRewardedReady)) {
+    ShowVexaRewarded(std::move(reward));
+    return;
   }
+  LogSender(AdmobEvents::ShowRewardedVideo_High_Ecpm);
+  if (!IsAdmobRewardedReady()) {
+    LoadRewardedVideo();
+    return;
+  }
+  pending(world()).NotifyReward = {std::move(reward), RewardSource::admob};
+  LogSender(AdmobEvents::RewardedVideo_WillDisplay_High_Ecpm);
+  rewardBasedVideo->show([c = courier()](const sdk::RewardRecord& record) {
+    c->line("Rewarded ad granted a reward: " + amount_text(record.amount) + " " + record.type);
+  });
+}
+
+void AdmobAdsManager::ShowVexaRewarded(RewardUserDelegate reward) {
+  if (!vexaRewardedReady) {
+    LoadVexaRewarded();
+    return;
+  }
+  vexaRewardedReady = false;
+  pending(world()).NotifyReward = {std::move(reward), RewardSource::vexa};
+  vexa().show(ADMOB_ID.Vexa_RewardedVideo, sdk::ListenerRef<sdk::VexaShowListener>(*this));
 }
 
 bool AdmobAdsManager::IsRewardedInterstitialAdReady() {

@@ -1,5 +1,7 @@
 #include "ads/GDPR_Manager.h"
 
+#include "ads/ConsentGate.h"
+#include "platform/engine/instance.h"
 #include "platform/engine/world.h"
 #include "platform/sdk/ad_sdks.h"
 
@@ -17,6 +19,12 @@ auto GDPR_Manager::answer_to(void (GDPR_Manager::*step)(Args...)) {
   };
 }
 
+// Made with the records of the run, before any of them starts, so the gate is
+// closed before the ad managers first ask.
+void GDPR_Manager::on_created() {
+  if (engine::keep_first_instance(*this)) ConsentGate::of(world()).close();
+}
+
 void GDPR_Manager::on_started() {
   const sdk::ConsentDebugSettings debug{sdk::DebugGeography::eea, {}};
   const sdk::ConsentRequestParameters parameters{false, debug};
@@ -26,9 +34,13 @@ void GDPR_Manager::on_started() {
 void GDPR_Manager::OnConsentInfoUpdated(const std::optional<sdk::FormError>& error) {
   if (error) {
     world().log().error("Consent information update failed: " + error->text());
+    ConsentSettled();
     return;
   }
-  if (consent().is_form_available()) LoadConsentForm();
+  if (consent().is_form_available())
+    LoadConsentForm();
+  else
+    ConsentSettled();
 }
 
 void GDPR_Manager::LoadConsentForm() { consent().load_form(answer_to(&GDPR_Manager::OnLoadConsentForm)); }
@@ -36,20 +48,39 @@ void GDPR_Manager::LoadConsentForm() { consent().load_form(answer_to(&GDPR_Manag
 void GDPR_Manager::OnLoadConsentForm(std::shared_ptr<sdk::ConsentForm> form, const std::optional<sdk::FormError>& error) {
   if (error) {
     world().log().error("Consent form load failed: " + error->text());
+    ConsentSettled();
     return;
   }
   if (!form) {
     world().log().error("Consent form load failed: the service gave no form");
+    ConsentSettled();
     return;
   }
   _consentForm = std::move(form);
-  if (consent().status() == sdk::ConsentStatus::required) _consentForm->show(answer_to(&GDPR_Manager::OnShowForm));
+  if (consent().status() == sdk::ConsentStatus::required)
+    _consentForm->show(answer_to(&GDPR_Manager::OnShowForm));
+  else
+    ConsentSettled();
 }
 
 void GDPR_Manager::OnShowForm(const std::optional<sdk::FormError>& error) {
   if (error) {
     world().log().error("Consent form show failed: " + error->text());
+    ConsentSettled();
     return;
   }
+  if (consent().status() != sdk::ConsentStatus::required) ConsentSettled();
   LoadConsentForm();
 }
+
+bool GDPR_Manager::PrivacyChoicesOffered() { return consent().privacy_options_required(); }
+
+void GDPR_Manager::ShowPrivacyChoices() {
+  consent().show_privacy_options_form(answer_to(&GDPR_Manager::OnPrivacyChoicesAnswered));
+}
+
+void GDPR_Manager::OnPrivacyChoicesAnswered(const std::optional<sdk::FormError>& error) {
+  if (error) world().log().error("Privacy choices form failed: " + error->text());
+}
+
+void GDPR_Manager::ConsentSettled() { ConsentGate::of(world()).open(world()); }

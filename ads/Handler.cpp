@@ -26,7 +26,11 @@ void Handler::ShowInt(AfterLoading afterLoading, bool IsTimeScaled) {
 }
 
 void Handler::ShowRewardedAdsBoth(RewardUserDelegate reward) {
-  if (a == 0) {
+  const bool video = IsRewardedAdReady();
+  const bool rewardedInterstitial = IsRewardedInterstitialAdReady();
+  const bool videoTurn = a == 0;
+  const bool showVideo = video == rewardedInterstitial ? videoTurn : video;
+  if (showVideo) {
     ShowRewardedVideo(std::move(reward));
     a = 1;
   } else {
@@ -35,7 +39,7 @@ void Handler::ShowRewardedAdsBoth(RewardUserDelegate reward) {
   }
 }
 
-bool Handler::IsRewardedRequestReady() { return a == 0 ? IsRewardedAdReady() : IsRewardedInterstitialAdReady(); }
+bool Handler::IsRewardedRequestReady() { return IsRewardedAdReady() || IsRewardedInterstitialAdReady(); }
 
 void Handler::ShowRewardVideo() {
   ShowRewardedAdsBoth(RewardUserDelegate::bind(*this, &Handler::GiveReward, "GiveReward"));

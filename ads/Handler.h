@@ -55,11 +55,12 @@ class Handler : public engine::Component {
 
   // Shows the interstitial behind the loading overlay, then runs `afterLoading`.
   void ShowInt(AfterLoading afterLoading, bool IsTimeScaled);
-  // Rewarded video and rewarded interstitial take turns, whether or not either has
-  // an ad loaded, so both formats earn.
+  // Shows a ready rewarded format whenever one is: rewarded video and rewarded
+  // interstitial take turns only when both are ready, so both formats earn.
+  // With neither ready, the format whose turn it is asks for its next ad.
   void ShowRewardedAdsBoth(RewardUserDelegate reward);
-  // Whether a ShowRewardedAdsBoth made now would show an ad: the format whose
-  // turn it is has one ready. Asking does not move the turn on.
+  // Whether a ShowRewardedAdsBoth made now would show an ad: either format has
+  // one ready. Asking does not move the turn on.
   bool IsRewardedRequestReady();
   // Button action: a rewarded ad whose reward is only a debug line.
   void ShowRewardVideo();

@@ -1,7 +1,9 @@
 // The interstitial overlay: a persistent full-screen "loading ad" canvas whose
 // components load an interstitial when it is shown and show it when it hides,
 // 3 s later. Reached through `engine::instance_of<adsManager>(world)`; the first
-// one wins.
+// one wins. Every interstitial the game asks for passes its request(): the
+// pace decides (ads/InterstitialPace.h), a request made while a finger is down
+// waits for it to lift, and the card shows only when an ad is coming.
 #pragma once
 
 #include "platform/engine/component.h"
@@ -19,11 +21,20 @@ class adsManager : public engine::Component {
   // Shows the overlay; it hides after 3 s of game time, or of real time when
   // `pausePanel` is set (the game may be paused behind it).
   void showInterstitial_Pause(bool pausePanel);
+  // The game's request for an interstitial, decided by the pace.
+  void request();
 
  private:
   engine::Routine callingSimpleAd();
   engine::Routine callingPauseAd();
+  engine::Routine afterTheFingerLifts();
+  void decide();
+  // An interstitial is loaded or on its way from a reachable network, so the
+  // card has something to announce.
+  bool interstitialComing();
   void hideOverlay();
+
+  bool waitingForFinger = false;
 };
 
 // How the game asks for an interstitial at once: the overlay shows and the

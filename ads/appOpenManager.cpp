@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/ConsentGate.h"
 #include "ads/FrameHop.h"
 #include "platform/engine/instance.h"
 #include "platform/engine/object.h"
@@ -41,7 +42,7 @@ void appOpenManager::on_started() {
   // A later copy goes at once, before it asks the network for anything.
   if (!engine::keep_first_instance<appOpenManager, AppOpenRequest>(*this)) return;
   if (TestAds) Admob_App_Open = kTestUnit;
-  LoadAd();
+  ConsentGate::of(world()).when_open(*this, &appOpenManager::LoadAd, "LoadAd");
 }
 
 void appOpenManager::showAppOpen() { ShowAdIfAvailable(); }

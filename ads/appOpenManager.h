@@ -1,4 +1,5 @@
-// The app-open ad: one AdMob app-open ad loaded at start-up and kept for 4 hours,
+// The app-open ad: one AdMob app-open ad loaded at start-up, once the player's
+// consent is settled (ads/ConsentGate.h), and kept for 4 hours,
 // shown when the splash screen asks. Registered in
 // `engine::instance_of<AppOpenRequest>(world)` (the first one wins, later copies
 // destroy their object) and kept across scene changes.

@@ -1,5 +1,6 @@
 #include "content/level_scene.h"
 
+#include "ads/InterstitialPace.h"
 #include "content/cards.h"
 #include "content/level1_art.h"
 #include "content/menu_kit.h"
@@ -24,6 +25,8 @@ GameObject& layer(LevelScene& s, const std::string& name) {
 }  // namespace
 
 void add_canvas(LevelScene& s, const ui::Sprite& background, const std::string& name, const std::string& text) {
+  // Every level scene starts here, and its quiet start with it.
+  interstitial_pace::level_started(s.world);
   s.canvas = &menu_kit::canvas(s.world, "Canvas");
   scene_kit::decor(s.world, "Background", *s.canvas, {0, 0}, background);
   // The title hangs on its own ribbon, in front of the bunting rather than among its flags.

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "ads/PrivacyChoices.h"
 #include "content/back_key.h"
 #include "content/cards.h"
 #include "content/config.h"
@@ -98,6 +99,13 @@ void add_links_bar(World& world, GameObject& start, Links& links) {
       .add_action("Links.PrivacyPolicy", [ref] { ref->PrivacyPolicy(); });
   menu_kit::button(world, "MoreGames", start, {780, -440}, {340, 110}, "menu/button_orange.svg", "More games")
       .add_action("Links.MoreGames", [ref] { ref->MoreGames(); });
+  // Shown only where the consent form can be opened again.
+  ui::Button& choices =
+      menu_kit::button(world, "PrivacyChoices", start, {-60, -440}, {420, 110}, "menu/button_blue.svg", "Privacy choices");
+  auto& privacy = start.add<PrivacyChoices>();
+  privacy.Button = choices.object().ref();
+  choices.add_action("PrivacyChoices.OpenForm", [p = privacy.self<PrivacyChoices>()] { p->OpenForm(); });
+  choices.object().set_active(false);
 }
 
 void add_start_panel(World& world, Menu& menu, LevelManager& sounds) {

@@ -265,6 +265,10 @@ void read_profile(const json& root, const std::string& where, AdsProfile& p) {
          });
        }},
       {"clicks", [&](const json& v, const std::string& w) { p.clicks = flag(v, w); }},
+      {"interstitial_pace_seconds",
+       [&](const json& v, const std::string& w) {
+         p.interstitial_pace_seconds = seconds(v, w, kInterstitialPaceRange);
+       }},
       {"flaky_seed",
        [&](const json& v, const std::string& w) {
          // Only a whole number as written reads exactly: 7.0, 1e3 or a number past the top are refused.

@@ -61,6 +61,9 @@ struct AdsProfile {
   VexaPlan vexa;
   ConsentPlan consent;
   bool clicks = false;                  // a headless player clicks every shown ad once
+  // Game seconds from one interstitial to the next the game may show; 0 lets
+  // every request the game makes through (see ads/InterstitialPace.h).
+  double interstitial_pace_seconds = 60;
   std::optional<std::uint64_t> flaky_seed;  // set: every load and show draws its delay and outcome
 
   // The plan for a unit of `format`, unit rules first.
@@ -77,6 +80,7 @@ struct SecondsRange {
 inline constexpr SecondsRange kDelayRange{0, 600};  // loads, start-ups, consent, closable_after
 inline constexpr SecondsRange kFullScreenShowRange{0.1, 600};
 inline constexpr SecondsRange kBannerRefreshRange{1, 600};  // a banner's show_seconds, and a unit rule's
+inline constexpr SecondsRange kInterstitialPaceRange{0, 3600};
 inline constexpr std::size_t kMostListEntries = 100;        // adapters; unit rules, the base's with the file's
 inline constexpr std::size_t kMostProfileBytes = 1 << 20;
 

@@ -56,6 +56,12 @@ class ConsentSdk {
   virtual bool is_form_available() const = 0;
   virtual ConsentStatus status() const = 0;
   virtual void load_form(FormLoadHandler on_loaded) = 0;
+  // Whether the player may open the form again to change the answer: where the
+  // form is asked at all, once the consent information is up to date.
+  virtual bool privacy_options_required() const = 0;
+  // Shows the form again, whatever was answered; `on_dismissed` runs once the
+  // player has answered it, and the new answer replaces the kept one.
+  virtual void show_privacy_options_form(FormErrorHandler on_dismissed) = 0;
 };
 
 }  // namespace sdk

@@ -125,6 +125,22 @@ void SandboxConsent::show_form(FormErrorHandler on_dismissed) {
     parts_.frame_thread.post([on_dismissed] { on_dismissed(std::nullopt); });
     return;
   }
+  present_form(std::move(on_dismissed));
+}
+
+bool SandboxConsent::privacy_options_required() const { return is_form_available(); }
+
+void SandboxConsent::show_privacy_options_form(FormErrorHandler on_dismissed) {
+  trace("show_privacy_options_form");
+  if (!privacy_options_required()) {
+    trace("show_form_failed");
+    parts_.frame_thread.post([on_dismissed] { on_dismissed(kNotUpdated); });
+    return;
+  }
+  present_form(std::move(on_dismissed));
+}
+
+void SandboxConsent::present_form(FormErrorHandler on_dismissed) {
   std::weak_ptr<SandboxConsent> self = weak_from_this();
   FullScreenStage::Showing showing{kConsentService, kConsentFormFormat, "", parts_.plans.profile().consent.answer_seconds,
                                    0, false, {}, {}};

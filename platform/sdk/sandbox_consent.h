@@ -28,6 +28,8 @@ class SandboxConsent : public ConsentSdk, public std::enable_shared_from_this<Sa
   bool is_form_available() const override;
   ConsentStatus status() const override;
   void load_form(FormLoadHandler on_loaded) override;
+  bool privacy_options_required() const override;
+  void show_privacy_options_form(FormErrorHandler on_dismissed) override;
 
   // The form's show, for the sandbox form.
   void show_form(FormErrorHandler on_dismissed);
@@ -37,6 +39,8 @@ class SandboxConsent : public ConsentSdk, public std::enable_shared_from_this<Sa
  private:
   void trace(const std::string& event) const;
   void answer(bool consents);
+  // Puts the form on the stage; the answer comes through `on_dismissed`.
+  void present_form(FormErrorHandler on_dismissed);
   void keep_answer(bool consents);
   bool answer_kept() const;
   std::string kept_answer_path() const;

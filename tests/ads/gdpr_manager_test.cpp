@@ -3,12 +3,16 @@
 // ends the flow.
 #include "ads/GDPR_Manager.h"
 
+#include "ads/ConsentGate.h"
+#include "platform/sdk/consent_answer_file.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "platform/engine/object.h"
 #include "tests/platform/sdk/sdk_world.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -42,6 +46,11 @@ struct ScriptedConsent : sdk::ConsentSdk, std::enable_shared_from_this<ScriptedC
     if (fail_at == "load") return on_loaded(nullptr, FormError{1, "cannot load"});
     on_loaded(std::make_shared<Form>(*this), std::nullopt);
   }
+  bool privacy_options_required() const override { return available; }
+  void show_privacy_options_form(sdk::FormErrorHandler on_dismissed) override {
+    calls.push_back("privacy_options");
+    on_dismissed(std::nullopt);
+  }
 
   std::string fail_at;
   bool available = true;
@@ -73,6 +82,12 @@ TEST_F(GdprTest, TheCycleEndsWhenALoadedFormFindsConsentNoLongerRequired) {
   start();
   EXPECT_EQ(service->calls, (std::vector<std::string>{"update", "load", "show", "load"}));
   EXPECT_EQ(w.count_log(engine::LogLevel::error), 0);
+  EXPECT_TRUE(ConsentGate::of(w.world).is_open());
+}
+
+TEST_F(GdprTest, AsItIsMadeItHoldsTheAdsBackUntilConsentIsSettled) {
+  w.object("GDPR").add<GDPR_Manager>().consent_service = service;
+  EXPECT_FALSE(ConsentGate::of(w.world).is_open());
 }
 
 TEST_F(GdprTest, WhileConsentStaysRequiredTheFormIsShownAgain) {
@@ -95,6 +110,7 @@ TEST_P(WithoutRequiredConsent, AFormMayBeLoadedButIsNeverShown) {
   service->current = GetParam().status;
   start();
   EXPECT_EQ(service->calls, GetParam().calls);
+  EXPECT_TRUE(ConsentGate::of(w.world).is_open()) << "no answer is needed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,6 +138,7 @@ TEST_P(AnErrorAtAStep, IsWrittenOnceAndStopsTheFlow) {
   const auto error = std::find_if(w.log.begin(), w.log.end(),
                                   [](const auto& l) { return l.level == engine::LogLevel::error; });
   EXPECT_EQ(error->text, GetParam().line);
+  EXPECT_TRUE(ConsentGate::of(w.world).is_open()) << "the flow has ended";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,5 +188,43 @@ TEST(GdprWithTheSandbox, AnAnswerThatFindsTheManagerGoneIsSkippedWithAWarning) {
   EXPECT_TRUE(w.logged("Consent answer skipped: its manager is gone"));
   EXPECT_FALSE(w.saw("consent consent_form  load_form"));
 }
+
+// "Privacy choices": the form comes up again on the player's word, and the new
+// answer replaces the kept one; where the form is never asked it is not offered.
+struct PrivacyCase {
+  const char* name;
+  const char* profile;
+  bool offered;
+};
+
+class PrivacyChoices : public ::testing::TestWithParam<PrivacyCase> {};
+
+TEST_P(PrivacyChoices, OpenTheFormAgainWhereItIsAskedAndKeepTheNewAnswer) {
+  sdk_testing::ScratchFolder folder;
+  SdkWorld w(sdk::profile_named(GetParam().profile), folder.path());
+  auto& manager = w.object("GDPR").add<GDPR_Manager>();
+  w.run_for(3);  // asked, answered with consent, loaded again
+  ASSERT_FALSE(w.sdks.game_frozen());
+  EXPECT_EQ(manager.PrivacyChoicesOffered(), GetParam().offered);
+  if (!GetParam().offered) return;
+  manager.ShowPrivacyChoices();
+  w.step();
+  ASSERT_TRUE(w.sdks.game_frozen());
+  EXPECT_EQ(w.sdks.shown_ad()->network, sdk::kConsentService);
+  EXPECT_TRUE(w.sdks.answer_consent_form(false));
+  w.step(2);
+  EXPECT_FALSE(w.sdks.game_frozen());
+  EXPECT_TRUE(w.saw("consent consent_form  answered:do_not_consent"));
+  const sdk::KeptConsentAnswer kept = sdk::read_consent_answer(folder.path() + "/consent.json");
+  ASSERT_TRUE(kept.consents.has_value());
+  EXPECT_FALSE(*kept.consents);
+  EXPECT_EQ(w.count_log(engine::LogLevel::error), 0);
+  EXPECT_TRUE(ConsentGate::of(w.world).is_open()) << "the ads go on, with the new answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PrivacyChoices,
+                         ::testing::Values(PrivacyCase{"WhereConsentIsAsked", "consent", true},
+                                           PrivacyCase{"WhereItIsNever", "fill", false}),
+                         testing_support::CaseName{});
 
 }  // namespace

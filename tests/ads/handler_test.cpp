@@ -26,26 +26,23 @@ struct HandlerTest : ::testing::Test {
   Rewardee& rewardee;
 };
 
-struct AlternationCase {
-  int requests;
-  std::vector<std::string> expected;
+// A provider whose two rewarded formats are ready as the test says.
+class RewardedReadiness : public RecordingProvider {
+ public:
+  bool video = false;
+  bool rewarded_interstitial = false;
+  bool IsRewardedAdReady() override { return video; }
+  bool IsRewardedInterstitialAdReady() override { return rewarded_interstitial; }
 };
 
-class RewardedAlternation : public HandlerTest, public ::testing::WithParamInterface<AlternationCase> {};
-
-TEST_P(RewardedAlternation, VideoAndRewardedInterstitialTakeTurnsWithoutReadinessChecks) {
-  for (int i = 0; i < GetParam().requests; ++i) provider.ShowRewardedAdsBoth(reward());
-  EXPECT_EQ(provider.calls, GetParam().expected);
+TEST(RewardedAlternation, TwoReadyFormatsTakeTurns) {
+  Harness h;
+  auto& provider = h.object("Provider").add<RewardedReadiness>();
+  provider.video = provider.rewarded_interstitial = true;
+  for (int i = 0; i < 4; ++i) provider.ShowRewardedAdsBoth({});
+  EXPECT_EQ(provider.calls, (std::vector<std::string>{"ShowRewardedVideo", "ShowRewardedInterstitialAd",
+                                                      "ShowRewardedVideo", "ShowRewardedInterstitialAd"}));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Requests, RewardedAlternation,
-    ::testing::Values(AlternationCase{1, {"ShowRewardedVideo"}},
-                      AlternationCase{2, {"ShowRewardedVideo", "ShowRewardedInterstitialAd"}},
-                      AlternationCase{3, {"ShowRewardedVideo", "ShowRewardedInterstitialAd", "ShowRewardedVideo"}},
-                      AlternationCase{4,
-                                      {"ShowRewardedVideo", "ShowRewardedInterstitialAd", "ShowRewardedVideo",
-                                       "ShowRewardedInterstitialAd"}}));
 
 TEST_F(HandlerTest, TheCallbackHandedOnIsTheOneThatPays) {
   provider.ShowRewardedAdsBoth(reward());
@@ -102,49 +99,52 @@ TEST_F(HandlerTest, ShowIntWithoutAnOverlayOrItsLoadingBehaviourDoesNothing) {
 
 namespace {
 
-// A provider whose two rewarded formats are ready as the case says.
-class RewardedReadiness : public RecordingProvider {
- public:
-  bool video = false;
-  bool rewarded_interstitial = false;
-  bool IsRewardedAdReady() override { return video; }
-  bool IsRewardedInterstitialAdReady() override { return rewarded_interstitial; }
-};
-
+// Whatever the turn, a request shows a format that is ready; the turn only
+// chooses between two ready ones, and with neither ready the format whose turn
+// it is asks for its next ad.
 struct RequestReadyCase {
   const char* name;
-  int requests_before;
+  bool interstitial_turn;
   bool video;
   bool rewarded_interstitial;
   bool ready;
+  const char* shows;
 };
 
 class RewardedRequestReadiness : public ::testing::TestWithParam<RequestReadyCase> {};
 
-TEST_P(RewardedRequestReadiness, AnswersForTheFormatWhoseTurnItIsAndLeavesTheTurnAlone) {
+TEST_P(RewardedRequestReadiness, ShowsAReadyFormatWhateverTheTurn) {
   const RequestReadyCase& c = GetParam();
   Harness h;
   auto& provider = h.object("Provider").add<RewardedReadiness>();
+  provider.video = provider.rewarded_interstitial = true;
+  if (c.interstitial_turn) provider.ShowRewardedAdsBoth({});
   provider.video = c.video;
   provider.rewarded_interstitial = c.rewarded_interstitial;
-  for (int i = 0; i < c.requests_before; ++i) provider.ShowRewardedAdsBoth({});
   EXPECT_EQ(provider.IsRewardedRequestReady(), c.ready);
-  EXPECT_EQ(provider.IsRewardedRequestReady(), c.ready);
+  EXPECT_EQ(provider.IsRewardedRequestReady(), c.ready) << "asking leaves the turn alone";
 
   provider.calls.clear();
   provider.ShowRewardedAdsBoth({});
-  EXPECT_EQ(provider.calls.back(), c.requests_before % 2 == 0 ? "ShowRewardedVideo" : "ShowRewardedInterstitialAd");
+  EXPECT_EQ(provider.calls, std::vector<std::string>{c.shows});
 }
+
+constexpr const char* kVideo = "ShowRewardedVideo";
+constexpr const char* kRewardedInterstitial = "ShowRewardedInterstitialAd";
 
 INSTANTIATE_TEST_SUITE_P(
     Turns, RewardedRequestReadiness,
-    ::testing::Values(RequestReadyCase{"video_turn_video_ready", 0, true, false, true},
-                      RequestReadyCase{"video_turn_only_interstitial_ready", 0, false, true, false},
-                      RequestReadyCase{"video_turn_both_ready", 0, true, true, true},
-                      RequestReadyCase{"interstitial_turn_interstitial_ready", 1, false, true, true},
-                      RequestReadyCase{"interstitial_turn_only_video_ready", 1, true, false, false},
-                      RequestReadyCase{"video_turn_again_nothing_ready", 2, false, false, false},
-                      RequestReadyCase{"video_turn_again_video_ready", 2, true, false, true}),
+    ::testing::Values(RequestReadyCase{"video_turn_video_ready", false, true, false, true, kVideo},
+                      RequestReadyCase{"video_turn_only_interstitial_ready", false, false, true, true,
+                                       kRewardedInterstitial},
+                      RequestReadyCase{"video_turn_both_ready", false, true, true, true, kVideo},
+                      RequestReadyCase{"interstitial_turn_interstitial_ready", true, false, true, true,
+                                       kRewardedInterstitial},
+                      RequestReadyCase{"interstitial_turn_only_video_ready", true, true, false, true, kVideo},
+                      RequestReadyCase{"interstitial_turn_both_ready", true, true, true, true, kRewardedInterstitial},
+                      RequestReadyCase{"video_turn_nothing_ready", false, false, false, false, kVideo},
+                      RequestReadyCase{"interstitial_turn_nothing_ready", true, false, false, false,
+                                       kRewardedInterstitial}),
     testing_support::CaseName{});
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A provider for tests: records every request by name and keeps the reward
-// callbacks it was given, so a test can pay a reward when it likes.
+// callbacks it was given, so a test can pay a reward when it likes. It has no
+// ad ready, and the questions asking so are not requests: they go unrecorded.
 #pragma once
 
 #include <string>
@@ -23,25 +24,25 @@ class RecordingProvider : public Handler {
     return n;
   }
 
-  bool IsInterstitialAdReady() override { return note("IsInterstitialAdReady"); }
+  bool IsInterstitialAdReady() override { return false; }
   void ShowInterstitialAd() override { note("ShowInterstitialAd"); }
   void LoadInterstitialAd() override { note("LoadInterstitialAd"); }
-  bool IsSmallFirstBannerReady() override { return note("IsSmallFirstBannerReady"); }
+  bool IsSmallFirstBannerReady() override { return false; }
   void Load_SmallBanner1() override { note("Load_SmallBanner1"); }
   void Show_SmallBanner1() override { note("Show_SmallBanner1"); }
   void Hide_SmallBanner1Event() override { note("Hide_SmallBanner1Event"); }
-  bool IsSecondBannerReady() override { return note("IsSecondBannerReady"); }
+  bool IsSecondBannerReady() override { return false; }
   void Load_SmallBanner2() override { note("Load_SmallBanner2"); }
   void Show_SmallBanner2() override { note("Show_SmallBanner2"); }
   void Hide_SmallBanner2Event() override { note("Hide_SmallBanner2Event"); }
-  bool IsMediumBannerReady() override { return note("IsMediumBannerReady"); }
+  bool IsMediumBannerReady() override { return false; }
   void LoadMediumBanner() override { note("LoadMediumBanner"); }
   void ShowMediumBanner(ScreenAnchor pos) override {
     anchors.push_back(pos);
     note("ShowMediumBanner");
   }
   void HideMediumBannerEvent() override { note("HideMediumBannerEvent"); }
-  bool IsRewardedAdReady() override { return note("IsRewardedAdReady"); }
+  bool IsRewardedAdReady() override { return false; }
   void LoadRewardedVideo() override { note("LoadRewardedVideo"); }
   void ShowRewardedVideo(RewardUserDelegate reward) override {
     rewards.push_back(std::move(reward));
@@ -52,13 +53,10 @@ class RecordingProvider : public Handler {
     rewards.push_back(std::move(reward));
     note("ShowRewardedInterstitialAd");
   }
-  bool IsRewardedInterstitialAdReady() override { return note("IsRewardedInterstitialAdReady"); }
+  bool IsRewardedInterstitialAdReady() override { return false; }
 
  private:
-  bool note(const char* name) {
-    calls.emplace_back(name);
-    return false;
-  }
+  void note(const char* name) { calls.emplace_back(name); }
 };
 
 }  // namespace testing_support

@@ -52,7 +52,9 @@ TEST_P(EveryKindOfDesign, PlaysEveryStepInOrderUpToNext) {
 }
 
 // Done: the capture at 2 s (its camera click), cue 6 at 2.5 s, and at 6.5 s Next
-// (its chime) with the interstitial overlay the player sees come up.
+// (its chime) with the request for an interstitial: the overlay comes up, or the
+// pace of interstitials turns the request down when one showed less than a minute
+// before.
 TEST_P(EveryKindOfDesign, RunsTheFinishingShowOnItsTimes) {
   const PlayRun r = play(GetParam());
   const auto done = r.first("click", "object", scene_paths::step_button("DoneButton"));
@@ -64,18 +66,24 @@ TEST_P(EveryKindOfDesign, RunsTheFinishingShowOnItsTimes) {
   EXPECT_NEAR(*capture - *done, 2.0, 1.5 * kFrame);
   EXPECT_NEAR(*win - *done, 2.5, 1.5 * kFrame);
   EXPECT_NEAR(*next - *done, 6.5, 1.5 * kFrame);
-  std::optional<double> ad;
-  for (const json& line : r.of_kind("log"))
-    if (line["text"] == "autoplay: the ad overlay is up" && line["t"].get<double>() > *done) {
-      ad = line["t"].get<double>();
+  std::optional<double> answer;
+  bool shown = false;
+  for (const json& line : r.of_kind("log")) {
+    const std::string text = line["text"];
+    shown = text == "autoplay: the ad overlay is up";
+    if ((shown || text.starts_with("Interstitial skipped, paced")) && line["t"].get<double>() > *done) {
+      answer = line["t"].get<double>();
       break;
     }
-  ASSERT_TRUE(ad.has_value());
-  EXPECT_NEAR(*ad - *done, 6.5, 1.5 * kFrame);
-  // Next is tapped only once the overlay has gone, 3 s later.
+  }
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_NEAR(*answer - *done, 6.5, 1.5 * kFrame);
   const auto tapped = r.first("click", "object", scene_paths::kLevel1Next);
   ASSERT_TRUE(tapped.has_value());
-  EXPECT_GE(*tapped - *ad, 3.0 - kFrame);
+  // Next is tapped only once a shown overlay has gone, 3 s later.
+  if (shown) {
+    EXPECT_GE(*tapped - *answer, 3.0 - kFrame);
+  }
 }
 
 const std::vector<std::string> kAllSteps = {"Wash", "Towel", "Dry",     "Glue",    "Cut",

@@ -1,6 +1,6 @@
 // The answer to a tap on a lockable item: only a locked one answers, with the card
 // saying whether a video can be had now (asked of the ad provider at the press:
-// the rewarded format whose turn it is has an ad ready).
+// either rewarded format has an ad ready, whichever's turn it is).
 #include "game/LockAnswer.h"
 
 #include <gtest/gtest.h>
@@ -91,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AnswerCase{0, true, Provider::none, true, LockedItemCard::kNoVideoText},
                       AnswerCase{1, true, Provider::empty, true, LockedItemCard::kNoVideoText},
                       AnswerCase{0, true, Provider::video, true, LockedItemCard::kVideoText},
-                      AnswerCase{0, true, Provider::rewarded_interstitial, true, LockedItemCard::kNoVideoText},
+                      AnswerCase{0, true, Provider::rewarded_interstitial, true, LockedItemCard::kVideoText},
                       AnswerCase{0, true, Provider::rewarded_interstitial, true, LockedItemCard::kVideoText, 1},
-                      AnswerCase{0, true, Provider::video, true, LockedItemCard::kNoVideoText, 1},
+                      AnswerCase{0, true, Provider::video, true, LockedItemCard::kVideoText, 1},
                       AnswerCase{0, true, Provider::video, true, LockedItemCard::kVideoText, 2},
                       AnswerCase{2, true, Provider::video, false, ""},
                       AnswerCase{0, false, Provider::none, false, ""}));

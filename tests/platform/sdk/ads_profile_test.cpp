@@ -275,7 +275,9 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"ConsentUpdateSeconds", R"({"consent": {"update_seconds": @}})", 0, 600,
                   [](const AdsProfile& p) { return p.consent.update_seconds; }},
         RangeCase{"ConsentAnswerSeconds", R"({"consent": {"answer_seconds": @}})", 0, 600,
-                  [](const AdsProfile& p) { return p.consent.answer_seconds; }}),
+                  [](const AdsProfile& p) { return p.consent.answer_seconds; }},
+        RangeCase{"InterstitialPace", R"({"interstitial_pace_seconds": @})", 0, 3600,
+                  [](const AdsProfile& p) { return p.interstitial_pace_seconds; }}),
     testing_support::CaseName{});
 
 // A list of `entries` entries for `key`, each `entry`.
