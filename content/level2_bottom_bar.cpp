@@ -13,20 +13,16 @@ using engine::Vec2;
 
 namespace {
 constexpr Vec2 kBarAway{kBarAt.x, -720};
-constexpr Vec2 kBarSize{1300, 200};
 constexpr float kPageHeight = 170;
 
 struct Page {
   int tool;
   const char* name;
-  const char* hint;
 };
 // The placement pages carry their tool, which is told by its object's name.
 constexpr Page kPages[] = {
-    {kTowel, "TowelPage", "Pick a towel, then wipe the drops off"},         {kPaint, "PaintPage", "Pick a colour, then paint with the brush"},
-    {kGlitter, "GlitterPage", "Pick a glitter"},   {kPatterns, "PatternPage", "Pick a pattern"},
-    {kStickers, "Stickers", "Pick a sticker"},     {kDiamonds, "Diamonds", "Pick a diamond"},
-    {kSpray, "SprayPage", "Pick a colour, then spray the pouch"},
+    {kTowel, "TowelPage"}, {kPaint, "PaintPage"}, {kGlitter, "GlitterPage"}, {kPatterns, "PatternPage"},
+    {kStickers, "Stickers"}, {kDiamonds, "Diamonds"}, {kSpray, "SprayPage"},
 };
 }  // namespace
 
@@ -43,7 +39,6 @@ void build_bottom_bar(Scene& s) {
   for (const Page& page : kPages) {
     // Its buttons give the page its width.
     GameObject& o = element(s, page.name, bar, {0, 0}, {0, kPageHeight});
-    words(s.world, "Hint", o, {0, 135}, {900, 60}, page.hint, 40);
     o.set_active(false);
     s.pages[static_cast<std::size_t>(page.tool)] = &o;
     s.bar->BottomMenu[static_cast<std::size_t>(page.tool)] = o.ref();

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/cleaning_kit.h"
 #include "content/level1_art.h"
@@ -20,11 +22,18 @@ namespace {
 // Before washing the pouch is dull and grey-brown; clean, it is a bright white canvas.
 constexpr engine::Color kDull{0.88f, 0.83f, 0.76f, 1};
 constexpr engine::Color kCleanCanvas{1, 0.99f, 0.97f, 1};
-constexpr engine::Color kStains{0.85f, 0.78f, 0.7f, 1};
-// Two canvas units a pixel: fine enough for round strokes, cheap to paint.
-constexpr int kPaintWidth = 312;
-constexpr int kPaintHeight = 252;
-constexpr int kPatternMask = 260;
+// Two canvas units a pixel of the pouch as shown: fine enough for round strokes,
+// cheap to paint. The patterns' masks are a little coarser.
+constexpr float kPaintUnits = 2;
+constexpr int kPaintWidth = static_cast<int>(kPouchBox.x / kPaintUnits);
+constexpr int kPaintHeight = static_cast<int>(kPouchBox.y / kPaintUnits);
+constexpr int kPatternMask = static_cast<int>(kPouchBox.y / kPaintUnits);
+// The placing area, the largest rectangle of the outline's proportions around the
+// pouch's middle whose border lies inside the outline, is searched in these steps,
+// down to about a third of the outline's box.
+constexpr float kPlacingShrink = 0.02f;
+constexpr int kShrinkSteps = 50;
+constexpr int kBorderChecks = 8;  // points checked along each side
 // The patterns breathe a little; the trim's outline covers what the swell moves.
 constexpr float kPatternSwell = 0.008f;
 constexpr float kPatternRate = 0.5f;
@@ -55,11 +64,13 @@ void add_patterns(Scene& s, Case& c, GameObject& look, int pouch) {
   c.patterns->set_active(false);
 }
 
+// The towel has taken the stains off; what is left for the brush is the dull
+// pouch just as the towel left it, so brushing starts from there and only brightens.
 void add_dirt(Scene& s, Case& c, GameObject& look, int pouch) {
   c.scratch = &element(s, "Dirt", look, {0, 0}, outline::kPouchSize);
-  ui::Image& layer = decor(s.world, "DirtLayer", *c.scratch, {0, 0}, level1_sprite(numbered("dirt", pouch)),
-                           outline::kPouchScale);
-  layer.color = kStains;
+  ui::Image& layer =
+      decor(s.world, "DirtLayer", *c.scratch, {0, 0}, level1_sprite(numbered("pouch", pouch)), outline::kPouchScale);
+  layer.color = kDull;
   cleaning_kit::scratch_off_under_brush(layer, pouch);
 }
 
@@ -84,14 +95,51 @@ void add_clean_look(Scene& s, Case& c, int pouch) {
   c.placed = &element(s, "Placed", look, {0, 0}, outline::kPouchSize);
   look.set_active(false);
 }
+
+// Even-odd: a ray from `p` to the right crosses the outline an odd number of times.
+bool inside_outline(const std::vector<Vec2>& points, Vec2 p) {
+  bool inside = false;
+  for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+    const Vec2 a = points[i], b = points[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x)) inside = !inside;
+  }
+  return inside;
+}
+
+bool border_inside(const std::vector<Vec2>& points, Vec2 middle, Vec2 half) {
+  for (int k = 0; k <= kBorderChecks; ++k) {
+    const float t = 2 * static_cast<float>(k) / kBorderChecks - 1;
+    for (const Vec2 p : {Vec2{t * half.x, half.y}, Vec2{t * half.x, -half.y}, Vec2{half.x, t * half.y},
+                         Vec2{-half.x, t * half.y}})
+      if (!inside_outline(points, middle + p)) return false;
+  }
+  return true;
+}
+
+// Child 2 of the case: no picture, only the rectangle the placed pictures stay in.
+void add_placing_area(Scene& s, Case& c, int pouch) {
+  const std::vector<Vec2>& points = outline::outline(pouch);
+  Vec2 low = points.front(), high = points.front();
+  for (const Vec2 p : points) {
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  }
+  const Vec2 middle = outline::middle(pouch);
+  Vec2 half = (high - low) * 0.5f;
+  for (int step = 0; step < kShrinkSteps && !border_inside(points, middle, half); ++step)
+    half = half * (1 - kPlacingShrink);
+  c.placing = &element(s, "PlacingArea", *c.root, middle, half * 2);
+}
 }  // namespace
 
 void build_cases(Scene& s) {
   for (int pouch = 0; pouch < outline::kPouches; ++pouch) {
     Case c;
     c.root = &element(s, "Case" + std::to_string(pouch), *s.workbench, {0, 0}, outline::kPouchSize);
+    c.root->set_local_scale({kPouchGrowth, kPouchGrowth, 1});
     add_dirty_look(s, c, pouch);
     add_clean_look(s, c, pouch);
+    add_placing_area(s, c, pouch);
     // The level loader shows the chosen pouch's case.
     c.root->set_active(false);
     s.cases.push_back(c);

@@ -24,7 +24,7 @@ constexpr Vec2 kRest{kToolsX, -40};
 constexpr int kTowels = 4;
 constexpr int kFirstLockedTowel = 2;
 constexpr int kTowelLockIds = 400;  // towel i locks under 400 + i
-constexpr Vec2 kProgressAt{kPouchAt.x, -330};  // under the pouch, where the bar was
+constexpr Vec2 kProgressAt{kPouchAt.x, kBarTop - 40};  // under the pouch, where the bar was
 constexpr float kBarScale = 0.9f;
 constexpr Vec2 kRubAt = kPouchAt + Vec2{60, -20};  // where the towel and the brush hands rub
 
@@ -83,7 +83,6 @@ GameObject& add_drier_progress(Scene& s) {
   fill.fill_method = ui::FillMethod::horizontal;
   fill.fill_amount = 0;
   bar.add<ui::Slider>().fill = fill.self<ui::Image>();
-  words(s.world, "Caption", bar, {0, 58}, {900, 60}, "Hold the drier to dry the pouch", 40);
   info.set_active(false);
   return info;
 }

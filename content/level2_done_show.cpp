@@ -10,8 +10,8 @@ namespace content::level2_parts {
 using engine::GameObject;
 
 namespace {
-// The pouch comes to the middle for its photo.
-constexpr win_show::Showcase kShowcase{{0, -20}, 0.9f};
+// The pouch comes to the middle for its photo, at the size the photo frame holds.
+constexpr win_show::Showcase kShowcase{{0, -20}, 0.9f / kPouchGrowth};
 constexpr int kPhotoChime = 7;  // the cue of a piece that reached its place
 
 // Shown 2 s after Done: a camera flash and click, the photo frame round the
@@ -39,7 +39,8 @@ void build_done_show(Scene& s) {
   GameObject& confetti = element(s, "WinParticles", *s.show_layer, {0, 0}, {0, 0});
   for (fx::ParticleSystem* burst : win_show::add_confetti(s.world, confetti, kShowcase))
     menu.WinParticles.push_back(burst->self<fx::ParticleSystem>());
-  menu.Next = win_show::add_next(s.world, *s.show_layer, "Level2", "").ref();
+  // Next leads to the main menu, where another pouch can be made.
+  menu.Next = win_show::add_next(s.world, *s.show_layer, "Level2", "Make another pouch").ref();
   menu.Case = s.workbench->ref();
   menu.Back = s.back->ref();
   menu.BottomMenu = s.bar_object->ref();

@@ -66,10 +66,11 @@ surfaces::PaintDecal& held_painter(Scene& s, GameObject& tool, float radius, con
   return decal;
 }
 
-// Paint dripping from the brush tip, in the chosen colour.
+// Paint dripping from the brush tip, in the chosen colour: plain round drops with
+// soft edges, which take the paint's colour as it is (a coloured picture would tint
+// it: a blue water drop turns yellow paint green).
 fx::ParticleSystem& add_drips(Scene& s, GameObject& brush) {
   auto& drips = element(s, "Drips", brush, {0, 0}, {0, 0}).add<fx::ParticleSystem>();
-  drips.sprite = {"level1/water_drop.svg", {70, 90}};
   drips.emission_rate = 3;
   drips.lifetime = 0.8f;
   drips.start_speed = 30;

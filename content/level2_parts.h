@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/level_scene.h"
+#include "content/pouch_outline.h"
 #include "content/scene_kit.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
@@ -28,11 +29,18 @@ enum Tool : int { kWash, kTowel, kBrush, kPaint, kGlitter, kPatterns, kStickers,
 inline constexpr int kFirstDecorating = kPaint;
 inline constexpr int kPatternCount = 6;
 
-// Canvas units from the centre of the screen. The pouch lies near the middle, where
-// the placed pictures' drag bounds are.
-inline constexpr engine::Vec2 kPouchAt{16, 40};
+// Canvas units from the centre of the screen. The pouch lies in the middle, as large
+// as fits between the left menu, the tools waiting on the right, the instruction
+// line under the title and the bottom bar: its art, laid out in
+// pouch_outline::kPouchSize, is shown kPouchGrowth times larger. Every area on the
+// pouch (painting, placing, the place zone) follows from kPouchBox.
+inline constexpr float kPouchGrowth = 1.4f;
+inline constexpr engine::Vec2 kPouchBox = pouch_outline::kPouchSize * kPouchGrowth;
+inline constexpr engine::Vec2 kPouchAt{16, 0};
 inline constexpr float kToolsX = 650;  // tools wait right of the pouch
 inline constexpr engine::Vec2 kBarAt{40, -440};
+inline constexpr engine::Vec2 kBarSize{1300, 200};
+inline constexpr float kBarTop = kBarAt.y + kBarSize.y / 2;
 
 // One pouch shape's case (a child of the workbench): child 0 the dirty look,
 // child 1 the clean look that replaces it when brushing begins.
@@ -43,6 +51,7 @@ struct Case {
   engine::GameObject* scratch = nullptr;   // the dirt layer the brush rubs off (its child 0)
   engine::GameObject* patterns = nullptr;  // six patterns, one shown at a time
   engine::GameObject* placed = nullptr;    // where confirmed stickers and diamonds go
+  engine::GameObject* placing = nullptr;   // the rectangle inside the outline that placed pictures stay in
 };
 
 struct Scene : level_scene::LevelScene {
@@ -80,6 +89,7 @@ void build_bottom_bar(Scene& s);
 void build_cleaning_tools(Scene& s);
 void build_painting_tools(Scene& s);
 void build_pattern_and_placement_tools(Scene& s);
+void build_instructions(Scene& s);  // after the tools and pages: a line for each
 void build_done_show(Scene& s);
 void build_cards(Scene& s);
 

@@ -26,8 +26,16 @@ constexpr int kStickerLockIds = 450;
 constexpr int kDiamondCount = 6;
 constexpr int kFirstLockedDiamond = 4;
 constexpr int kDiamondLockIds = 460;
-// The option frame round a placed picture and its buttons at the frame's corners.
-constexpr float kCorner = 118;
+// The option frame round a placed picture, and its buttons in a row along the
+// frame's top edge: wherever the picture sits on the pouch, they stay above it,
+// clear of the bottom bar.
+constexpr float kButtonRow = 128;
+constexpr float kButtonSpacing = 88;
+// The place zone's trigger area, a share of the pouch: a picture must overlap it for OK.
+constexpr float kPlaceZoneShare = 0.85f;
+// The free screen, where a waiting picture's buttons must stay: above the bottom
+// bar, a little in from the edges.
+constexpr float kScreenMargin = 12;
 constexpr Vec2 kPictureArea{150, 150};  // what must overlap the placement area for OK
 // The placing hand drags the waiting picture a little way across the pouch.
 constexpr Vec2 kNudge{110, 70};
@@ -62,15 +70,15 @@ GameObject& add_template(Scene& s) {
   GameObject& frame = decor(s.world, "Frame", placed, {0, 0}, level2_sprite("option_frame.svg")).object();
   options.Border = frame.ref();
   auto ref = options.self<InstantiateOptions>();
-  frame_button(s, frame, "Remove", {-kCorner, kCorner}, "button_remove.svg")
+  frame_button(s, frame, "Remove", {-1.5f * kButtonSpacing, kButtonRow}, "button_remove.svg")
       .add_action("InstantiateOptions.Remove", [ref] { ref->Remove(); });
-  ui::Button& ok = frame_button(s, frame, "Ok", {kCorner, -kCorner}, "button_ok.svg");
+  ui::Button& ok = frame_button(s, frame, "Ok", {1.5f * kButtonSpacing, kButtonRow}, "button_ok.svg");
   ok.add_action("InstantiateOptions.Ok", [ref] { ref->Ok(); });
   ok.set_enabled(false);
   ok.object().get<ui::Image>()->color = {1, 1, 1, 0.5f};
-  frame_button(s, frame, "ZoomIn", {kCorner, kCorner}, "button_zoom_in.svg")
+  frame_button(s, frame, "ZoomIn", {0.5f * kButtonSpacing, kButtonRow}, "button_zoom_in.svg")
       .add_action("InstantiateOptions.ZoomIn", [ref] { ref->ZoomIn(); });
-  frame_button(s, frame, "ZoomOut", {-kCorner, -kCorner}, "button_zoom_out.svg")
+  frame_button(s, frame, "ZoomOut", {-0.5f * kButtonSpacing, kButtonRow}, "button_zoom_out.svg")
       .add_action("InstantiateOptions.ZoomOut", [ref] { ref->ZoomOut(); });
   placed.set_active(false);
   return placed;
@@ -80,9 +88,10 @@ GameObject& add_template(Scene& s) {
 // area is the pouch's box. The glow is the point's own picture: its children are
 // the waiting pictures only, since a new one clears all but itself.
 GameObject& add_point(Scene& s) {
-  ui::Image& glow = decor(s.world, "InstantiatePoint", *s.tools_layer, kPouchAt, level2_sprite("place_zone.svg"));
+  const ui::Sprite zone = level2_sprite("place_zone.svg");
+  ui::Image& glow = decor(s.world, "InstantiatePoint", *s.tools_layer, kPouchAt, zone, kPouchGrowth);
   GameObject& point = glow.object();
-  point.add<physics::BoxCollider>(pouch_outline::kPouchSize * 0.85f);
+  point.add<physics::BoxCollider>(kPouchBox * kPlaceZoneShare);
   point.set_active(false);
   return point;
 }
@@ -95,7 +104,14 @@ struct Kind {
   const char* button_prefix;
 };
 
-void add_placement(Scene& s, const Kind& kind, GameObject& templ, ui::Sprite (*picture)(int), GameObject& hint) {
+GameObject& add_free_screen(Scene& s) {
+  const Vec2 low{-ui::Canvas::kReference.x / 2 + kScreenMargin, kBarTop + kScreenMargin};
+  const Vec2 high = ui::Canvas::kReference * 0.5f - Vec2{kScreenMargin, kScreenMargin};
+  return element(s, "FreeScreen", *s.canvas, (low + high) * 0.5f, high - low);
+}
+
+void add_placement(Scene& s, const Kind& kind, GameObject& templ, ui::Sprite (*picture)(int), GameObject& hint,
+                   GameObject& free_screen) {
   GameObject& page = *s.pages[static_cast<std::size_t>(kind.tool)];
   auto& tool = page.add<InstantiateObject>();
   GameObject& point = add_point(s);
@@ -104,7 +120,11 @@ void add_placement(Scene& s, const Kind& kind, GameObject& templ, ui::Sprite (*p
   tool.InstantiateObj = templ.ref();
   tool.LeftMenu = s.left_menu->ref();
   tool.canvas = s.canvas->find<ui::Canvas>();
-  for (const Case& c : s.cases) tool.FinalParent.push_back(c.placed->ref());
+  for (const Case& c : s.cases) {
+    tool.FinalParent.push_back(c.placed->ref());
+    tool.PlacingArea.push_back(c.placing->ref());
+  }
+  tool.ControlsArea = free_screen.ref();
   for (int i = 0; i < kind.count; ++i) {
     const int lock = i >= kind.first_locked ? kind.lock_ids + i : 0;
     const ui::Sprite look = picture(i);
@@ -125,8 +145,11 @@ void build_pattern_and_placement_tools(Scene& s) {
   add_pattern_menu(s);
   GameObject& templ = add_template(s);
   GameObject& hint = gesture_hint(s.world, "PlaceHint", *s.hints, kPouchAt, kPouchAt + kNudge);
-  add_placement(s, {kStickers, kStickerCount, kFirstLockedSticker, kStickerLockIds, "Sticker"}, templ, sticker, hint);
-  add_placement(s, {kDiamonds, kDiamondCount, kFirstLockedDiamond, kDiamondLockIds, "Diamond"}, templ, diamond, hint);
+  GameObject& free_screen = add_free_screen(s);
+  add_placement(s, {kStickers, kStickerCount, kFirstLockedSticker, kStickerLockIds, "Sticker"}, templ, sticker, hint,
+                free_screen);
+  add_placement(s, {kDiamonds, kDiamondCount, kFirstLockedDiamond, kDiamondLockIds, "Diamond"}, templ, diamond, hint,
+                free_screen);
 }
 
 }  // namespace content::level2_parts

@@ -16,6 +16,7 @@ void build_level2(engine::World& world) {
   level2_parts::build_cleaning_tools(scene);
   level2_parts::build_painting_tools(scene);
   level2_parts::build_pattern_and_placement_tools(scene);
+  level2_parts::build_instructions(scene);
   level2_parts::build_done_show(scene);
   level2_parts::build_cards(scene);
 }

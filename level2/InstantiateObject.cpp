@@ -1,33 +1,22 @@
 #include "level2/InstantiateObject.h"
 
-#include <array>
 #include <string>
 
 #include "game/GameManager.h"
+#include "game/LevelKit.h"
 #include "game/LockScheme.h"
 #include "game/MyDragScript.h"
 #include "level2/ChoiceButtons.h"
 #include "level2/FlatTransform.h"
 #include "level2/InstantiateOptions.h"
 #include "level2/Level2Records.h"
+#include "level2/PlacingBounds.h"
 #include "platform/engine/checked.h"
 #include "platform/engine/instance.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/fx/play_tween.h"
 #include "platform/ui/image.h"
-
-namespace {
-// How far a placed object may be dragged, by the name of the tool that placed it.
-struct DragBounds {
-  const char* tool;
-  float x1, x2, y1, y2;
-};
-constexpr std::array<DragBounds, 2> kDragBounds = {{
-    {"Diamonds", -0.8f, 1.0f, -2.2f, 2.2f},
-    {"Stickers", -0.5f, 0.8f, -2.2f, 2.2f},
-}};
-}  // namespace
 
 void InstantiateObject::on_created() {
   engine::register_instance(*this);
@@ -63,6 +52,7 @@ void InstantiateObject::place(int i) {
 void InstantiateObject::InstantiateItem(int i) {
   engine::GameObject& point = *InstantiatePoint;
   point.set_active(true);
+  bring_to_top(point);
   DisableAnim();
   level2_records::count_first_use(world(), a);
   level2_records::play_cue(world(), 0);
@@ -87,15 +77,35 @@ void InstantiateObject::InstantiateItem(int i) {
   placed.set_active(true);
 }
 
+// Pictures stack in the order they were placed: a new one's point goes over every
+// other tool's point, as a confirmed picture goes over those confirmed before it.
+void InstantiateObject::bring_to_top(engine::GameObject& point) {
+  if (engine::GameObject* layer = point.parent()) point.set_parent(layer, true);
+}
+
+// The picture stays on the pouch and its buttons on the free screen at every zoom
+// it may yet take, so neither can be dragged where the player loses them.
 void InstantiateObject::limit_drag(engine::GameObject& placed) const {
-  for (const DragBounds& bounds : kDragBounds) {
-    if (object().name() != bounds.tool) continue;
-    auto& drag = placed.require<MyDragScript>();
-    drag.X1 = bounds.x1;
-    drag.X2 = bounds.x2;
-    drag.Y1 = bounds.y1;
-    drag.Y2 = bounds.y2;
+  if (PlacingArea.empty()) return;
+  const engine::GameObject& area =
+      *engine::content_at(PlacingArea, level_kit::pouch_number(world()), "PlacingArea");
+  const engine::Vec2 at = placed.world_position().xy();
+  const float growth = InstantiateOptions::kLargestScale;
+  ui::Rect bounds = placing_bounds::positions_inside(placing_bounds::world_box(area),
+                                                     placing_bounds::reach_around({&placed.child(0)}, at), growth);
+  const engine::GameObject* screen = ControlsArea.get();
+  const engine::GameObject* frame = placed.require<InstantiateOptions>().Border.get();
+  if (screen && frame) {
+    const std::vector<const engine::GameObject*> buttons(frame->children().begin(), frame->children().end());
+    bounds = placing_bounds::both(bounds, placing_bounds::positions_inside(placing_bounds::world_box(*screen),
+                                                                           placing_bounds::reach_around(buttons, at),
+                                                                           growth));
   }
+  auto& drag = placed.require<MyDragScript>();
+  drag.X1 = bounds.min.x;
+  drag.X2 = bounds.max.x;
+  drag.Y1 = bounds.min.y;
+  drag.Y2 = bounds.max.y;
 }
 
 // Destruction waits for the end of the frame, so the children are counted once, all still there.

@@ -2,7 +2,9 @@
 // object with an option frame at the placement point, and the left menu steps
 // aside while it waits; choosing again while one waits swaps it. The object's
 // frame (InstantiateOptions) zooms, removes or confirms it. Some picture buttons
-// are unlocked by a rewarded ad; the first placement counts as a use.
+// are unlocked by a rewarded ad; the first placement counts as a use. A placed
+// picture is dragged only where it stays on the pouch and its buttons on screen;
+// the newest picture, waiting or confirmed, lies over the older ones.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,8 @@ class InstantiateObject : public engine::Component {
   std::vector<engine::ObjectRef> Buttons;       // child 0 the marker, child 1 the highlight; may carry a lock badge
   engine::ObjectRef InstantiatePoint;           // new objects wait here; a trigger area, shown while one waits
   std::vector<engine::ObjectRef> FinalParent;   // by pouch: where confirmed objects go
+  std::vector<engine::ObjectRef> PlacingArea;   // by pouch: the rectangle a placed picture stays inside
+  engine::ObjectRef ControlsArea;               // the free screen, where a waiting picture's buttons stay
   engine::ObjectRef InstantiateObj;             // the placed object's template, kept hidden
   engine::ObjectRef LeftMenu;                   // the left tool menu, tweens "Open" and "Close"
   engine::Ref<ui::Canvas> canvas;               // handed to the placed object's drag behaviour
@@ -40,5 +44,6 @@ class InstantiateObject : public engine::Component {
  private:
   void place(int i);
   void limit_drag(engine::GameObject& placed) const;
+  static void bring_to_top(engine::GameObject& point);
   engine::GameObject& button(int i) const;
 };

@@ -16,8 +16,6 @@
 #include "platform/ui/image.h"
 
 namespace {
-constexpr std::int32_t kMostSteps = 3;
-constexpr float kZoomStep = 0.1f;
 constexpr float kZoomSeconds = 0.2f;
 constexpr float kOkDimmed = 0.5f;
 constexpr std::size_t kOkButton = 1;

@@ -12,6 +12,11 @@ class InstantiateObject;
 
 class InstantiateOptions : public engine::Component {
  public:
+  static constexpr std::int32_t kMostSteps = 3;
+  static constexpr float kZoomStep = 0.1f;
+  // The most a picture grows: three steps up from the size it was placed at.
+  static constexpr float kLargestScale = 1 + kMostSteps * kZoomStep;
+
   std::int32_t i = 0;                  // the zoom step, -3 to 3
   engine::ObjectRef Border;            // the option frame; its child 1 is the OK button
   engine::Ref<InstantiateObject> Placer;  // the placement tool that placed this object

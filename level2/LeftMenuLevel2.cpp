@@ -23,6 +23,7 @@ constexpr int kTowelPage = 1;
 // Six first uses of decorating tools make the Done button available.
 constexpr int kUsesForDone = 6;
 constexpr double kSwitchHalf = 0.5;  // a decorating switch: tools close, then the page opens
+constexpr double kBarAway = 0.5;  // the bar's closing slide is over
 constexpr double kCaptureAfter = 2.0;
 constexpr double kWinAfterCapture = 0.5;
 constexpr double kNextAfterWin = 4.0;
@@ -86,6 +87,19 @@ void LeftMenuLevel2::EnableWorkingButtons() {
     world().log().info(std::to_string(k));
     set_pressable(button(k), true);
   }
+  highlight_next_tool();
+  if (engine::GameObject* choice = ToolChoice.get()) choice->set_active(true);
+}
+
+// As with the preparation steps, the ring shows the player where to go next: the
+// first decorating tool not opened yet, none once every tool has been opened.
+void LeftMenuLevel2::highlight_next_tool() {
+  bool ringed = false;
+  for (int k = kLastPreparationStep + 1; k < static_cast<int>(Buttons.size()); ++k) {
+    const bool next = !ringed && !opened_.contains(k);
+    choice_buttons::highlight(button(k), next);
+    ringed = ringed || next;
+  }
 }
 
 void LeftMenuLevel2::ButtonClick(int i) {
@@ -104,9 +118,12 @@ engine::Routine LeftMenuLevel2::Click(int i) {
     co_return;
   }
   DisableTools(true);
-  choice_buttons::unselect(button(previous));
+  put_preparation_away();
+  button(previous).child(0).set_active(false);
   previous = i;
-  choice_buttons::select(button(i));
+  button(i).child(0).set_active(true);
+  opened_.insert(i);
+  highlight_next_tool();
   check = false;
   if (Check) fx::play_tween(*BottomMenu, "Close");
   co_await engine::wait_seconds(kSwitchHalf);
@@ -145,6 +162,13 @@ void LeftMenuLevel2::open_preparation_step(int i) {
   hide_previous_object();
 }
 
+// Long put away by the first switch, the preparation's tools go, and with them
+// the lines they were shown with.
+void LeftMenuLevel2::put_preparation_away() {
+  for (const engine::ObjectRef& ref : Tools)
+    if (engine::GameObject* tool = ref.get()) tool->set_active(false);
+}
+
 void LeftMenuLevel2::hide_previous_object() {
   if (engine::GameObject* remembered = PreviousObject.get()) remembered->set_active(false);
 }
@@ -171,6 +195,7 @@ void LeftMenuLevel2::DoneClick() {
   if (finishing_) return;
   finishing_ = true;
   set_pressable(*DoneButton, false);
+  if (engine::GameObject* choice = ToolChoice.get()) choice->set_active(false);
   level2_records::play_cue(world(), 0);
   DisableTools(false);
   fx::play_tween(*Case, "Done");
@@ -182,7 +207,10 @@ void LeftMenuLevel2::DoneClick() {
 }
 
 engine::Routine LeftMenuLevel2::Done() {
-  co_await engine::wait_seconds(kCaptureAfter);
+  co_await engine::wait_seconds(kBarAway);
+  // The bar has slid off; its page, and the instruction shown with it, go too.
+  BottomMenu->set_active(false);
+  co_await engine::wait_seconds(kCaptureAfter - kBarAway);
   Capture->set_active(true);
   co_await engine::wait_seconds(kWinAfterCapture);
   level2_records::play_cue(world(), kWinCue);

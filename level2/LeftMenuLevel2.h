@@ -1,11 +1,13 @@
 // The step controller of Level 2: three preparation steps in a fixed order (wash,
 // towel, brush and dry), each tool reporting the next by writing CurrentButton and
 // calling EnableButton(); then a free decorating phase in which every decorating
-// button opens its tool's page of the bottom bar. Six first uses of decorating
-// tools make the Done button available, and Done runs the finishing show.
+// button opens its tool's page of the bottom bar, the open tool marked and the
+// first tool not opened yet ringed. Six first uses of decorating tools make the
+// Done button available, and Done runs the finishing show.
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "game/StepController.h"
@@ -28,6 +30,7 @@ class LeftMenuLevel2 : public level_kit::StepController {
   engine::ObjectRef Back;                   // plays "Back" at the finish
   engine::ObjectRef Case;                   // plays "Done" at the finish
   engine::ObjectRef Next;
+  engine::ObjectRef ToolChoice;             // shown while the decorating tools are there to choose from
   std::vector<engine::ObjectRef> WorkingTools;  // the decorating tools closed on a switch; each has tweens
   std::int32_t CurrentButton = 0;           // the due preparation step, then the last pressed button
   engine::ObjectRef PreviousObject;         // the pouch's first child, once step 2 has begun
@@ -53,9 +56,12 @@ class LeftMenuLevel2 : public level_kit::StepController {
 
  private:
   void open_preparation_step(int i);
+  void highlight_next_tool();
+  void put_preparation_away();
   void hide_previous_object();
   engine::GameObject& pouch() const;
   engine::GameObject& button(int i) const;
 
   bool finishing_ = false;  // Done has been pressed: the show runs once
+  std::set<int> opened_;    // the decorating buttons pressed and accepted so far
 };

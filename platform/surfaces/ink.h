@@ -16,8 +16,9 @@ class Ink {
  public:
   explicit Ink(engine::Color color, std::shared_ptr<const ui::PixelBuffer> texture = nullptr);
 
-  // Lays the ink over the RGBA pixel at `rgba`, which sits at (x, y) of the layer.
-  void lay(std::uint8_t* rgba, int x, int y) const;
+  // Lays the ink over the RGBA pixel at `rgba`, which sits at (x, y) of the layer;
+  // a pixel the brush only partly covers takes that `share` of it.
+  void lay(std::uint8_t* rgba, int x, int y, float share = 1) const;
   bool textured() const { return texture_ != nullptr; }
 
  private:
@@ -29,8 +30,9 @@ class Ink {
 inline std::uint8_t ink_byte(float v) { return static_cast<std::uint8_t>(v * 255.0f + 0.5f); }
 
 // Inline, as it runs for every pixel a brush covers.
-inline void Ink::lay(std::uint8_t* rgba, int x, int y) const {
+inline void Ink::lay(std::uint8_t* rgba, int x, int y, float share) const {
   engine::Color src = color_;
+  src.a *= share;
   if (texture_) {
     const std::size_t at = (static_cast<std::size_t>(y % texture_->height) * texture_->width + x % texture_->width) * 4;
     const std::uint8_t* texel = &texture_->rgba[at];

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/object.h"
+#include "platform/surfaces/brush_rim.h"
 #include "platform/surfaces/rect_grid.h"
 #include "platform/surfaces/surface_system.h"
 #include "platform/ui/rect_transform.h"
@@ -45,14 +46,15 @@ void PaintSurface::paint_stroke(engine::Vec2 from_screen, engine::Vec2 to_screen
   if (!grid) return;
   std::vector<std::uint8_t>& rgba = layer_.pixels().rgba;
   bool laid = false;
-  for_each_stroke_span(grid->stroke(from_screen, to_screen, radius), width(), height(),
+  const GridStroke stroke = grid->stroke(from_screen, to_screen, radius);
+  for_each_stroke_span(reach_of_rim(stroke), width(), height(),
                        [&](int row, int first, int last) {
                          std::size_t i = index(first, row);
                          for (int x = first; x <= last; ++x, ++i) {
                            if (!inside_[i]) continue;
                            std::uint8_t* px = &rgba[i * 4];
                            const bool was_bare = px[3] == 0;
-                           ink.lay(px, x, row);
+                           ink.lay(px, x, row, rim_coverage(stroke, x, row));
                            laid = true;
                            if (was_bare && px[3] != 0) ++painted_total_;
                          }

@@ -28,7 +28,8 @@ class PaintSurface : public engine::Component {
   void set_shape(Shape shape);
   void clear_paint();
   // Lays `ink` with a round brush (radius in canvas units) along a path given in
-  // screen pixels; pixels outside the shape stay untouched.
+  // screen pixels, its edge smoothed over one pixel; pixels outside the shape stay
+  // untouched.
   void paint_stroke(engine::Vec2 from_screen, engine::Vec2 to_screen, float radius, const Ink& ink);
   // Whether a screen point lies on the element's rectangle as transformed.
   bool under_screen_point(engine::Vec2 screen) const;

@@ -12,6 +12,7 @@
 #include "platform/fx/particle_system.h"
 #include "platform/ui/scroll_view.h"
 #include "tests/level2/level2_world.h"
+#include "tests/support/case_name.h"
 
 using engine::GameObject;
 using level2_testing::playing;
@@ -82,6 +83,9 @@ struct ControllerScene {
     c.Next = next->ref();
     c.Back = back->ref();
     c.Case = case_->ref();
+    tool_choice = &h.object("ToolChoice", menu);
+    tool_choice->set_active(false);
+    c.ToolChoice = tool_choice->ref();
     for (fx::ParticleSystem* p : win) c.WinParticles.push_back(p->self<fx::ParticleSystem>());
   }
 
@@ -143,7 +147,7 @@ struct ControllerScene {
   LeftMenuLevel2* controller = nullptr;
   BotomBarLevel2* bar = nullptr;
   GameObject *menu = nullptr, *first = nullptr, *second = nullptr, *bar_object = nullptr, *done = nullptr;
-  GameObject *case_ = nullptr, *back = nullptr, *capture = nullptr, *next = nullptr;
+  GameObject *case_ = nullptr, *back = nullptr, *capture = nullptr, *next = nullptr, *tool_choice = nullptr;
   std::vector<GameObject*> buttons, tools, pages, working;
   std::vector<fx::ParticleSystem*> win;
 };
@@ -170,13 +174,13 @@ TEST(LeftMenuLevel2, EachReportMakesTheNextPreparationButtonTheOnlyPressableOne)
   }
 }
 
-TEST(LeftMenuLevel2, TheDecoratingPhaseHidesTheStepButtonsAndFreesEveryToolButtonWithoutHighlight) {
+TEST(LeftMenuLevel2, TheDecoratingPhaseHidesTheStepButtonsAndFreesEveryToolButtonRingingTheFirst) {
   ControllerScene s;
   s.buttons[4]->child(1).set_local_scale({1.3f, 1.2f, 0.7f});
   s.prepare();
   for (int k = 0; k < 3; ++k) EXPECT_FALSE(s.buttons[static_cast<std::size_t>(k)]->active_self()) << k;
   EXPECT_EQ(s.pressable(), (std::vector<int>{3, 4, 5}));
-  EXPECT_TRUE(s.highlighted().empty());
+  EXPECT_EQ(s.highlighted(), (std::vector<int>{3})) << "the tool to use next";
   EXPECT_EQ(s.buttons[4]->child(1).local_scale(), (engine::Vec3{1, 1, 0.7f}));
   EXPECT_TRUE(s.h.logged("EnableWorkingButtons"));
 }
@@ -210,7 +214,7 @@ TEST(LeftMenuLevel2, ADecoratingPressClosesTheToolsThenOpensItsPageAfterASecond)
   s.press(3);
   EXPECT_TRUE(playing(*s.working[0], "Close"));
   EXPECT_TRUE(s.buttons[3]->child(0).active_self());
-  EXPECT_EQ(s.highlighted(), (std::vector<int>{3}));
+  EXPECT_EQ(s.highlighted(), (std::vector<int>{4})) << "the ring moves on to the next tool";
   EXPECT_FALSE(s.controller->check);
   EXPECT_FALSE(playing(*s.bar_object, "Close")) << "the first tool opens without closing the bar";
   s.h.run_for(0.5);
@@ -231,11 +235,42 @@ TEST(LeftMenuLevel2, LaterSwitchesCloseTheBarFirst) {
   s.bar_object->get<fx::Tweens>()->pause_all();
   s.press(4);
   EXPECT_TRUE(playing(*s.bar_object, "Close"));
-  EXPECT_EQ(s.highlighted(), (std::vector<int>{4}));
+  EXPECT_EQ(s.highlighted(), (std::vector<int>{5}));
+  EXPECT_TRUE(s.buttons[4]->child(0).active_self());
   EXPECT_FALSE(s.buttons[3]->child(0).active_self());
   s.h.run_for(1.0);
   EXPECT_EQ(s.shown_pages(), (std::vector<int>{4}));
 }
+
+// The ring is on the first tool not opened yet, whichever order the player takes.
+struct NextToolCase {
+  std::string name;
+  std::vector<int> presses;  // accepted decorating presses, in order
+  std::vector<int> ringed;
+};
+
+class LeftMenuLevel2NextTool : public ::testing::TestWithParam<NextToolCase> {};
+
+TEST_P(LeftMenuLevel2NextTool, RingsTheFirstToolNotOpenedYet) {
+  const NextToolCase& c = GetParam();
+  ControllerScene s;
+  s.prepare();
+  for (int i : c.presses) {
+    s.press(i);
+    s.h.run_for(1.6);
+  }
+  EXPECT_EQ(s.highlighted(), c.ringed);
+  const int open = c.presses.empty() ? -1 : c.presses.back();
+  for (int k = 3; k < kButtons; ++k)
+    EXPECT_EQ(s.buttons[static_cast<std::size_t>(k)]->child(0).active_self(), k == open) << "marked: " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, LeftMenuLevel2NextTool,
+    ::testing::Values(NextToolCase{"none yet", {}, {3}}, NextToolCase{"the first", {3}, {4}},
+                      NextToolCase{"one skipped", {4}, {3}}, NextToolCase{"back to an earlier one", {4, 3}, {5}},
+                      NextToolCase{"every tool", {5, 3, 4}, {}}, NextToolCase{"one again", {3, 4, 3}, {5}}),
+    testing_support::CaseName());
 
 TEST(LeftMenuLevel2, ADecoratingPressWithinOneAndAHalfSecondsOfAnAcceptedOneIsIgnored) {
   struct Case {
@@ -383,6 +418,42 @@ TEST(LeftMenuLevel2, TheDoneClickClosesTheMenusAndTheToolsAndPlaysTheShowTweens)
   EXPECT_TRUE(playing(*s.bar_object, "Close"));
   for (GameObject* w : s.working) EXPECT_FALSE(w->active_self());
   EXPECT_FALSE(s.done->get<ui::Button>()->enabled());
+}
+
+TEST(LeftMenuLevel2, TheFirstDecoratingSwitchPutsThePreparationToolsAway) {
+  ControllerScene s;
+  s.prepare();
+  EXPECT_TRUE(s.tools[2]->active_self()) << "the drier may still be leaving";
+  s.press(3);
+  for (int k = 0; k < 3; ++k) EXPECT_FALSE(s.tools[static_cast<std::size_t>(k)]->active_self()) << k;
+}
+
+TEST(LeftMenuLevel2, TheToolChoiceShowsFromTheDecoratingPhaseUntilDone) {
+  ControllerScene s;
+  for (int step = 0; step < 3; ++step) {
+    EXPECT_FALSE(s.tool_choice->active_self()) << step;
+    s.press(step);
+    s.h.run_for(1.0);
+    s.report(step + 1);
+  }
+  EXPECT_TRUE(s.tool_choice->active_self());
+  s.controller->EnableDone();
+  s.controller->DoneClick();
+  EXPECT_FALSE(s.tool_choice->active_self());
+}
+
+TEST(LeftMenuLevel2, TheBarGoesOnceItHasSlidOffSoNoPageOrItsLineStaysForTheShow) {
+  ControllerScene s;
+  s.prepare();
+  s.press(3);
+  s.h.run_for(1.6);
+  s.controller->EnableDone();
+  s.controller->DoneClick();
+  s.h.run_for(0.4);
+  EXPECT_TRUE(s.bar_object->active_self()) << "still sliding";
+  s.h.run_for(0.2);
+  EXPECT_FALSE(s.bar_object->active_in_hierarchy());
+  EXPECT_FALSE(s.pages[3]->active_in_hierarchy());
 }
 
 TEST(LeftMenuLevel2, ASecondDonePressDoesNotRunTheFinishAgain) {

@@ -10,9 +10,11 @@
 #include "game/MyDragScript.h"
 #include "game/rewardVideoCalling.h"
 #include "level2/InstantiateOptions.h"
+#include "platform/engine/draw_order.h"
 #include "platform/physics/box_collider.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/level2/level2_world.h"
+#include "tests/support/case_name.h"
 
 using engine::GameObject;
 using level2_testing::playing;
@@ -50,7 +52,8 @@ struct PlacementBench {
     PlacementTool t;
     GameObject& holder = h.object(name);
     holder.set_local_position({3, 1, 0});
-    t.point = &h.object("InstantiatePoint");
+    if (!tools_layer) tools_layer = &h.object("Tools");
+    t.point = &h.object("InstantiatePoint", tools_layer);
     t.point->add<physics::BoxCollider>(engine::Vec2{2, 2});
     t.point->set_active(false);
     t.pouch = &h.object("Pouch" + name);
@@ -100,6 +103,7 @@ struct PlacementBench {
 
   level2_testing::Level2World h;
   GameObject* menu = nullptr;
+  GameObject* tools_layer = nullptr;  // where the placement points wait, as in the scene's tools layer
   std::vector<PlacementTool> tools;
 };
 
@@ -140,21 +144,88 @@ TEST(InstantiateObject, ASecondPictureReplacesTheWaitingOneAndTheMenuStaysAway) 
   EXPECT_FALSE(t.tool->Buttons[0]->child(0).active_self());
 }
 
-TEST(InstantiateObject, ThePlacedObjectsDragBoundsFollowTheToolsName) {
-  struct Case {
-    const char* name;
-    float x1, x2, y1, y2;
-  };
-  for (const Case& c : {Case{"Diamonds", -0.8f, 1.0f, -2.2f, 2.2f}, Case{"Stickers", -0.5f, 0.8f, -2.2f, 2.2f},
-                        Case{"Charms", -9, 9, -7, 7}}) {
-    PlacementBench b({c.name});
-    b.tools[0].tool->KeyChains(0);
-    const MyDragScript& drag = *b.waiting()->get<MyDragScript>();
-    EXPECT_EQ(drag.X1, c.x1) << c.name;
-    EXPECT_EQ(drag.X2, c.x2) << c.name;
-    EXPECT_EQ(drag.Y1, c.y1) << c.name;
-    EXPECT_EQ(drag.Y2, c.y2) << c.name;
-  }
+// The drag keeps a placed picture on the pouch's placing area and its frame's
+// buttons on the free screen, at the largest zoom it may yet take (1.3 times):
+// the bounds are worked out from the areas and the picture's size, in world units.
+struct BoundsCase {
+  std::string name;
+  float picture_width;   // the picture's size (its sprite's), 2 high
+  ui::Rect free_screen;  // where the buttons must stay
+  ui::Rect expected;     // the bounds of the picture's position
+};
+
+class PlacedPictureBounds : public ::testing::TestWithParam<BoundsCase> {};
+
+TEST_P(PlacedPictureBounds, KeepThePictureOnThePouchAndItsButtonsOnScreen) {
+  const BoundsCase& c = GetParam();
+  PlacementBench b({"Stickers"});
+  PlacementTool& t = b.tools[0];
+  b.h.world.build([&] {
+    // The pouch's area: 20 x 10 round (1, 0), under a pouch drawn twice its size.
+    GameObject& pouch = b.h.object("PouchShown");
+    pouch.set_local_scale({2, 2, 1});
+    GameObject& area = b.h.object("PlacingArea", &pouch);
+    area.set_local_position({0.5f, 0, 0});
+    area.add<ui::RectTransform>().size = {10, 5};
+    GameObject& screen = b.h.object("FreeScreen");
+    screen.set_local_position({c.free_screen.center().x, c.free_screen.center().y, 0});
+    screen.add<ui::RectTransform>().size = c.free_screen.size();
+    t.tool->PlacingArea = {area.ref()};
+    t.tool->ControlsArea = screen.ref();
+    // The frame's buttons: a row 1 high whose top is 3 above the picture's middle.
+    GameObject& frame = b.tools[0].tool->InstantiateObj->child(1);
+    for (GameObject* button : frame.children()) {
+      auto& rect = button->add<ui::RectTransform>();
+      rect.size = {1, 1};
+      button->set_local_position({0, 2.5f, 0});
+    }
+    t.tool->ObjSprites[0] = {"wide.svg", {c.picture_width, 2}};
+  });
+  t.tool->KeyChains(0);
+  const MyDragScript& drag = *b.waiting()->get<MyDragScript>();
+  EXPECT_NEAR(drag.X1, c.expected.min.x, 1e-4f);
+  EXPECT_NEAR(drag.X2, c.expected.max.x, 1e-4f);
+  EXPECT_NEAR(drag.Y1, c.expected.min.y, 1e-4f);
+  EXPECT_NEAR(drag.Y2, c.expected.max.y, 1e-4f);
+}
+
+// The pouch area is x -9..11, y -5..5; a picture 4 wide reaches 2.6 either way at
+// its largest, and 1.3 up and down; the buttons 3.9 above and none below.
+INSTANTIATE_TEST_SUITE_P(
+    Areas, PlacedPictureBounds,
+    ::testing::Values(BoundsCase{"the whole pouch on a roomy screen", 4, {{-50, -50}, {50, 50}}, {{-6.4f, -3.7f}, {8.4f, 3.7f}}},
+                      BoundsCase{"the buttons keep under the top of the screen", 4, {{-50, -50}, {50, 6}},
+                                 {{-6.4f, -3.7f}, {8.4f, 2.1f}}},
+                      BoundsCase{"the buttons keep off the bar", 4, {{-50, -2}, {50, 50}}, {{-6.4f, -2}, {8.4f, 3.7f}}},
+                      BoundsCase{"a picture wider than the pouch keeps to its middle", 30, {{-50, -50}, {50, 50}},
+                                 {{1, -3.7f}, {1, 3.7f}}},
+                      BoundsCase{"with no room for the buttons over the pouch the pouch wins", 4, {{-50, -50}, {50, -1}},
+                                 {{-6.4f, -3.7f}, {8.4f, 3.7f}}}),
+    testing_support::CaseName());
+
+TEST(InstantiateObject, WithoutAPlacingAreaThePictureKeepsItsTemplatesBounds) {
+  PlacementBench b({"Charms"});
+  b.tools[0].tool->KeyChains(0);
+  const MyDragScript& drag = *b.waiting()->get<MyDragScript>();
+  EXPECT_EQ(drag.X1, -9);
+  EXPECT_EQ(drag.X2, 9);
+  EXPECT_EQ(drag.Y1, -7);
+  EXPECT_EQ(drag.Y2, 7);
+}
+
+TEST(InstantiateObject, ANewPictureWaitsOverThePicturesOtherToolsHavePlaced) {
+  PlacementBench b({"Stickers", "Diamonds"});
+  b.tools[0].tool->KeyChains(0);
+  b.h.step();
+  b.tools[1].tool->KeyChains(0);
+  b.h.step();
+  engine::DrawOrder& order = b.h.world.service<engine::DrawOrder>();
+  order.refresh();
+  EXPECT_TRUE(order.drawn_above(*b.waiting(1), *b.waiting(0))) << "the diamond over the sticker";
+  b.tools[0].tool->KeyChains(1);
+  b.h.step();
+  order.refresh();
+  EXPECT_TRUE(order.drawn_above(*b.waiting(0), *b.waiting(1))) << "the new sticker over the diamond";
 }
 
 TEST(InstantiateObject, ALockedPictureIsPlacedOnlyWhenItsRewardArrives) {

@@ -12,6 +12,7 @@
 #include "platform/surfaces/screen_hit_painter.h"
 #include "platform/surfaces/surface_system.h"
 #include "tests/platform/surfaces/surface_scene.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -172,6 +173,49 @@ TEST(Paint, TheDecalRadiusIsInCanvasUnits) {
   EXPECT_EQ(studio.surface->pixel(38, 32)[3], 0);
   EXPECT_EQ(studio.surface->pixel(32, 27)[3], 255);
   EXPECT_EQ(studio.surface->pixel(32, 26)[3], 0);
+}
+
+// A dot's edge fades over one layer pixel: a pixel takes the share of it that
+// lies inside the brush, a half where the edge passes through its centre.
+struct EdgeCase {
+  std::string name;
+  float radius;  // canvas units, four to a layer pixel
+  int x, y;      // a pixel near the edge of the dot round pixel (32, 32)
+  std::uint8_t alpha;
+};
+
+class PaintEdge : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(PaintEdge, TakesTheShareOfThePixelTheBrushCovers) {
+  const EdgeCase& c = GetParam();
+  SurfaceScene scene;
+  Studio studio(scene);
+  studio.decal->radius = c.radius;
+  scene.press(SurfaceScene::screen({2, -2}));  // the centre of pixel (32, 32)
+  EXPECT_EQ(studio.surface->pixel(c.x, c.y), (Pixel{255, 0, 0, c.alpha})) << "the paint's own colour at any share";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, PaintEdge,
+    ::testing::Values(EdgeCase{"the edge through the centre", 20, 37, 32, 128},
+                      EdgeCase{"the edge through a centre off the axes", 20, 35, 36, 128},
+                      EdgeCase{"a quarter pixel short of the centre", 19, 37, 32, 64},
+                      EdgeCase{"a quarter pixel past the centre", 21, 37, 32, 191}),
+    testing_support::CaseName());
+
+TEST(Paint, AStrokesEdgeFadesAcrossItsRimInsteadOfStepping) {
+  SurfaceScene scene;
+  Studio studio(scene);
+  studio.decal->radius = 14;  // three and a half layer pixels
+  // A slanted stroke: a stepped edge would show only bare and full pixels.
+  scene.swipe(SurfaceScene::screen({-100, -40}), SurfaceScene::screen({100, 40}), 8);
+  int partial = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const std::uint8_t a = studio.surface->pixel(x, y)[3];
+      if (a != 0 && a != 255) ++partial;
+    }
+  EXPECT_GT(partial, 40);
 }
 
 TEST(Paint, ATexturedDecalTilesItsGlitterOverTheSurface) {

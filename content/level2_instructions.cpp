@@ -1,0 +1,43 @@
+#include <string>
+
+#include "content/level2_parts.h"
+#include "content/step_instruction.h"
+#include "level2/LeftMenuLevel2.h"
+#include "platform/engine/checked.h"
+#include "platform/engine/object.h"
+
+namespace content::level2_parts {
+
+using engine::GameObject;
+
+namespace {
+void line(Scene& s, GameObject& panel, const std::string& words) {
+  step_instruction::show_with(s.world, panel, words);
+}
+
+GameObject& tool(Scene& s, int step) { return *engine::content_at(s.controller->Tools, step, "Tools"); }
+GameObject& page(Scene& s, int tool) { return *engine::content_at(s.pages, tool, "pages"); }
+GameObject& part(GameObject& of, const char* name) {
+  if (GameObject* found = of.find_child(name)) return *found;
+  throw engine::MissingContentError(of.path() + " has no " + name);
+}
+}  // namespace
+
+// One line a step or tool, shown while its tool or page is out: the line of
+// whatever came out last is the one that shows (the drier comes after the brush).
+void build_instructions(Scene& s) {
+  line(s, tool(s, kWash), "Carry the bottle's nozzle onto each water spot");
+  line(s, tool(s, kTowel), "Pick a towel, then rub the water drops off");
+  GameObject& brush_and_drier = tool(s, kBrush);
+  line(s, part(brush_and_drier, "Brush"), "Scrub the pouch with the brush until it shines");
+  line(s, part(brush_and_drier, "Drier"), "Hold the drier down to dry the pouch");
+  line(s, *s.controller->ToolChoice, "Pick a tool on the left to decorate your pouch");
+  line(s, page(s, kPaint), "Pick a colour, then paint with the brush");
+  line(s, page(s, kGlitter), "Pick a glitter, then brush it on");
+  line(s, page(s, kPatterns), "Tap a pattern to put it on the pouch");
+  line(s, page(s, kStickers), "Pick a sticker, drag it onto the pouch, then tap OK");
+  line(s, page(s, kDiamonds), "Pick a diamond, drag it onto the pouch, then tap OK");
+  line(s, page(s, kSpray), "Pick a colour, then spray the pouch");
+}
+
+}  // namespace content::level2_parts

@@ -1,0 +1,70 @@
+// Level 2 tells the player what to do: one short line under the title for the
+// step or tool in hand, and a Next button at the end that says where it leads.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/scene_paths.h"
+#include "platform/engine/object.h"
+#include "platform/ui/text.h"
+#include "tests/content/level2_decorating.h"
+#include "tests/support/case_name.h"
+
+namespace {
+
+using engine::GameObject;
+
+// The words of the instruction line on show, or "" when none is.
+std::string shown_line(const testing_support::Player& p) {
+  const GameObject* lines = p.world.find("Canvas/StepInstructions");
+  if (!lines) return "";
+  std::string shown;
+  for (const GameObject* line : lines->children())
+    if (line->active_in_hierarchy()) shown += line->find_child("Words")->require<ui::Text>().text;
+  return shown;
+}
+
+struct PageCase {
+  std::string name;
+  std::string tool;  // the left menu's button
+  std::string words;
+};
+
+class Level2PageLine : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(Level2PageLine, SaysWhatToDoWithTheToolInHand) {
+  level2_decorating::Decorating p;
+  EXPECT_EQ(shown_line(p), "Pick a tool on the left to decorate your pouch") << "nothing in hand yet";
+  p.open(GetParam().tool, "");
+  EXPECT_EQ(shown_line(p), GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, Level2PageLine,
+    ::testing::Values(PageCase{"paint", "PaintButton", "Pick a colour, then paint with the brush"},
+                      PageCase{"glitter", "GlitterButton", "Pick a glitter, then brush it on"},
+                      PageCase{"patterns", "PatternsButton", "Tap a pattern to put it on the pouch"},
+                      PageCase{"stickers", "StickersButton", "Pick a sticker, drag it onto the pouch, then tap OK"},
+                      PageCase{"diamonds", "DiamondsButton", "Pick a diamond, drag it onto the pouch, then tap OK"},
+                      PageCase{"spray", "SprayButton", "Pick a colour, then spray the pouch"}),
+    testing_support::CaseName());
+
+TEST(Level2Lines, TheWashingStepSaysWhereToCarryTheBottle) {
+  testing_support::Player p;
+  p.world.service<sdk::AdSdks>().configure(sdk::profile_named("offline"), "");
+  p.start_to_menu();
+  p.world.load_scene_now(p.world.scenes().index_of(scene_names::kLevel2));
+  p.run_for(1);
+  p.tap(scene_paths::step_button("WashButton"));
+  p.step();
+  EXPECT_EQ(shown_line(p), "Carry the bottle's nozzle onto each water spot");
+}
+
+TEST(Level2Lines, NextSaysWhereItLeads) {
+  level2_decorating::Decorating p;
+  const GameObject* label = p.world.find(std::string(scene_paths::kLevel2Next) + "/Label");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->require<ui::Text>().text, "Make another pouch");
+}
+
+}  // namespace
