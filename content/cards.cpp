@@ -12,6 +12,7 @@
 #include "platform/engine/object.h"
 #include "platform/fx/tweens.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -26,6 +27,22 @@ constexpr engine::Color kDim{0.2f, 0.1f, 0.25f, 0.55f};
 constexpr Vec2 kQuestionSize{1000, 560};
 constexpr Vec2 kLockedSize{720, 200};
 constexpr float kWiggleDegrees = 14;
+constexpr Vec2 kSignWordSize{300, 64};
+constexpr float kSignWordAbove = 34;  // canvas units between the item's top and the word's middle
+constexpr float kSignFadeSeconds = 0.25f;
+constexpr float kSparkleShare = 0.4f;  // of the item's size
+constexpr engine::Color kSparkleGold{1, 0.82f, 0.3f, 1};
+
+// What the locked-item card calls a lockable button's item; the scenes name
+// those buttons after their kind and number ("Towel3").
+struct ItemKind {
+  const char* button;
+  const char* item;
+};
+constexpr ItemKind kItemKinds[] = {
+    {"Design", "design"},   {"Towel", "towel"},     {"Colour", "paint colour"}, {"SprayColour", "spray colour"},
+    {"Glitter", "glitter"}, {"Pattern", "pattern"}, {"Sticker", "sticker"},     {"Diamond", "diamond"},
+};
 
 // The card grows in whenever it is shown.
 void pop_in_on_show(GameObject& o) {
@@ -39,6 +56,49 @@ GameObject& card(engine::World& world, const std::string& name, GameObject& pare
   GameObject& frame = menu_kit::picture(world, name, parent, {0, 0}, size, "menu/panel_frame.svg").object();
   pop_in_on_show(frame);
   return frame;
+}
+
+// The kind of item a lockable button holds, from its name; empty when unknown.
+std::string item_kind(const std::string& button_name) {
+  const std::string kind = button_name.substr(0, button_name.find_last_not_of("0123456789") + 1);
+  for (const ItemKind& known : kItemKinds)
+    if (kind == known.button) return known.item;
+  return {};
+}
+
+// The "Unlocked!" moment's sign over the item: gold sparkles on its corners and
+// the word above it pop up together and fade out as the moment ends.
+GameObject& unlocked_sign(engine::World& world, GameObject& button) {
+  const Vec2 size = button.get<ui::RectTransform>()->size;
+  GameObject& sign = menu_kit::element(world, "Unlocked", button, {0, 0}, size);
+  sign.add<ui::CanvasGroup>().blocks_raycasts = false;
+  const Vec2 half = size * 0.5f;
+  const Vec2 corners[] = {{-half.x, half.y}, {half.x, half.y * 0.6f}, {half.x * 0.7f, -half.y}};
+  for (const Vec2 corner : corners) {
+    ui::Image& sparkle = menu_kit::picture(world, "Sparkle", sign, corner, size * kSparkleShare, "level1/sparkle.svg");
+    sparkle.color = kSparkleGold;
+    sparkle.raycast_target = false;
+  }
+  scene_kit::words(world, "Word", sign, {0, half.y + kSignWordAbove}, kSignWordSize, "Unlocked!", 44);
+  fx::Tween pop = fx::Tween::scale("Pop", {0.5f, 0.5f, 1}, {1, 1, 1}, 0.3f);
+  pop.easing = fx::Ease::out_back;
+  pop.play_on_enable = true;
+  fx::Tween fade = fx::Tween::fade("Fade", 1, 0, kSignFadeSeconds);
+  fade.delay = static_cast<float>(rewardVideoCalling::kUnlockedSeconds) - kSignFadeSeconds;
+  fade.play_on_enable = true;
+  scene_kit::tweens(sign).add(pop);
+  scene_kit::tweens(sign).add(fade);
+  sign.set_active(false);
+  return sign;
+}
+
+// What leaving really costs: the pouch's work goes and the unlocks stay. Level 2's
+// count of decorating tools tried lives in the game state for the whole run, so
+// on the next visit those tools still count towards its Done button (the check).
+std::string what_leaving_keeps(const engine::World& world) {
+  if (world.scene_name() == scene_names::kLevel2)
+    return "Its decorations will be lost; the tools you tried still count next time.";
+  return "The work on it will be lost; your unlocks stay.";
 }
 }  // namespace
 
@@ -63,7 +123,7 @@ QuestionCard& question_card(engine::World& world, GameObject& canvas, Question q
 void ask_before_leaving(engine::World& world, GameObject& canvas, GameObject& back) {
   auto to_menu = back.get<GotoScene>()->self<GotoScene>();
   QuestionCard& leave = question_card(world, canvas,
-                                      {"LeaveQuestion", "Leave this pouch?", "The work on it will be lost.", "Leave",
+                                      {"LeaveQuestion", "Leave this pouch?", what_leaving_keeps(world), "Leave",
                                        "Keep going", [to_menu] {
                                          to_menu->showAds2();
                                          to_menu->SceneName(scene_names::kMainMenu);
@@ -87,9 +147,13 @@ LockedItemCard& locked_item_card(engine::World& world, GameObject& canvas, Vec2 
 }
 
 void answer_when_locked(GameObject& button, LockedItemCard& card) {
-  button.add<LockAnswer>().Card = card.self<LockedItemCard>();
-  const auto* badge = button.get<rewardVideoCalling>();
-  GameObject* lock = badge ? badge->rewardIcon.get() : nullptr;
+  auto& answer = button.add<LockAnswer>();
+  answer.Card = card.self<LockedItemCard>();
+  answer.Item = item_kind(button.name());
+  auto* badge = button.get<rewardVideoCalling>();
+  if (!badge) return;
+  badge->unlockedSign = unlocked_sign(button.world(), button).ref();
+  GameObject* lock = badge->rewardIcon.get();
   if (!lock) return;
   // Rocks to one side and back three times, and rests upright.
   fx::Tween wiggle = fx::Tween::rotate("Wiggle", 0, kWiggleDegrees, 0.07f);

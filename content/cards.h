@@ -27,16 +27,19 @@ struct Question {
 QuestionCard& question_card(engine::World& world, engine::GameObject& canvas, Question q);
 
 // The level's Back button (which carries the GotoScene that leaves) and Esc ask
-// "Leave this pouch?" before the work is thrown away; leaving goes to the menu,
-// whose design choice then asks for an interstitial.
+// "Leave this pouch?" before the work is thrown away, saying what goes and what
+// stays for the scene being built; leaving goes to the menu, whose design choice
+// then asks for an interstitial.
 void ask_before_leaving(engine::World& world, engine::GameObject& canvas, engine::GameObject& back);
 
 // Hidden until a locked item is tapped; it lets taps through to the scene. It
 // stands at `at` (canvas units from the middle), clear of the locked items.
 LockedItemCard& locked_item_card(engine::World& world, engine::GameObject& canvas, engine::Vec2 at);
 
-// Gives a lockable button its answer: the lock wiggles and `card` shows. The
-// button's lock badge is its rewardVideoCalling's rewardIcon.
+// Gives a lockable button its answer: the lock wiggles and `card` shows, naming
+// the kind of item after the button's name ("Towel3": this towel). The button's
+// lock badge is its rewardVideoCalling's rewardIcon; the badge also gets the
+// "Unlocked!" sign that the reward shows for a moment.
 void answer_when_locked(engine::GameObject& button, LockedItemCard& card);
 
 }  // namespace content::cards

@@ -6,6 +6,7 @@
 #include "content/config.h"
 #include "content/menu_kit.h"
 #include "content/promotion.h"
+#include "content/promotion_card.h"
 #include "content/scene_builders.h"
 #include "game/BackStep.h"
 #include "game/Catalogue.h"
@@ -27,6 +28,7 @@
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace content {
 
@@ -42,6 +44,10 @@ using catalogue::kPouches;
 constexpr bool kFreeDesign[kDesigns] = {true, true, true, false, false, true, false, false, false, false, true, false};
 constexpr int kDesignLockIds = 100;  // design n locks under ID 100 + n
 const char* const kPouchNames[kPouches] = {"Zip pouch", "Heart", "Coin purse", "Pencil case"};
+// The promotion card: room for the tiles once a picture has arrived, else compact.
+constexpr Vec2 kPromotionTilesCard{1100, 700};
+constexpr Vec2 kPromotionCompactCard{900, 440};
+constexpr engine::Color kPromotionDim{0.2f, 0.1f, 0.25f, 0.55f};
 
 // The parts of the menu that wire into each other.
 struct Menu {
@@ -179,10 +185,10 @@ void add_design_panel(World& world, Menu& menu) {
 
 // A promoted game's tile: hidden and not tappable until its picture has arrived;
 // then its frame and name (the first child) show with it.
-void add_promotion_tile(World& world, GameObject& promotion, int entry) {
+ui::RawImage& add_promotion_tile(World& world, GameObject& card, int entry) {
   const Vec2 size{300, 200};
   const Vec2 at{-340.0f + 340.0f * static_cast<float>(entry), 10};
-  GameObject& tile = menu_kit::element(world, "PromotionTile" + std::to_string(entry), promotion, at, size);
+  GameObject& tile = menu_kit::element(world, "PromotionTile" + std::to_string(entry), card, at, size);
   auto& picture = tile.add<ui::RawImage>();
   picture.set_enabled(false);
   auto& button = tile.add<ui::Button>();
@@ -194,25 +200,54 @@ void add_promotion_tile(World& world, GameObject& promotion, int entry) {
   load.CpID = entry;
   load.YourRawImage = picture.self<ui::RawImage>();
   button.add_action("LoadCp.OpenLink", [l = load.self<LoadCp>()] { l->OpenLink(); });
+  return picture;
+}
+
+// Keeps `o` at `at` from the point `anchor` of its parent's rectangle, so that it
+// follows that edge when the parent is resized.
+void pin(GameObject& o, Vec2 anchor, Vec2 at) {
+  auto& rect = *o.get<ui::RectTransform>();
+  rect.anchor = anchor;
+  rect.set_anchored_position(at);
+}
+
+// A dim sheet over the menu that takes every tap beside the card: such a tap
+// closes the panel, as the player means it to, and never reaches Back below.
+void add_promotion_backdrop(World& world, GameObject& promotion) {
+  GameObject& sheet = menu_kit::element(world, "Backdrop", promotion, {0, 0}, ui::Canvas::kReference);
+  sheet.add<ui::Image>().color = kPromotionDim;
+  sheet.add<ui::Button>().add_action("close", [p = promotion.ref()] { p->set_active(false); });
 }
 
 void add_promotion_panel(World& world, Menu& menu, Links& links) {
   GameObject& promotion = *menu.promotion;
-  menu_kit::picture(world, "Frame", promotion, {0, 0}, {1100, 700}, "menu/panel_frame.svg");
-  menu_kit::caption(world, "Heading", promotion, {0, 255}, {900, 100}, "More from our studio", 64).bold = true;
-  menu_kit::caption(world, "Text", promotion, {0, 180}, {900, 60}, "New craft games are on their way!", 40);
+  add_promotion_backdrop(world, promotion);
+  GameObject& card = menu_kit::picture(world, "Card", promotion, {0, 0}, kPromotionTilesCard, "menu/panel_frame.svg").object();
+  auto& fit = promotion.add<PromotionCard>();
+  fit.compact_size = kPromotionCompactCard;
+  fit.tiles_size = kPromotionTilesCard;
+  fit.card = card.get<ui::RectTransform>()->self<ui::RectTransform>();
+  ui::Text& heading = menu_kit::caption(world, "Heading", card, {0, 0}, {900, 100}, "More from our studio", 64);
+  heading.bold = true;
+  pin(heading.object(), {0.5f, 1}, {0, -95});
+  GameObject& line =
+      menu_kit::caption(world, "Text", card, {0, 10}, {800, 60}, "New craft games are on their way!", 40).object();
+  fit.message = line.ref();
   if (has_promotion_server(world))
-    for (int i = 0; i < kPromotedGames; ++i) add_promotion_tile(world, promotion, i);
-  menu_kit::button(world, "StudioGames", promotion, {-190, -240}, {380, 120}, "menu/button_green.svg", "See them")
-      .add_action("Links.MoreGames", [l = links.self<Links>()] { l->MoreGames(); });
-  ui::Button& close = menu_kit::button(world, "Close", promotion, {210, -240}, {300, 110}, "menu/button_pink.svg", "Close");
+    for (int i = 0; i < kPromotedGames; ++i) fit.tiles.push_back(add_promotion_tile(world, card, i).self<ui::RawImage>());
+  ui::Button& studio =
+      menu_kit::button(world, "StudioGames", card, {0, 0}, {380, 120}, "menu/button_green.svg", "See them");
+  studio.add_action("Links.MoreGames", [l = links.self<Links>()] { l->MoreGames(); });
+  pin(studio.object(), {0.5f, 0}, {-190, 110});
+  ui::Button& close = menu_kit::button(world, "Close", card, {0, 0}, {300, 110}, "menu/button_pink.svg", "Close");
   close.add_action("close", [p = promotion.ref()] { p->set_active(false); });
+  pin(close.object(), {0.5f, 0}, {210, 110});
 }
 
 // Esc goes back a panel; on the start panel it asks before the game quits.
 void add_back_steps(World& world, Menu& menu) {
   QuestionCard& quit = cards::question_card(world, *menu.canvas,
-                                            {"QuitQuestion", "Quit Pouch Atelier?", "Your pouches and unlocks stay saved.",
+                                            {"QuitQuestion", "Quit Pouch Atelier?", "Your unlocks and sound setting stay saved.",
                                              "Quit", "Stay", [&world] { ask_to_quit(world); }});
   menu.start->add<BackStep>().Question = quit.self<QuestionCard>();
   menu.pouches->add<BackStep>().Previous = menu.start->ref();

@@ -22,5 +22,5 @@ void LockAnswer::on_tap(const engine::PointerEvent&) {
   if (const auto* badge = object().get<rewardVideoCalling>())
     if (engine::GameObject* lock = badge->rewardIcon.get(); lock && lock->get<fx::Tweens>())
       fx::play_tween(*lock, "Wiggle");
-  if (LockedItemCard* card = Card.get()) card->Show(video_available_);
+  if (LockedItemCard* card = Card.get()) card->Show(video_available_, Item);
 }

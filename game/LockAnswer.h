@@ -3,6 +3,8 @@
 // (the lock scheme asks for the rewarded ad); this only answers the player.
 #pragma once
 
+#include <string>
+
 #include "game/LockedItemCard.h"
 #include "platform/engine/component.h"
 #include "platform/engine/handles.h"
@@ -10,6 +12,7 @@
 class LockAnswer : public engine::Component {
  public:
   engine::Ref<LockedItemCard> Card;
+  std::string Item;  // the kind of item the card names ("towel"); empty: "item"
 
   unsigned handled_events() const override { return engine::kPress | engine::kTap; }
   // Whether a video can be had is read at the press, before the tap asks for one.

@@ -1,6 +1,7 @@
 #include "game/LockScheme.h"
 
 #include "ads/Handler.h"
+#include "game/LockAnswer.h"
 #include "game/rewardVideoCalling.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
@@ -26,6 +27,10 @@ void grant(engine::GameObject& button) {
   if (!badge) throw std::logic_error("the rewarded button '" + button.path() + "' has no lock badge");
   button.world().preferences().set_int(key(badge->ID), kUnlocked);
   badge->check();
+  // The card that asked for the video would stand over the item's moment.
+  if (const auto* answer = button.get<LockAnswer>())
+    if (LockedItemCard* card = answer->Card.get()) card->Close();
+  badge->celebrate();
 }
 
 }  // namespace lock_scheme

@@ -23,7 +23,9 @@ bool is_free(const engine::GameObject& button);
 // The locked branch of a choice: the menu's single slot remembers the button whose
 // reward is awaited, and the provider, when there is one, is asked for a rewarded ad.
 void ask_for_reward(engine::World& world, int index, int& awaited, RewardUserDelegate reward);
-// The reward: the button's item is stored as unlocked and its badge hides at once.
+// The reward: the button's item is stored as unlocked, its badge hides at once,
+// the locked-item card that asked for the video closes and the button has its
+// "Unlocked!" moment.
 void grant(engine::GameObject& button);
 
 }  // namespace lock_scheme

@@ -14,14 +14,14 @@ void AudioSource::play() {
   backend().play(clip, source_id(), loop, volume, mute);
   run_.looping = loop;
   run_.clip_ends = world().time().game_time + clip.seconds;
-  publish("play");
+  publish_play();
 }
 
 void AudioSource::play_once(const AudioClip& once) {
   if (!can_play(once, "play once")) return;
   backend().play_once(once, source_id(), volume, mute);
   run_.once_ends = std::max(run_.once_ends, world().time().game_time + once.seconds);
-  publish("play");
+  publish_play();
 }
 
 void AudioSource::stop() {
@@ -73,6 +73,12 @@ AudioBackend& AudioSource::backend() const { return world().service<AudioService
 
 void AudioSource::publish(const char* action) const {
   if (traced) world().trace().publish("audio", {{"object", object().path()}, {"action", std::string(action)}});
+}
+
+// A muted play still runs its length, so the trace says whether it was heard.
+void AudioSource::publish_play() const {
+  if (traced)
+    world().trace().publish("audio", {{"object", object().path()}, {"action", std::string("play")}, {"muted", mute}});
 }
 
 }  // namespace fx

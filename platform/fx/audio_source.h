@@ -1,6 +1,7 @@
 // An audio source on an object: plays its clip (once or looping), plays other
 // clips once over it, and can be muted, in which case its sounds run on
-// silently. Plays, stops and mute changes go to the trace as "audio" lines.
+// silently. Plays, stops and mute changes go to the trace as "audio" lines; a
+// play's line says whether it is muted.
 // Hiding the object or disabling the source stops its sounds.
 #pragma once
 
@@ -53,6 +54,7 @@ class AudioSource : public engine::Component {
   bool sounding() const;
   AudioBackend& backend() const;
   void publish(const char* action) const;
+  void publish_play() const;
 
   Playback run_;
 };

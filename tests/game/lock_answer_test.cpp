@@ -27,6 +27,9 @@ class ReadyProvider : public testing_support::RecordingProvider {
 
 enum class Provider { none, empty, video, rewarded_interstitial };
 
+// An item of no known kind.
+constexpr const char* kVideoText = "Watch a short video to unlock this item for good!";
+
 struct AnswerCase {
   int stored;  // under the item's lock key
   bool badge;
@@ -90,13 +93,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LockAnswerTest,
     ::testing::Values(AnswerCase{0, true, Provider::none, true, LockedItemCard::kNoVideoText},
                       AnswerCase{1, true, Provider::empty, true, LockedItemCard::kNoVideoText},
-                      AnswerCase{0, true, Provider::video, true, LockedItemCard::kVideoText},
-                      AnswerCase{0, true, Provider::rewarded_interstitial, true, LockedItemCard::kVideoText},
-                      AnswerCase{0, true, Provider::rewarded_interstitial, true, LockedItemCard::kVideoText, 1},
-                      AnswerCase{0, true, Provider::video, true, LockedItemCard::kVideoText, 1},
-                      AnswerCase{0, true, Provider::video, true, LockedItemCard::kVideoText, 2},
+                      AnswerCase{0, true, Provider::video, true, kVideoText},
+                      AnswerCase{0, true, Provider::rewarded_interstitial, true, kVideoText},
+                      AnswerCase{0, true, Provider::rewarded_interstitial, true, kVideoText, 1},
+                      AnswerCase{0, true, Provider::video, true, kVideoText, 1},
+                      AnswerCase{0, true, Provider::video, true, kVideoText, 2},
                       AnswerCase{2, true, Provider::video, false, ""},
                       AnswerCase{0, false, Provider::none, false, ""}));
+
+TEST_F(LockAnswerTest, TheCardSaysWhatTheVideoUnlocksNamingTheKindOfItem) {
+  build({0, true, Provider::video, true, ""});
+  answer->Item = "towel";
+  tap();
+  EXPECT_EQ(card->Message->text, "Watch a short video to unlock this towel for good!");
+}
 
 TEST_F(LockAnswerTest, TheCardClosesByItselfAndASecondTapStartsItsTimeAgain) {
   build({0, true, Provider::none, true, LockedItemCard::kNoVideoText});

@@ -2,6 +2,7 @@
 
 #include "game/LockScheme.h"
 #include "game/rewardVideoCalling.h"
+#include "tests/game/game_world.h"
 #include "tests/support/harness.h"
 
 using testing_support::Harness;
@@ -74,6 +75,54 @@ TEST_F(LockBadgeTest, ABadgeIsCheckedEachTimeItIsEnabled) {
   EXPECT_TRUE(badge_shown(button));
   button.set_active(true);
   EXPECT_FALSE(badge_shown(button));
+}
+
+}  // namespace
+
+namespace {
+
+// The "Unlocked!" moment a reward gives the item: its sign stands for a second
+// and the unlock cue sounds; a moment cut short by hiding the item stays over.
+struct UnlockedMomentTest : ::testing::Test {
+  UnlockedMomentTest() {
+    h.add_records();
+    h.world.build([&] {
+      bar = &h.object("Bar");
+      button = &h.object("Towel3", bar);
+      auto& icon = h.object("Lock", button);
+      sign = &h.object("Unlocked", button);
+      sign->set_active(false);
+      auto& badge = button->add<rewardVideoCalling>();
+      badge.rewardIcon = icon.ref();
+      badge.unlockedSign = sign->ref();
+      badge.ID = 13;
+    });
+    h.step();
+  }
+  testing_support::GameWorld h;
+  engine::GameObject* bar = nullptr;
+  engine::GameObject* button = nullptr;
+  engine::GameObject* sign = nullptr;
+};
+
+TEST_F(UnlockedMomentTest, TheRewardShowsTheSignForASecondWithTheUnlockCue) {
+  lock_scheme::grant(*button);
+  EXPECT_TRUE(sign->active_self());
+  EXPECT_EQ(h.cues(), (std::vector<std::int64_t>{5}));
+  h.run_for(0.9);
+  EXPECT_TRUE(sign->active_self()) << "about a second";
+  h.run_for(0.15);
+  EXPECT_FALSE(sign->active_self());
+}
+
+TEST_F(UnlockedMomentTest, AMomentCutShortByHidingTheItemIsNotShownAgain) {
+  lock_scheme::grant(*button);
+  h.run_for(0.3);
+  bar->set_active(false);
+  h.run_for(2);
+  bar->set_active(true);
+  EXPECT_FALSE(sign->active_self());
+  EXPECT_FALSE(button->child(0).active_self()) << "the badge stays hidden: the item is unlocked";
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+#include <vector>
+
 #include "platform/fx/audio_service.h"
 #include "platform/fx/recording_audio_backend.h"
 #include "platform/fx/silent_audio_backend.h"
+#include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -174,6 +178,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, AudioSourceRefusalTest,
                          ::testing::Values(RefusedCase{"Hidden", true, true, "while it is disabled or hidden"},
                                            RefusedCase{"NoClip", false, false, "has no clip"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A play's line says whether it is heard: the source's mute at the time of the
+// play, whether content set it up or it was changed since.
+struct HeardCase {
+  const char* name;
+  bool content_mute;
+  int mute_changes;  // set_mute calls, alternating from the content's mute
+  bool once;         // play_once rather than play
+  bool muted;
+};
+
+class AudioPlayLineTest : public AudioSourceTest, public ::testing::WithParamInterface<HeardCase> {};
+
+TEST_P(AudioPlayLineTest, APlaySaysWhetherItIsMuted) {
+  const HeardCase& c = GetParam();
+  source.mute = c.content_mute;
+  for (int i = 0; i < c.mute_changes; ++i) source.set_mute(!source.mute);
+  if (c.once)
+    source.play_once(kDrop);
+  else
+    source.play();
+  const std::vector<engine::TraceEvent> lines = h.events("audio");
+  ASSERT_FALSE(lines.empty());
+  const engine::TraceEvent& play = lines.back();
+  ASSERT_EQ(play.text("action"), "play");
+  const engine::TraceValue* muted = play.field("muted");
+  ASSERT_NE(muted, nullptr) << "a play line says whether it is heard";
+  ASSERT_TRUE(std::holds_alternative<bool>(*muted));
+  EXPECT_EQ(std::get<bool>(*muted), c.muted);
+  EXPECT_EQ(play.text("object"), "Tools/GlueGun");
+  EXPECT_EQ(play.fields.size(), 3u) << "object, action and muted";
+  EXPECT_EQ(last_call().muted, c.muted) << "the trace says what the backend was told";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AudioPlayLineTest,
+                         ::testing::Values(HeardCase{"Heard", false, 0, false, false},
+                                           HeardCase{"HeardOnce", false, 0, true, false},
+                                           HeardCase{"MutedByContent", true, 0, false, true},
+                                           HeardCase{"MutedByContentOnce", true, 0, true, true},
+                                           HeardCase{"MutedSince", false, 1, true, true},
+                                           HeardCase{"UnmutedSince", true, 1, false, false},
+                                           HeardCase{"MutedAgain", false, 3, false, true}),
+                         testing_support::CaseName{});
 
 TEST_F(AudioSourceTest, UntracedSourcePlaysWithoutAudioLines) {
   source.traced = false;
