@@ -7,12 +7,21 @@
 
 namespace desktop {
 
+namespace {
+// Whether the banner runs above or below the columns of the screen's own 16:9
+// area: one in the bars beside it (a wide screen) leaves the game its height.
+bool over_columns(const Viewport& whole, const ScreenRect& r) {
+  return r.x < static_cast<float>(whole.x + whole.width) && static_cast<float>(whole.x) < r.x + r.width;
+}
+}  // namespace
+
 Viewport game_area(int width, int height, const std::vector<PlacedBanner>& banners) {
+  const Viewport whole = letterbox(width, height);
   float top = 0;
   float bottom = 0;
   const auto h = static_cast<float>(height);
   for (const PlacedBanner& p : banners) {
-    if (!takes_strip(p.banner)) continue;
+    if (!takes_strip(p.banner) || !over_columns(whole, p.rect)) continue;
     // A banner in the screen's upper half takes a strip from the top, one in its lower half from the bottom.
     if (p.rect.centre().y < h / 2)
       top = std::max(top, p.rect.y + p.rect.height);

@@ -1,7 +1,8 @@
 // The game's part of the device's screen, the one rule for the window and
 // headless runs alike: the largest 16:9 rectangle inside the screen less the
 // strips that the shown small banners take along its top and bottom edges,
-// centred in what is left. The world's screen is that area; the bars around it
+// centred in what is left. A banner in the bars beside the game (a wide
+// screen) takes no strip. The world's screen is that area; the bars around it
 // get a quiet colour, and the ads (banners, full-screen ads, the consent form)
 // are drawn over the whole device screen. It is fitted again every frame, so the
 // game grows back when the banners hide; only while a finger is down in the game

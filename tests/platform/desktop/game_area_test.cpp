@@ -53,9 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"PortraitNoBanner", 720, 1280, {}, {0, 437, 720, 405}},
         // Stacked, they take 200 px: the area is centred in the 1080 px above them.
         AreaCase{"PortraitTwoBottomBanners", 720, 1280, {kLeft, kRight}, {0, 337, 720, 405}},
+        // Little room below the game: the stacked 83 px banners (166 px) push it up.
+        AreaCase{"ShortScreenTwoBottomBanners", 720, 600, {kLeft, kRight}, {0, 14, 720, 405}},
         // Stacked 139 px banners take 278 px of a 1000 px square.
         AreaCase{"SquareTwoBottomBanners", 1000, 1000, {kLeft, kRight}, {0, 80, 1000, 562}},
-        AreaCase{"UltraWideTwoBottomBanners", 2560, 720, {kLeft, kRight}, {729, 0, 1102, 620}},
+        // The banners sit in the bars beside the game, which keeps the whole height.
+        AreaCase{"UltraWideTwoBottomBanners", 2560, 720, {kLeft, kRight}, {640, 0, 1280, 720}},
+        AreaCase{"UltraWideBottomBannerUnderTheGame", 2560, 720, {kBottom}, {729, 0, 1102, 620}},
         AreaCase{"TopBanner", 1280, 720, {kTop}, {89, 100, 1102, 620}},
         // The medium rectangle is shown over the game: it takes no strip.
         AreaCase{"MediumRectangleTakesNoStrip", 1280, 720, {kLeft, kRight, kMedium}, {89, 0, 1102, 620}},
