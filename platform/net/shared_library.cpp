@@ -15,8 +15,10 @@ std::string last_dl_error(const std::string& otherwise) {
 }  // namespace
 
 const SharedLibrary& open_library(const std::string& file) {
-  static std::mutex mutex;
-  static std::map<std::string, SharedLibrary> opened;  // its nodes stay where they are
+  // Never destroyed, as the libraries stay open: a thread may still ask while the
+  // process exits. Its nodes stay where they are.
+  static std::mutex& mutex = *new std::mutex;
+  static std::map<std::string, SharedLibrary>& opened = *new std::map<std::string, SharedLibrary>;
   std::lock_guard lock(mutex);
   auto [it, first] = opened.try_emplace(file);
   if (first) {

@@ -53,8 +53,10 @@ const LoadedFunctions<Functions>& load_functions(const std::string& file, Find f
     Functions functions;
     LoadedFunctions<Functions> loaded;
   };
-  static std::mutex mutex;
-  static std::map<std::string, Entry> entries;  // its nodes stay where they are
+  // Never destroyed: a decode or transfer thread may still call in while the
+  // process exits. Its nodes stay where they are.
+  static std::mutex& mutex = *new std::mutex;
+  static std::map<std::string, Entry>& entries = *new std::map<std::string, Entry>;
   std::lock_guard lock(mutex);
   auto [it, first] = entries.try_emplace(file);
   Entry& entry = it->second;
