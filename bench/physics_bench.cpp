@@ -1,6 +1,7 @@
 // Cost of the contacts step: pointer-over while the finger is down on a stack of
-// overlapping colliders among a canvas full of others, and a few movers among
-// many standing colliders.
+// overlapping colliders among a canvas full of others, a few movers among many
+// standing colliders, a mover among standing polygons that overlap each other,
+// and the overlap test of two turned hollow outlines.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/engine/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/contact_service.h"
+#include "platform/physics/polygon_collider.h"
 #include "platform/ui/canvas.h"
 
 namespace {
@@ -65,7 +67,60 @@ void few_movers(benchmark::State& state) {
     contacts.run();
   }
   state.counters["contacts"] = static_cast<double>(contacts.contact_count());
+  state.counters["pairs_tested"] = static_cast<double>(contacts.pairs_tested());
 }
 BENCHMARK(few_movers)->Args({200, 1})->Args({20000, 1})->Args({20000, 50});
+
+// A hollow outline (an L of three by three units), cut into several pieces.
+const std::vector<Vec2> kEll{{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};
+
+engine::GameObject& add_ell(engine::World& world, engine::GameObject& parent, Vec2 at, float degrees) {
+  engine::GameObject& o = world.create_object("Ell", &parent);
+  o.set_local_position({at.x, at.y, 0});
+  o.set_local_euler({0, 0, degrees});
+  o.add<physics::PolygonCollider>(kEll);
+  return o;
+}
+
+// `range(0)` pairs of turned L outlines that overlap and stand still, and one
+// box that moves back and forth beside them: the standing pairs keep their
+// answers, so a step costs the mover's pairs only.
+void standing_overlaps(benchmark::State& state) {
+  engine::World world;
+  engine::GameObject& field = world.create_object("Field");
+  for (int i = 0; i < state.range(0); ++i) {
+    const Vec2 at{10.0f * static_cast<float>(i), 0};
+    add_ell(world, field, at, 20);
+    add_ell(world, field, {at.x + 1.5f, at.y + 0.5f}, 110);
+  }
+  engine::GameObject& mover = add_box(world, field, {0, -5}, 1);
+  physics::ContactService& contacts = world.service<physics::ContactService>();
+  contacts.run();
+  int x = 0;
+  for (auto _ : state) {
+    x = (x + 1) % 10;
+    mover.set_local_position({static_cast<float>(x), -5, 0});
+    contacts.run();
+  }
+  state.counters["contacts"] = static_cast<double>(contacts.contact_count());
+  state.counters["pairs_tested"] = static_cast<double>(contacts.pairs_tested());
+}
+BENCHMARK(standing_overlaps)->Arg(10)->Arg(1000);
+
+// The narrow phase alone: two turned L outlines, overlapping or just apart.
+void hollow_outline_overlap(benchmark::State& state) {
+  engine::World world;
+  engine::GameObject& field = world.create_object("Field");
+  const float gap = state.range(0) == 0 ? 1.5f : 4.5f;
+  const physics::WorldShape a = add_ell(world, field, {0, 0}, 20).get<physics::PolygonCollider>()->world_shape();
+  const physics::WorldShape b = add_ell(world, field, {gap, 0.5f}, 110).get<physics::PolygonCollider>()->world_shape();
+  bool met = false;
+  for (auto _ : state) {
+    met = physics::overlaps(a, b);
+    benchmark::DoNotOptimize(met);
+  }
+  state.counters["overlap"] = met ? 1 : 0;
+}
+BENCHMARK(hollow_outline_overlap)->Arg(0)->Arg(1);
 
 }  // namespace

@@ -56,7 +56,10 @@ class Component {
   // A copy (made when a template object is copied) takes the settings, not the
   // identity or the lifecycle state.
   Component(const Component& other)
-      : enabled_(other.enabled_), has_frame_hook_(other.has_frame_hook_), cloner_(other.cloner_) {}
+      : enabled_(other.enabled_),
+        has_frame_hook_(other.has_frame_hook_),
+        has_stay_hook_(other.has_stay_hook_),
+        cloner_(other.cloner_) {}
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
@@ -94,10 +97,13 @@ class Component {
   virtual void on_disabled() {}
   virtual void on_destroyed() {}
 
-  // Trigger contacts (both objects' components hear them).
+  // Trigger contacts (both objects' components hear them). Stay comes every
+  // frame for every ongoing contact, so it is sent only to the components whose
+  // type answers it (listens_to_contact_stay).
   virtual void on_contact_begin(const Contact&) {}
   virtual void on_contact_stay(const Contact&) {}
   virtual void on_contact_end(const Contact&) {}
+  bool listens_to_contact_stay() const { return has_stay_hook_; }
   // The finger over a collider of this object.
   virtual void on_hover_begin() {}
   virtual void on_hover_end() {}
@@ -128,6 +134,7 @@ class Component {
   bool started_ = false;
   bool destroy_pending_ = false;
   bool has_frame_hook_ = false;    // its type overrides on_frame
+  bool has_stay_hook_ = false;     // its type overrides on_contact_stay
   std::uint64_t creation_index_ = 0;
   std::size_t order_ = 0;          // place in the world's creation order
   std::size_t frame_order_ = 0;    // place among the components with a frame hook
@@ -140,12 +147,18 @@ class Component {
 template <class T>
 constexpr bool overrides_on_frame = !std::is_same_v<decltype(&T::on_frame), void (Component::*)()>;
 
+// Whether T (or a base between it and Component) overrides on_contact_stay.
+template <class T>
+constexpr bool overrides_on_contact_stay =
+    !std::is_same_v<decltype(&T::on_contact_stay), void (Component::*)(const Contact&)>;
+
 // A new component of type T that knows how to copy itself when its object is
 // copied; the world gives it its identity when it is attached.
 template <class T, class... Args>
 std::unique_ptr<T> make_component(Args&&... args) {
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   component->has_frame_hook_ = overrides_on_frame<T>;
+  component->has_stay_hook_ = overrides_on_contact_stay<T>;
   component->cloner_ = [](const Component& c) -> std::unique_ptr<Component> {
     return std::make_unique<T>(static_cast<const T&>(c));
   };

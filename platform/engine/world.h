@@ -98,6 +98,9 @@ class World {
         if (auto* t = component_cast<T>(c)) out.push_back(t);
     return out;
   }
+  // How many components attached and not yet released answer contact stay
+  // (Component::listens_to_contact_stay); the contact system sends none while there are none.
+  std::size_t contact_stay_listeners() const { return contact_stay_listeners_; }
 
   // --- moves ---------------------------------------------------------------
   // An object is watched while some part (the contact system) asks to hear of
@@ -235,6 +238,7 @@ class World {
   std::vector<Component*> all_components_;    // creation order; holes are compacted at frame end
   std::vector<Component*> frame_components_;  // those with a frame hook, in creation order, holes compacted alike
   std::uint64_t next_creation_index_ = 1;
+  std::size_t contact_stay_listeners_ = 0;
   bool holes_to_compact_ = false;
   std::vector<ObjectRef> moved_;
   std::vector<Ref<Component>> pending_starts_;

@@ -191,6 +191,7 @@ void World::release_component(Component& c) {
       if (d->owner == c.id_) d->done = true;
   }
   if (c.order_ < all_components_.size() && all_components_[c.order_] == &c) all_components_[c.order_] = nullptr;
+  if (c.has_stay_hook_) --contact_stay_listeners_;
   if (c.has_frame_hook_ && c.frame_order_ < frame_components_.size() && frame_components_[c.frame_order_] == &c)
     frame_components_[c.frame_order_] = nullptr;
   holes_to_compact_ = true;

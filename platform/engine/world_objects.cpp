@@ -69,12 +69,13 @@ Component& World::place_component(GameObject& object, SlotId id, std::unique_ptr
   return c;
 }
 
-// Puts a component at the end of the creation order, and among the components
-// the frame calls when it has a frame hook.
+// Puts a component at the end of the creation order, among the components the
+// frame calls when it has a frame hook, and counts it when it answers contact stay.
 void World::enlist(Component& c) {
   c.creation_index_ = next_creation_index_++;
   c.order_ = all_components_.size();
   all_components_.push_back(&c);
+  if (c.has_stay_hook_) ++contact_stay_listeners_;
   if (!c.has_frame_hook_) return;
   c.frame_order_ = frame_components_.size();
   frame_components_.push_back(&c);

@@ -16,21 +16,21 @@ float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 // Twice the signed area of a closed run of corners.
 float doubled_area(std::span<const Vec2> corners) {
   float sum = 0;
-  for (std::size_t i = 0; i < corners.size(); ++i) sum += cross(corners[i], corners[(i + 1) % corners.size()]);
-  return sum;
+  for (std::size_t i = 0; i + 1 < corners.size(); ++i) sum += cross(corners[i], corners[i + 1]);
+  return sum + cross(corners.back(), corners.front());
 }
 
-// The longer side of the corners' bounds: the scale against which a piece's area counts as none.
-float extent(std::span<const Vec2> corners) {
-  float lo_x = corners[0].x, hi_x = lo_x, lo_y = corners[0].y, hi_y = lo_y;
+Aabb bounds_of(std::span<const Vec2> corners) {
+  Aabb box{corners[0], corners[0]};
   for (Vec2 p : corners) {
-    lo_x = std::min(lo_x, p.x);
-    hi_x = std::max(hi_x, p.x);
-    lo_y = std::min(lo_y, p.y);
-    hi_y = std::max(hi_y, p.y);
+    box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+    box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
   }
-  return std::max(hi_x - lo_x, hi_y - lo_y);
+  return box;
 }
+
+// The longer side of a piece's bounds: the scale against which its area counts as none.
+float extent(const Aabb& box) { return std::max(box.max.x - box.min.x, box.max.y - box.min.y); }
 
 struct Interval {
   float lo, hi;
@@ -46,21 +46,28 @@ Interval project(std::span<const Vec2> corners, Vec2 axis) {
   return out;
 }
 
-// Whether some edge of `edges` separates the two pieces (touching counts as separated).
-bool has_separating_edge(std::span<const Vec2> edges, std::span<const Vec2> a, std::span<const Vec2> b) {
-  for (std::size_t i = 0; i < edges.size(); ++i) {
-    const Vec2 e = edges[(i + 1) % edges.size()] - edges[i];
-    const Vec2 axis{-e.y, e.x};
-    if (axis.x == 0 && axis.y == 0) continue;  // a repeated corner is no edge
-    const Interval pa = project(a, axis);
-    const Interval pb = project(b, axis);
-    if (pa.hi <= pb.lo || pb.hi <= pa.lo) return true;
+// Whether the other piece lies wholly on one side of the edge's piece along
+// its axis (touching counts as apart). It stops at the first pair of corners
+// that shows the two spans share some length.
+bool separates(const WorldShape::EdgeAxis& edge, std::span<const Vec2> other) {
+  bool short_of_hi = false, past_lo = false;
+  for (Vec2 p : other) {
+    const float v = dot(p, edge.axis);
+    short_of_hi = short_of_hi || v < edge.hi;
+    past_lo = past_lo || v > edge.lo;
+    if (short_of_hi && past_lo) return false;
   }
-  return false;
+  return true;
 }
 
-bool pieces_overlap(std::span<const Vec2> a, std::span<const Vec2> b) {
-  return !has_separating_edge(a, a, b) && !has_separating_edge(b, a, b);
+bool some_edge_separates(std::span<const WorldShape::EdgeAxis> edges, std::span<const Vec2> other) {
+  return std::any_of(edges.begin(), edges.end(), [&](const WorldShape::EdgeAxis& e) { return separates(e, other); });
+}
+
+// Convex pieces overlap unless an axis across one of their edges separates them.
+bool pieces_overlap(const WorldShape& a, std::size_t i, const WorldShape& b, std::size_t j) {
+  if (!a.piece_bounds[i].overlaps(b.piece_bounds[j])) return false;
+  return !some_edge_separates(a.piece_axes(i), b.piece(j)) && !some_edge_separates(b.piece_axes(j), a.piece(i));
 }
 
 // Inside or on the border, whichever way the piece winds (a mirrored object winds it backwards).
@@ -91,28 +98,29 @@ bool circle_meets_piece(Vec2 center, float radius, std::span<const Vec2> piece) 
   return false;
 }
 
+// A piece the circle's bounds miss is too far away to meet it.
 bool circle_meets_pieces(const WorldShape& circle, const WorldShape& shape) {
   for (std::size_t i = 0; i < shape.piece_count(); ++i)
-    if (circle_meets_piece(circle.center, circle.radius, shape.piece(i))) return true;
+    if (circle.bounds.overlaps(shape.piece_bounds[i]) && circle_meets_piece(circle.center, circle.radius, shape.piece(i)))
+      return true;
   return false;
 }
 
 bool some_pieces_meet(const WorldShape& a, const WorldShape& b) {
   for (std::size_t i = 0; i < a.piece_count(); ++i)
     for (std::size_t j = 0; j < b.piece_count(); ++j)
-      if (pieces_overlap(a.piece(i), b.piece(j))) return true;
+      if (pieces_overlap(a, i, b, j)) return true;
   return false;
 }
 
-// A single four-cornered convex piece that has every corner of its bounds among
-// its own corners is the bounds' rectangle itself.
+// A single four-cornered piece whose edges run along x and y by turns is its
+// bounds' rectangle itself. (Pieces are convex and have area, so their corners
+// come round in order: the four corners of the bounds are theirs only then.)
 bool is_its_bounds(const WorldShape& shape) {
   if (shape.piece_count() != 1 || shape.points.size() != 4) return false;
-  const Aabb& box = shape.bounds;
-  const Vec2 corners[4] = {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
-  return std::all_of(std::begin(corners), std::end(corners), [&](Vec2 c) {
-    return std::find(shape.points.begin(), shape.points.end(), c) != shape.points.end();
-  });
+  const std::span<const Vec2> p(shape.points);
+  return (p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y) ||
+         (p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x);
 }
 
 bool finite(const Aabb& box) {
@@ -131,8 +139,12 @@ void WorldShape::clear() {
   kind = Kind::empty;
   points.clear();
   piece_ends.clear();
+  piece_bounds.clear();
   bounds = Aabb::nowhere();
   fills_bounds = false;
+  axes_.clear();
+  axis_ends_.clear();
+  axes_ready_ = false;
 }
 
 void WorldShape::set_circle(Vec2 at, float r) {
@@ -144,14 +156,19 @@ void WorldShape::set_circle(Vec2 at, float r) {
 void WorldShape::close_piece() {
   const std::uint32_t begin = piece_ends.empty() ? 0 : piece_ends.back();
   const std::span<const Vec2> corners(points.data() + begin, points.size() - begin);
-  const bool has_area =
-      corners.size() >= 3 && std::fabs(doubled_area(corners)) > 1e-6f * extent(corners) * extent(corners);
-  if (!has_area) {
+  if (corners.size() < 3) {
+    points.resize(begin);
+    return;
+  }
+  const Aabb box = bounds_of(corners);
+  const float size = extent(box);
+  if (!(std::fabs(doubled_area(corners)) > 1e-6f * size * size)) {
     points.resize(begin);
     return;
   }
   kind = Kind::pieces;
   piece_ends.push_back(static_cast<std::uint32_t>(points.size()));
+  piece_bounds.push_back(box);
 }
 
 void WorldShape::finish() {
@@ -159,10 +176,10 @@ void WorldShape::finish() {
     bounds = {{center.x - radius, center.y - radius}, {center.x + radius, center.y + radius}};
     if (!(radius > 0)) kind = Kind::empty;
   } else if (kind == Kind::pieces) {
-    bounds = {points[0], points[0]};
-    for (Vec2 p : points) {
-      bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)};
-      bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)};
+    bounds = piece_bounds[0];
+    for (const Aabb& box : piece_bounds) {
+      bounds.min = {std::min(bounds.min.x, box.min.x), std::min(bounds.min.y, box.min.y)};
+      bounds.max = {std::max(bounds.max.x, box.max.x), std::max(bounds.max.y, box.max.y)};
     }
   }
   if (kind == Kind::empty || !finite(bounds)) {
@@ -175,6 +192,27 @@ void WorldShape::finish() {
 std::span<const Vec2> WorldShape::piece(std::size_t n) const {
   const std::uint32_t begin = n == 0 ? 0 : piece_ends[n - 1];
   return {points.data() + begin, piece_ends[n] - begin};
+}
+
+std::span<const WorldShape::EdgeAxis> WorldShape::piece_axes(std::size_t n) const {
+  if (!axes_ready_) work_out_axes();
+  const std::uint32_t begin = n == 0 ? 0 : axis_ends_[n - 1];
+  return {axes_.data() + begin, axis_ends_[n] - begin};
+}
+
+void WorldShape::work_out_axes() const {
+  for (std::size_t n = 0; n < piece_count(); ++n) {
+    const std::span<const Vec2> corners = piece(n);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const Vec2 e = corners[(i + 1) % corners.size()] - corners[i];
+      const Vec2 axis{-e.y, e.x};
+      if (axis.x == 0 && axis.y == 0) continue;  // a repeated corner is no edge
+      const Interval own = project(corners, axis);
+      axes_.push_back({axis, own.lo, own.hi});
+    }
+    axis_ends_.push_back(static_cast<std::uint32_t>(axes_.size()));
+  }
+  axes_ready_ = true;
 }
 
 bool overlaps(const WorldShape& a, const WorldShape& b) {

@@ -27,12 +27,18 @@ struct Aabb {
 
 struct WorldShape {
   enum class Kind { empty, circle, pieces };
+  // An axis across one edge of a piece, with the piece's own extent along it.
+  struct EdgeAxis {
+    engine::Vec2 axis;
+    float lo, hi;
+  };
 
   Kind kind = Kind::empty;
   engine::Vec2 center;  // circle
   float radius = 0;     // circle
   std::vector<engine::Vec2> points;         // pieces: the corners of every piece, one piece after another
   std::vector<std::uint32_t> piece_ends;    // pieces: one past the last corner of each piece
+  std::vector<Aabb> piece_bounds;           // pieces: the bounds of each piece
   Aabb bounds = Aabb::nowhere();
   // The outline is exactly its bounds (an unturned box), so the bounds test is the whole test.
   bool fills_bounds = false;
@@ -48,7 +54,18 @@ struct WorldShape {
   void finish();
   std::size_t piece_count() const { return piece_ends.size(); }
   std::span<const engine::Vec2> piece(std::size_t n) const;
+  // The axes across the edges of piece n. They are worked out at the first test
+  // that needs them and kept until the outline is refilled: an outline that
+  // stands still is tested against many others, and most tests end at the bounds.
+  std::span<const EdgeAxis> piece_axes(std::size_t n) const;
   bool is_empty() const { return kind == Kind::empty; }
+
+ private:
+  void work_out_axes() const;
+
+  mutable std::vector<EdgeAxis> axes_;          // every piece's, one piece after another
+  mutable std::vector<std::uint32_t> axis_ends_;  // one past the last axis of each piece
+  mutable bool axes_ready_ = false;
 };
 
 // True when the insides of the two outlines share some area: outlines that only

@@ -128,9 +128,13 @@ const std::vector<IndexPair>& SweepAndPrune::find_pairs() {
 // Replaces the pairs of the boxes that moved by their new ones. Gives up, saying
 // so, once that has cost as many steps as a whole sweep would.
 bool SweepAndPrune::look_up_moved() {
-  if (moved_.empty()) return true;
+  if (moved_.empty()) {
+    first_fresh_ = pairs_.size();
+    return true;
+  }
   std::size_t budget = keys_.size() + 16;
   std::erase_if(pairs_, [&](const IndexPair& p) { return is_moved_[p.first] || is_moved_[p.second]; });
+  first_fresh_ = pairs_.size();
   for (std::uint32_t box : moved_)
     if (!look_up(keys_[position_[box]], budget)) return false;
   return true;
@@ -153,6 +157,7 @@ bool SweepAndPrune::look_up(const Key& moving, std::size_t& budget) {
 
 void SweepAndPrune::sweep_all() {
   pairs_.clear();
+  first_fresh_ = 0;
   float along_high = -kInfinity, across_low = kInfinity, across_high = -kInfinity;
   for (std::size_t i = 0; i < keys_.size(); ++i) {
     const Key& a = keys_[i];

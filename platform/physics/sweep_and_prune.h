@@ -33,6 +33,9 @@ class SweepAndPrune {
   // Every pair of overlapping boxes (open boxes: sharing an edge is no overlap),
   // in no particular order; valid until the next call that changes the boxes.
   const std::vector<IndexPair>& find_pairs();
+  // Where, in the last find_pairs answer, the pairs found anew begin: every pair
+  // before it is one of two boxes that were not placed since the call before.
+  std::size_t first_fresh_pair() const { return first_fresh_; }
 
  private:
   // A box as seen along the sweep axis (low, high) and across it.
@@ -54,6 +57,7 @@ class SweepAndPrune {
   std::vector<Key> keys_;                // sorted by low, unless a full sort is due
   std::vector<std::uint32_t> position_;  // where each box's key is in keys_
   std::vector<IndexPair> pairs_;         // the overlapping pairs as of the last find_pairs
+  std::size_t first_fresh_ = 0;          // see first_fresh_pair
   std::vector<std::uint32_t> moved_;     // boxes placed since the last find_pairs
   std::vector<bool> is_moved_;           // by box number
   float longest_ = 0;                    // no key is longer along the axis

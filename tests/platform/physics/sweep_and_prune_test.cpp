@@ -25,17 +25,27 @@ PairSet every_overlap(const std::vector<Aabb>& boxes) {
 }
 
 // Places every box that differs from what the sweep was last given, then sweeps.
+// The pairs it keeps from the sweep before, ahead of the first fresh one, must
+// be of boxes that were not placed: the contact system tests only the others.
 PairSet found(SweepAndPrune& sweep, const std::vector<Aabb>& boxes, std::vector<Aabb>& placed) {
   placed.resize(boxes.size(), Aabb::nowhere());
+  std::vector<bool> placed_now(boxes.size(), false);
   for (std::uint32_t i = 0; i < boxes.size(); ++i) {
     if (boxes[i].min == placed[i].min && boxes[i].max == placed[i].max) continue;
     sweep.place(i, boxes[i]);
     placed[i] = boxes[i];
+    placed_now[i] = true;
   }
   PairSet out;
-  for (const IndexPair& p : sweep.find_pairs()) {
+  const std::vector<IndexPair>& pairs = sweep.find_pairs();
+  EXPECT_LE(sweep.first_fresh_pair(), pairs.size());
+  for (std::size_t at = 0; at < pairs.size(); ++at) {
+    const IndexPair& p = pairs[at];
     const auto key = std::minmax(p.first, p.second);
     EXPECT_TRUE(out.insert({key.first, key.second}).second) << "a pair is reported once";
+    if (at < sweep.first_fresh_pair()) {
+      EXPECT_FALSE(placed_now[p.first] || placed_now[p.second]) << "kept pair " << key.first << "-" << key.second;
+    }
   }
   return out;
 }
@@ -84,6 +94,29 @@ TEST_F(SweepAndPruneTest, FindsExactlyTheOverlappingPairsWhenFewBoxesMove) {
     for (std::uint32_t m = first_mover; m < first_mover + movers; ++m)
       boxes[m] = box_at(150 + jump(rng) * 0.5f, 5 + jump(rng) * 0.2f, 3, 3);
     if (frame % 10 == 3) boxes[first_mover] = Aabb::nowhere();
+    EXPECT_EQ(found(sweep, boxes, placed), every_overlap(boxes)) << "frame " << frame;
+  }
+}
+
+// Two long bars cross a row of standing overlapping pairs each frame: looking
+// them up costs more than a whole sweep, which then finds every pair anew.
+TEST_F(SweepAndPruneTest, ALookUpThatGivesUpForAWholeSweepKeepsNoPairAsStanding) {
+  std::vector<Aabb> boxes;
+  for (int i = 0; i < 100; ++i) {
+    boxes.push_back(box_at(static_cast<float>(i) * 10, 0, 4, 4));
+    boxes.push_back(box_at(static_cast<float>(i) * 10 + 2, 2, 4, 4));
+  }
+  const std::size_t first_bar = boxes.size();
+  boxes.push_back(Aabb::nowhere());
+  boxes.push_back(Aabb::nowhere());
+  SweepAndPrune sweep;
+  std::vector<Aabb> placed;
+  sweep.renumber({}, boxes.size());
+  EXPECT_EQ(found(sweep, boxes, placed), every_overlap(boxes));
+  for (int frame = 0; frame < 8; ++frame) {
+    const float y = frame % 2 == 0 ? 1.0f : 30.0f;
+    boxes[first_bar] = box_at(-5, y, 1010, 1);
+    boxes[first_bar + 1] = box_at(-5, y + 0.5f, 1010, 1);
     EXPECT_EQ(found(sweep, boxes, placed), every_overlap(boxes)) << "frame " << frame;
   }
 }
