@@ -1,6 +1,10 @@
-// Cost of the finger on the UI: one drag step through the input service, and the
-// raycast that every finger event makes over a crowded canvas.
+// Cost of the finger on the UI: one drag step through the input service, the
+// raycast that every finger event makes over a crowded canvas, and a frame's
+// worth of hit tests over a big, deep hierarchy that nothing changes between.
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
 
 #include "bench/alloc_counter.h"
 #include "platform/engine/object.h"
@@ -81,5 +85,43 @@ void raycast(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(raycast)->Arg(500);
+
+// `count` tiles as above, each row in a panel of its own and every tile holding
+// a label without a graphic, under a tray of `keys` keys of 20 x 20 drawn on top
+// along the bottom: a big, deep level with a few controls over it.
+std::vector<Vec2> level_under_a_tray(engine::World& world, int count, int keys) {
+  ui::Canvas& canvas = world.create_object("Canvas").add<ui::Canvas>();
+  engine::GameObject* row = nullptr;
+  for (int i = 0; i < count; ++i) {
+    if (i % 40 == 0) row = &world.create_object("Row", &canvas.object());
+    engine::GameObject& tile = add_image(world, *row, {-900.0f + 44.0f * (i % 40), 500.0f - 44.0f * (i / 40)}, {40, 40});
+    world.create_object("Label", &tile).add<ui::RectTransform>();
+  }
+  engine::GameObject& tray = world.create_object("Tray", &canvas.object());
+  std::vector<Vec2> key_centres;
+  for (int k = 0; k < keys; ++k) {
+    const Vec2 at{-900.0f + 28.0f * k, -500};
+    add_image(world, tray, at, {20, 20});
+    key_centres.push_back({960 + at.x, 540 - at.y});
+  }
+  return key_centres;
+}
+
+// A frame with many fingers looked up (many events in one frame, or buttons
+// asking what the resting mouse is over), all landing on the tray: what the
+// lookups cost is mostly finding the graphics in draw order.
+void hit_tests_in_one_frame(benchmark::State& state) {
+  engine::World world;
+  const std::vector<Vec2> keys = level_under_a_tray(world, static_cast<int>(state.range(0)), 64);
+  ui::PointerInput& input = world.service<ui::PointerInput>();
+  input.raycast(keys.front());
+  const std::size_t before = allocations_so_far();
+  for (auto _ : state)
+    for (const Vec2 key : keys) benchmark::DoNotOptimize(input.raycast(key));
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations_so_far() - before) / static_cast<double>(state.iterations());
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
+}
+BENCHMARK(hit_tests_in_one_frame)->Arg(2000);
 
 }  // namespace

@@ -8,13 +8,17 @@
 namespace engine {
 
 void DrawOrder::refresh() {
-  ++walk_;
+  const std::size_t layered_before = layered_from_;
   layers_.clear();
   objects_.clear();
   for (GameObject* root : world_.roots()) walk_backdrop(*root);
   layered_from_ = objects_.size();
   sort_layers();
   for (DrawLayer* layer : layers_) walk_layer(layer->object());
+  // Every walk keeps its slots for the next to compare with. The same objects
+  // can also move between the backdrop and the layers.
+  const bool same_slots = same_slots_as_before();
+  if (walk_ == 0 || !same_slots || layered_from_ != layered_before) ++walk_;
 }
 
 bool DrawOrder::drawn_above(const GameObject& a, const GameObject& b) {
@@ -39,6 +43,19 @@ void DrawOrder::walk_layer(GameObject& object) {
   if (!object.active_in_hierarchy()) return;
   objects_.push_back(&object);
   for (GameObject* child : object.children()) walk_layer(*child);
+}
+
+// Compared by slot, not by address: a new object may take a destroyed one's memory.
+bool DrawOrder::same_slots_as_before() {
+  bool same = objects_.size() == slots_.size();
+  slots_.resize(objects_.size());
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    const SlotId slot = objects_[i]->ref().id();
+    if (slots_[i] == slot) continue;
+    slots_[i] = slot;
+    same = false;
+  }
+  return same;
 }
 
 // Insertion keeps hierarchy order among equal sort orders, without the buffer

@@ -33,6 +33,11 @@ class DrawOrder {
   // Walks the world as it is now. The buffers are kept between walks, so a walk
   // allocates nothing once warm. What follows describes the last walk.
   void refresh();
+  // Grows when a walk finds other objects drawn, or the same ones in another
+  // order, than the walk before. The world does not announce a move to a new
+  // parent or to the end of the siblings, so the walk is what notices it; a list
+  // made from the walk (the UI's graphics) stays right while the revision stays.
+  std::uint64_t revision() const { return walk_; }
 
   // The drawn objects outside every layer, bottom first.
   std::span<GameObject* const> backdrop() const { return {objects_.data(), layered_from_}; }
@@ -56,15 +61,17 @@ class DrawOrder {
 
   void walk_backdrop(GameObject& object);
   void walk_layer(GameObject& object);
+  bool same_slots_as_before();
   void sort_layers();
   void number_objects();
   const Place* drawn_place(const GameObject& object) const;
 
   World& world_;
-  std::uint64_t walk_ = 0;
+  std::uint64_t walk_ = 0;  // the revision
   std::uint64_t numbered_walk_ = 0;
   std::vector<DrawLayer*> layers_;
   std::vector<GameObject*> objects_;
+  std::vector<SlotId> slots_;  // the objects' slots as of the last walk
   std::size_t layered_from_ = 0;
   std::vector<Place> places_;  // by slot index
 };

@@ -7,19 +7,24 @@
 
 namespace ui {
 
-void draw_order(engine::World& world, std::vector<Graphic*>& out) {
-  out.clear();
-  engine::DrawOrder& order = world.service<engine::DrawOrder>();
+const std::vector<Graphic*>& GraphicOrder::graphics() {
+  engine::DrawOrder& order = world_.service<engine::DrawOrder>();
   order.refresh();
+  if (!graphics_changed_ && listed_revision_ == order.revision()) return graphics_;
+  graphics_changed_ = false;
+  listed_revision_ = order.revision();
+  graphics_.clear();
   for (const engine::GameObject* object : order.layered())
     for (engine::Component* c : object->components())
-      if (auto* graphic = engine::component_cast<Graphic>(c); graphic && graphic->is_live()) out.push_back(graphic);
+      if (auto* graphic = engine::component_cast<Graphic>(c); graphic && graphic->is_live()) graphics_.push_back(graphic);
+  return graphics_;
 }
 
-std::vector<Graphic*> draw_order(engine::World& world) {
-  std::vector<Graphic*> graphics;
-  draw_order(world, graphics);
-  return graphics;
+void draw_order(engine::World& world, std::vector<Graphic*>& out) {
+  const std::vector<Graphic*>& graphics = world.service<GraphicOrder>().graphics();
+  out.assign(graphics.begin(), graphics.end());
 }
+
+std::vector<Graphic*> draw_order(engine::World& world) { return world.service<GraphicOrder>().graphics(); }
 
 }  // namespace ui

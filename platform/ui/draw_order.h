@@ -3,6 +3,7 @@
 // every canvas are not drawn.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -13,9 +14,30 @@ namespace ui {
 
 class Graphic;
 
+// The live graphics in draw order, kept between hit tests: a finger event or a
+// resting mouse asks for them at every look, and listing them means looking at
+// every component of every drawn object. Each look still walks the world, which
+// is cheap and is how a new parent or sibling order is noticed (see
+// engine::DrawOrder::revision); graphics that start or stop being live tell the
+// order themselves (Graphic's enabled and disabled hooks).
+class GraphicOrder {
+ public:
+  explicit GraphicOrder(engine::World& world) : world_(world) {}
+
+  // As the world is now; the list stays valid until the world next changes.
+  const std::vector<Graphic*>& graphics();
+  // A graphic started or stopped being live, so the kept list may be wrong.
+  void note_graphic_changed() { graphics_changed_ = true; }
+
+ private:
+  engine::World& world_;
+  std::vector<Graphic*> graphics_;
+  std::uint64_t listed_revision_ = 0;  // of engine::DrawOrder, when the list was made
+  bool graphics_changed_ = true;
+};
+
 // The live graphics in draw order, into `out` (emptied first). A caller that
-// keeps `out` between walks, as the finger does for every event, allocates
-// nothing once warm.
+// keeps `out` between looks allocates nothing once warm.
 void draw_order(engine::World& world, std::vector<Graphic*>& out);
 // The same in a list of its own.
 std::vector<Graphic*> draw_order(engine::World& world);

@@ -14,6 +14,12 @@ class Graphic : public engine::Component {
 
   // Whether a screen point hits this graphic (inside its rectangle by default).
   virtual bool hit_test(engine::Vec2 screen) const;
+
+  // A graphic that starts or stops being live changes the list the finger
+  // searches (GraphicOrder); final, so that no kind of graphic can keep it from
+  // hearing.
+  void on_enabled() final;
+  void on_disabled() final;
 };
 
 }  // namespace ui

@@ -74,6 +74,9 @@ const char* action_name(engine::FingerAction action) {
 }
 }  // namespace
 
+PointerInput::PointerInput(engine::World& world)
+    : world_(world), graphic_order_(world.service<GraphicOrder>()) {}
+
 void PointerInput::run() {
   world_.input().take_events_into(events_);
   for (const engine::FingerEvent& event : events_) handle(event);
@@ -100,11 +103,12 @@ const Button* button_behind(Graphic& graphic) {
 }  // namespace
 
 Graphic* PointerInput::raycast(Vec2 screen) {
-  draw_order(world_, graphics_);
-  const auto on_top = std::find_if(graphics_.rbegin(), graphics_.rend(), [&](Graphic* g) {
+  // Nothing below changes the world, so the list stays valid to the end.
+  const std::vector<Graphic*>& graphics = graphic_order_.graphics();
+  const auto on_top = std::find_if(graphics.rbegin(), graphics.rend(), [&](Graphic* g) {
     return takes_rays(*g) && g->hit_test(screen);
   });
-  Graphic* hit = on_top == graphics_.rend() ? nullptr : *on_top;
+  Graphic* hit = on_top == graphics.rend() ? nullptr : *on_top;
   constexpr unsigned kAnswers = engine::kPress | engine::kTap | engine::kDragStart | engine::kDragMove;
   if (hit && nearest_handler(&hit->object(), kAnswers)) return hit;
   // A finger that lands on nothing that answers it, beside a small button drawn
@@ -112,7 +116,7 @@ Graphic* PointerInput::raycast(Vec2 screen) {
   // least touch target, the nearest centre taking a finger between two.
   Graphic* nearest = hit;
   float nearest_distance = 0;
-  for (auto it = graphics_.rbegin(); it != on_top; ++it) {
+  for (auto it = graphics.rbegin(); it != on_top; ++it) {
     const Button* button = takes_rays(**it) ? button_behind(**it) : nullptr;
     const std::optional<Rect> area = button ? button->touch_area() : std::nullopt;
     if (!area || !area->contains(screen)) continue;

@@ -25,7 +25,7 @@ class PointerInput : public engine::Service {
   // A drag begins once the finger is this many screen pixels from where it went down.
   static constexpr float kDragThreshold = 5;
 
-  explicit PointerInput(engine::World& world) : world_(world) {}
+  explicit PointerInput(engine::World& world);
 
   static constexpr engine::Stage kStage = engine::Stage::input;
   void run() override;
@@ -67,7 +67,7 @@ class PointerInput : public engine::Service {
   void trace(const engine::FingerEvent& event);
 
   engine::World& world_;
-  std::vector<Graphic*> graphics_;  // the last walk in draw order, kept to spare an allocation per event
+  GraphicOrder& graphic_order_;
   std::vector<engine::FingerEvent> events_;
   Gesture gesture_;
 };
