@@ -46,7 +46,8 @@ FullScreenAdLayout full_screen_ad_layout(int width, int height, const sdk::Shown
   const auto h = static_cast<float>(height);
   l.screen = {0, 0, w, h};
   l.card = centred(l.screen, w * 0.72f, h * 0.74f);
-  const float line = l.card.height / 9;
+  // On a tall screen the card's width sets the text size, so its lines fit it.
+  const float line = std::min(l.card.height / 9, l.card.width / 11);
   l.text_pixels = line * 0.62f;
   const float pad = line * 0.4f;
   l.badge = {l.card.x + pad, l.card.y + pad, line * 3.2f, line * 0.9f};
@@ -66,7 +67,7 @@ ConsentDialogLayout consent_dialog_layout(int width, int height) {
   const auto h = static_cast<float>(height);
   l.screen = {0, 0, w, h};
   l.dialog = centred(l.screen, w * 0.56f, h * 0.58f);
-  const float line = l.dialog.height / 8;
+  const float line = std::min(l.dialog.height / 8, l.dialog.width / 10);
   l.text_pixels = line * 0.42f;
   const float pad = line * 0.6f;
   const float inner = l.dialog.width - 2 * pad;
