@@ -46,8 +46,10 @@ FullScreenAdLayout full_screen_ad_layout(int width, int height, const sdk::Shown
   const auto h = static_cast<float>(height);
   l.screen = {0, 0, w, h};
   l.card = centred(l.screen, w * 0.72f, h * 0.74f);
-  // On a tall screen the card's width sets the text size, so its lines fit it.
+  // On a tall screen the card's width sets the text size, so its lines fit it,
+  // and the card is only as tall as its nine lines.
   const float line = std::min(l.card.height / 9, l.card.width / 11);
+  l.card = centred(l.screen, l.card.width, line * 9);
   l.text_pixels = line * 0.62f;
   const float pad = line * 0.4f;
   l.badge = {l.card.x + pad, l.card.y + pad, line * 3.2f, line * 0.9f};
