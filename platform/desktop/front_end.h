@@ -1,7 +1,8 @@
 // What a run needs from SDL: the window, screenshots, the audio device and art
 // decoding. The SDL front end that provides them is a module the run loads only
-// when it needs one of these, so a headless run that takes no picture starts
-// without SDL and the dozens of libraries it brings.
+// when it needs one of these (front_end_module.h), so a headless run that takes
+// no picture starts without SDL and the dozens of libraries it brings; the
+// pixels of flat SVG art come without it.
 #pragma once
 
 #include <memory>

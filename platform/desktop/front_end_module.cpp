@@ -3,6 +3,11 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <utility>
+
+#include "platform/desktop/flat_svg.h"
+#include "platform/engine/excerpt.h"
+#include "platform/engine/regular_file.h"
 
 namespace desktop {
 
@@ -10,15 +15,74 @@ namespace {
 constexpr const char* kEntryPoint = "atelier_make_front_end";
 using MakeFrontEnd = decltype(&atelier_make_front_end);
 
-std::unique_ptr<FrontEnd> refuse(engine::Log& log, const std::string& why) {
-  log.error("The SDL front end cannot be loaded: " + why);
-  return nullptr;
-}
-
 std::string last_dl_error(const char* otherwise) {
   const char* error = dlerror();
   return error ? error : otherwise;
 }
+
+bool is_svg(const std::string& asset) { return asset.size() > 4 && asset.ends_with(".svg"); }
+
+// The module made at the first need, tried once.
+class ModuleFrontEnd : public FrontEnd {
+ public:
+  ModuleFrontEnd(std::string module_path, std::string art_root, engine::Log& log)
+      : module_path_(std::move(module_path)), art_root_(std::move(art_root)), log_(log) {}
+
+  std::unique_ptr<Window> open_window(int width, int height, bool vsync, const std::string& title) override {
+    FrontEnd* sdl = module();
+    return sdl ? sdl->open_window(width, height, vsync, title) : nullptr;
+  }
+  bool save_png(engine::World& world, const std::string& path) override {
+    if (FrontEnd* sdl = module()) return sdl->save_png(world, path);
+    log_.error("Screenshot " + engine::excerpt(path) + " not taken: there is no SDL front end to draw it");
+    return false;
+  }
+  std::unique_ptr<fx::AudioBackend> open_audio(const std::string& sounds_root) override {
+    FrontEnd* sdl = module();
+    return sdl ? sdl->open_audio(sounds_root) : nullptr;
+  }
+  std::shared_ptr<const ui::PixelBuffer> picture(const std::string& asset) override {
+    if (std::shared_ptr<const ui::PixelBuffer> flat = flat_picture(asset)) return flat;
+    FrontEnd* sdl = module();
+    return sdl ? sdl->picture(asset) : nullptr;
+  }
+
+ private:
+  std::shared_ptr<const ui::PixelBuffer> flat_picture(const std::string& asset) const {
+    if (!is_svg(asset)) return nullptr;
+    const engine::FileText file = engine::read_regular_file(art_root_ + "/" + asset, kMostFlatArtBytes);
+    return file.error.empty() ? rasterise_flat_svg(file.text) : nullptr;
+  }
+  FrontEnd* module() {
+    if (!std::exchange(tried_, true)) loaded_ = open_module();
+    return loaded_.get();
+  }
+  std::unique_ptr<FrontEnd> open_module() {
+    // A bare file name would send dlopen searching the system's library folders; only our own file will do.
+    if (module_path_.find('/') == std::string::npos)
+      return refuse("the executable's folder is not known, so " + module_path_ + " cannot be found");
+    // Bound now, so a module that does not fit this executable is refused here and not halfway through a frame.
+    void* handle = dlopen(module_path_.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return refuse(last_dl_error(module_path_.c_str()));
+    const auto make = reinterpret_cast<MakeFrontEnd>(dlsym(handle, kEntryPoint));
+    if (!make) {
+      const std::string why = last_dl_error(kEntryPoint);
+      dlclose(handle);
+      return refuse(why);
+    }
+    return std::unique_ptr<FrontEnd>(make(art_root_.c_str(), &log_));
+  }
+  std::unique_ptr<FrontEnd> refuse(const std::string& why) {
+    log_.error("The SDL front end cannot be loaded: " + why);
+    return nullptr;
+  }
+
+  std::string module_path_;
+  std::string art_root_;
+  engine::Log& log_;
+  bool tried_ = false;
+  std::unique_ptr<FrontEnd> loaded_;
+};
 }  // namespace
 
 std::string front_end_module_path() {
@@ -29,19 +93,7 @@ std::string front_end_module_path() {
 }
 
 std::unique_ptr<FrontEnd> load_front_end(const std::string& module_path, const std::string& art_root, engine::Log& log) {
-  // A bare file name would send dlopen searching the system's library folders; only our own file will do.
-  if (module_path.find('/') == std::string::npos)
-    return refuse(log, "the executable's folder is not known, so " + module_path + " cannot be found");
-  // Bound now, so a module that does not fit this executable is refused here and not halfway through a frame.
-  void* module = dlopen(module_path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!module) return refuse(log, last_dl_error(module_path.c_str()));
-  const auto make = reinterpret_cast<MakeFrontEnd>(dlsym(module, kEntryPoint));
-  if (!make) {
-    const std::string why = last_dl_error(kEntryPoint);
-    dlclose(module);
-    return refuse(log, why);
-  }
-  return std::unique_ptr<FrontEnd>(make(art_root.c_str(), &log));
+  return std::make_unique<ModuleFrontEnd>(module_path, art_root, log);
 }
 
 }  // namespace desktop

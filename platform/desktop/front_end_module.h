@@ -1,8 +1,12 @@
-// Opens the SDL front end module shipped beside the executable. A module once
-// opened stays for the life of the process: what it made (pixels, sounds handed
-// to the world) may outlive the run that asked for it.
+// Opens the SDL front end module shipped beside the executable, at the first
+// need of it: a window, a screenshot, sound, or the pixels of art that only
+// SDL can decode. Flat SVG art (flat_svg.h) is rasterised without it, so a
+// headless run that paints with such art starts no SDL at all. A module once
+// opened stays for the life of the process: what it made (pixels, sounds
+// handed to the world) may outlive the run that asked for it.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -13,11 +17,15 @@ namespace desktop {
 
 // The module's file name, as the build makes it (platform/CMakeLists.txt).
 inline constexpr const char* kFrontEndModule = "libatelier_sdl.so";
+// Art files larger than this are not read for their pixels without SDL.
+inline constexpr std::size_t kMostFlatArtBytes = 1 << 20;
 
 // Where the module is: the running executable's folder, then kFrontEndModule.
 std::string front_end_module_path();
-// A front end made by the module at `module_path`; null, with one error line
-// saying why, when the module cannot be loaded.
+// A front end that loads the module at `module_path` when it first needs it.
+// When the module cannot be loaded, one error line says why, that once, and
+// every call that needed it fails as a front end's calls fail (no window, no
+// screenshot, no audio device, no pixels).
 std::unique_ptr<FrontEnd> load_front_end(const std::string& module_path, const std::string& art_root, engine::Log& log);
 
 }  // namespace desktop

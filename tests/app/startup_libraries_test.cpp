@@ -1,7 +1,8 @@
 // What a headless run loads: libraries cost a start more than the game's own
 // work, so a run that downloads nothing and draws nothing loads neither libcurl
 // nor the picture decoders (opened at the first download) nor SDL (the front
-// end module, opened for a window, a screenshot, sound or art's pixels). The dynamic loader's own report
+// end module, opened for a window, a screenshot, sound, or the pixels of art that
+// only SDL can decode). The dynamic loader's own report
 // (LD_DEBUG=files) names every file it opens, at start or later.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -62,7 +63,9 @@ TEST_P(StartupLibraries, AHeadlessRunLoadsNoDownloadNorDrawingLibrary) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, StartupLibraries,
                          ::testing::Values(HeadlessRun{"ToTheFirstFrame", ""},
-                                           HeadlessRun{"Level1Autoplay", "--autoplay level1 --design 0 --pouch 0"}),
+                                           HeadlessRun{"Level1Autoplay", "--autoplay level1 --design 0 --pouch 0"},
+                                           // The glitter brush paints with flat SVG art, rasterised without SDL.
+                                           HeadlessRun{"Level2Autoplay", "--autoplay level2 --pouch 2"}),
                          testing_support::CaseName{});
 
 }  // namespace

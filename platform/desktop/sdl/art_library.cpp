@@ -8,6 +8,11 @@
 #include <cstddef>
 #include <fstream>
 #include <iterator>
+#include <string_view>
+
+#include "platform/desktop/cut_edges.h"
+#include "platform/desktop/sdl/cache_budget.h"
+#include "platform/desktop/svg_reader.h"
 
 namespace desktop {
 
@@ -19,26 +24,21 @@ bool ends_with(const std::string& text, const std::string& tail) {
                                                   [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
-// An SVG rasterised at a size its proportions do not divide evenly leaves its
-// last row (or column) only partly covered: the drawing runs on past the edge,
-// where the picture cuts it. An edge pixel that is partly see-through beside a
-// fully opaque one within takes that one's colour, so a backdrop shows no faint
-// seam along its edge.
-void close_cut_edges(SDL_Surface& rgba) {
-  if (rgba.w < 2 || rgba.h < 2 || SDL_MUSTLOCK(&rgba)) return;
-  auto* base = static_cast<Uint8*>(rgba.pixels);
-  const auto at = [&](int x, int y) { return base + static_cast<std::ptrdiff_t>(y) * rgba.pitch + x * 4; };
-  const auto close = [](Uint8* edge, const Uint8* inner) {
-    if (edge[3] < 255 && inner[3] == 255) std::copy_n(inner, 4, edge);
-  };
-  for (int x = 0; x < rgba.w; ++x) {
-    close(at(x, 0), at(x, 1));
-    close(at(x, rgba.h - 1), at(x, rgba.h - 2));
-  }
-  for (int y = 0; y < rgba.h; ++y) {
-    close(at(0, y), at(1, y));
-    close(at(rgba.w - 1, y), at(rgba.w - 2, y));
-  }
+// The cut edges of a rasterised SVG closed (cut_edges.h), where its pixels can be reached.
+void close_surface_cut_edges(SDL_Surface& rgba) {
+  if (SDL_MUSTLOCK(&rgba)) return;
+  desktop::close_cut_edges(static_cast<Uint8*>(rgba.pixels), rgba.w, rgba.h, rgba.pitch);
+}
+
+std::size_t surface_bytes(const SDL_Surface& s) {
+  return static_cast<std::size_t>(s.pitch) * static_cast<std::size_t>(s.h);
+}
+
+// The decoded surface in RGBA byte order: itself when it is so already (as SVGs
+// come), so a large picture is not held twice while it is converted.
+SurfacePtr owned_rgba(SurfacePtr decoded) {
+  if (decoded && decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
+  return as_rgba(decoded.get());
 }
 
 SurfacePtr decode(const std::vector<char>& bytes, bool vector, int width) {
@@ -82,7 +82,15 @@ std::optional<ArtLibrary::Source> ArtLibrary::read_source(const std::string& ass
   Source s;
   s.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   s.vector = ends_with(asset, ".svg");
-  // Decoding once at the natural size proves the file is readable and gives its proportions.
+  // An SVG says its size in its root element; a picture without one plainly
+  // given, and a PNG, is decoded once at its own size for it, which also proves it readable.
+  if (s.vector) {
+    if (const std::optional<SvgSize> size = svg_size(std::string_view(s.bytes.data(), s.bytes.size()))) {
+      s.natural_width = size->width;
+      s.natural_height = size->height;
+      return s;
+    }
+  }
   SurfacePtr probe = decode(s.bytes, s.vector, 0);
   if (!probe) {
     error = SDL_GetError();
@@ -131,14 +139,31 @@ const SDL_Surface* ArtLibrary::load(const std::string& asset, int raster_width) 
   const Source* s = source(asset);
   if (!s) return nullptr;
   const auto key = std::make_pair(asset, s->vector ? raster_width : 0);
-  if (auto it = decoded_.find(key); it != decoded_.end()) return it->second.get();
-  SurfacePtr pixels = as_rgba(decode(s->bytes, s->vector, key.second).get());
+  ++loads_;
+  if (auto it = decoded_.find(key); it != decoded_.end()) {
+    it->second.last_used = loads_;
+    return it->second.pixels.get();
+  }
+  SurfacePtr pixels = owned_rgba(decode(s->bytes, s->vector, key.second));
   if (!pixels) {
     report(asset, SDL_GetError());
     return nullptr;
   }
-  if (s->vector) close_cut_edges(*pixels);
-  return decoded_.emplace(key, std::move(pixels)).first->second.get();
+  if (s->vector) close_surface_cut_edges(*pixels);
+  const std::size_t bytes = surface_bytes(*pixels);
+  make_room(bytes);
+  decoded_bytes_ += bytes;
+  return decoded_.emplace(key, Decoded{std::move(pixels), loads_}).first->second.pixels.get();
+}
+
+void ArtLibrary::make_room(std::size_t coming) {
+  while (!decoded_.empty() && decoded_bytes_ + coming > kDecodedArtBytes) {
+    const auto oldest = std::min_element(decoded_.begin(), decoded_.end(), [](const auto& a, const auto& b) {
+      return a.second.last_used < b.second.last_used;
+    });
+    decoded_bytes_ -= surface_bytes(*oldest->second.pixels);
+    decoded_.erase(oldest);
+  }
 }
 
 SurfacePtr ArtLibrary::load_exact(const std::string& asset, int width, int height) {

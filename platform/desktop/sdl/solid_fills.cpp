@@ -23,7 +23,7 @@ SolidFills::SolidFills(SDL_Renderer* renderer) : renderer_(renderer) {}
 void SolidFills::fill(const SDL_FRect& area, SDL_Color color) {
   if (color.a == 0) return;
   const SDL_Rect pixels = fill_pixels(area);
-  SDL_Texture* solid = color.a < 255 ? texture_of(rgb_of(color), pixels.w, pixels.h) : nullptr;
+  SDL_Texture* solid = color.a < 255 ? texture_of(rgb_of(color), pixels.w, std::min(pixels.h, kStripRows)) : nullptr;
   if (!solid) {
     SDL_SetRenderDrawBlendMode(renderer_, color.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -31,8 +31,13 @@ void SolidFills::fill(const SDL_FRect& area, SDL_Color color) {
     return;
   }
   SDL_SetTextureAlphaMod(solid, color.a);
-  const SDL_Rect part{0, 0, pixels.w, pixels.h};
-  SDL_RenderCopy(renderer_, solid, &part, &pixels);
+  // Strip after strip down the area: each a plain copy, blended as one copy of the whole would be.
+  for (int top = 0; top < pixels.h; top += kStripRows) {
+    const int rows = std::min(kStripRows, pixels.h - top);
+    const SDL_Rect part{0, 0, pixels.w, rows};
+    const SDL_Rect onto{pixels.x, pixels.y + top, pixels.w, rows};
+    SDL_RenderCopy(renderer_, solid, &part, &onto);
+  }
 }
 
 SDL_Texture* SolidFills::texture_of(Uint32 rgb, int width, int height) {
@@ -51,6 +56,12 @@ SDL_Texture* SolidFills::texture_of(Uint32 rgb, int width, int height) {
   solid.width = w;
   solid.height = h;
   return solid.texture.get();
+}
+
+std::size_t SolidFills::kept_bytes() const {
+  std::size_t bytes = 0;
+  for (const Solid& s : solids_) bytes += static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height) * 4;
+  return bytes;
 }
 
 SolidFills::Solid& SolidFills::room_for(Uint32 rgb) {

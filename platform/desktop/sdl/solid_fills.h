@@ -3,7 +3,9 @@
 // copy from an opaque texture of its colour at the fill's strength: the
 // renderer blends such a copy several times faster than it blends a fill (or a
 // picture whose every pixel carries the alpha), which is what full-screen
-// shades and fading curtains cost.
+// shades and fading curtains cost. The colour's texture is one strip of rows,
+// copied down the area strip by strip, so a full-screen shade keeps a strip of
+// pixels, not a screenful.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -22,11 +24,15 @@ class SolidFills {
  public:
   // At most this many colours keep a texture; the one drawn longest ago makes room.
   static constexpr std::size_t kMostColours = 8;
+  // The rows of a colour's texture: the height of the strips a fill is copied in.
+  static constexpr int kStripRows = 32;
 
   explicit SolidFills(SDL_Renderer* renderer);
 
   // Fills `area` with `color`, blending what lies beneath by its alpha, within the renderer's clip.
   void fill(const SDL_FRect& area, SDL_Color color);
+  // The bytes of the colours' textures kept.
+  std::size_t kept_bytes() const;
 
  private:
   struct Solid {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "platform/desktop/sdl/opaque_core.h"
@@ -23,7 +24,19 @@ TexturePtr argb_texture(SDL_Renderer* renderer, const std::vector<Uint32>& pixel
   stamp_pixels(t.get());
   return t;
 }
+
+std::size_t texture_bytes(SDL_Texture* texture) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+}
 }  // namespace
+
+std::optional<PictureView> Picture::view() const {
+  if (pixels) return pixels;
+  if (maker && texture) return maker->pixels_of(texture);
+  return std::nullopt;
+}
 
 PictureView view_of(const SDL_Surface& rgba) {
   return {static_cast<const std::uint8_t*>(rgba.pixels), rgba.w, rgba.h, rgba.pitch};
@@ -87,7 +100,40 @@ TexturePtr TextureCache::make_texture(const SDL_Surface* surface) {
   return t;
 }
 
-void TextureCache::forget(SDL_Texture* texture) { cores_.erase(texture); }
+void TextureCache::forget(SDL_Texture* texture) {
+  cores_.erase(texture);
+  origins_.erase(texture);
+  remade_.erase(texture);
+}
+
+SurfacePtr TextureCache::make_again(const Origin& origin) {
+  if (!origin.asset.empty()) {
+    // A copy: the library may let go of its own pixels at its next load.
+    return origin.width > 0 ? library_.load_exact(origin.asset, origin.width, origin.height)
+                            : as_rgba(library_.load(origin.asset, origin.raster));
+  }
+  const std::shared_ptr<ui::PixelBuffer> buffer = origin.buffer.lock();
+  if (!buffer) return nullptr;
+  // The buffer's bytes are only read: the surface over them is a source of the stretch.
+  SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(buffer->rgba.data()), buffer->width,
+                                                       buffer->height, 32, buffer->width * 4, SDL_PIXELFORMAT_RGBA32));
+  return source ? stretched_rgba(*source, origin.width, origin.height) : nullptr;
+}
+
+std::optional<PictureView> TextureCache::pixels_of(SDL_Texture* texture) {
+  if (auto kept = remade_.find(texture); kept != remade_.end()) {
+    kept->second.asked = frame_;
+    return view_of(*kept->second.pixels);
+  }
+  const auto origin = origins_.find(texture);
+  if (origin == origins_.end()) return std::nullopt;
+  SurfacePtr pixels = make_again(origin->second);
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  if (!pixels || pixels->w != w || pixels->h != h) return std::nullopt;
+  const Remade& made = remade_.insert_or_assign(texture, Remade{std::move(pixels), frame_}).first->second;
+  return view_of(*made.pixels);
+}
 
 bool TextureCache::opaque(SDL_Texture* texture) const {
   const auto it = cores_.find(texture);
@@ -139,9 +185,11 @@ Picture TextureCache::art(const std::string& asset, float width, float height) {
     const SDL_Surface* surface = library_.load(asset, raster);
     TexturePtr made = surface ? make_texture(surface) : nullptr;
     if (!made) return {placeholder(), std::nullopt};
-    it = art_.emplace(key, Art{std::move(made), surface}).first;
+    origins_[made.get()] = Origin{asset, raster, 0, 0, {}};
+    it = art_.emplace(key, Art{std::move(made), frame_}).first;
   }
-  return {it->second.texture.get(), view_of(*it->second.pixels)};
+  it->second.last_used = frame_;
+  return {it->second.texture.get(), std::nullopt, this};
 }
 
 Picture TextureCache::exact_art(const std::string& asset, int width, int height) {
@@ -149,7 +197,7 @@ Picture TextureCache::exact_art(const std::string& asset, int width, int height)
   ExactKey key{asset, width, height};
   if (auto it = exact_.find(key); it != exact_.end()) {
     it->second.last_used = frame_;
-    return {it->second.texture.get(), view_of(*it->second.pixels)};
+    return {it->second.texture.get(), std::nullopt, this};
   }
   auto [held, fresh] = held_this_frame_.try_emplace(key, 1);
   if (fresh) {
@@ -160,8 +208,9 @@ Picture TextureCache::exact_art(const std::string& asset, int width, int height)
   SurfacePtr surface = library_.load_exact(asset, width, height);
   TexturePtr made = surface ? make_texture(surface.get()) : nullptr;
   if (!made) return {};
-  const Exact& exact = exact_.emplace(std::move(key), Exact{std::move(made), std::move(surface), frame_}).first->second;
-  return {exact.texture.get(), view_of(*exact.pixels)};
+  origins_[made.get()] = Origin{asset, 0, width, height, {}};
+  const Exact& exact = exact_.emplace(std::move(key), Exact{std::move(made), frame_}).first->second;
+  return {exact.texture.get(), std::nullopt, this};
 }
 
 Picture TextureCache::pixels(const std::shared_ptr<ui::PixelBuffer>& buffer) {
@@ -184,11 +233,18 @@ bool TextureCache::stretch(Stretched& entry, const ui::PixelBuffer& buffer, int 
   // The buffer's bytes are only read: the surface over them is a source of the stretch.
   SurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(buffer.rgba.data()), buffer.width,
                                                        buffer.height, 32, buffer.width * 4, SDL_PIXELFORMAT_RGBA32));
-  SurfacePtr stretched = source ? stretched_rgba(*source, width, height) : nullptr;
+  const SurfacePtr stretched = source ? stretched_rgba(*source, width, height) : nullptr;
   if (!stretched) return false;
-  entry.stretched = std::move(stretched);
-  const SDL_Surface& s = *entry.stretched;
-  return upload_rgba(renderer_, entry.texture, static_cast<const std::uint8_t*>(s.pixels), width, height, s.pitch);
+  SDL_Texture* before = entry.texture.get();
+  const bool uploaded = upload_rgba(renderer_, entry.texture, static_cast<const std::uint8_t*>(stretched->pixels), width,
+                                    height, stretched->pitch);
+  // Pixels made again for the texture before are not this one's.
+  if (before) forget(before);
+  if (!uploaded) return false;
+  entry.width = width;
+  entry.height = height;
+  origins_[entry.texture.get()] = Origin{"", 0, width, height, entry.buffer};
+  return true;
 }
 
 Picture TextureCache::exact_pixels(const std::shared_ptr<ui::PixelBuffer>& buffer, int width, int height) {
@@ -197,22 +253,23 @@ Picture TextureCache::exact_pixels(const std::shared_ptr<ui::PixelBuffer>& buffe
   if (buffer->width == width && buffer->height == height) return pixels(buffer);
   Stretched& entry = stretched_[buffer.get()];
   if (entry.buffer.lock() != buffer) {
+    if (entry.texture) forget(entry.texture.get());
     entry = Stretched{};
     entry.buffer = buffer;
   }
   const int held = entry.asked.ask({width, height}, frame_);
-  const bool current = entry.texture && entry.stretched && entry.stretched->w == width &&
-                       entry.stretched->h == height && entry.revision == buffer->revision;
+  const bool current =
+      entry.texture && entry.width == width && entry.height == height && entry.revision == buffer->revision;
   if (!current) {
     if (!take_exact_budget(held, width, height)) return {};
     entry.revision = buffer->revision;
     if (!stretch(entry, *buffer, width, height)) {
       entry.texture.reset();
-      entry.stretched.reset();
+      entry.width = entry.height = 0;
       return {};
     }
   }
-  return {entry.texture.get(), view_of(*entry.stretched)};
+  return {entry.texture.get(), std::nullopt, this};
 }
 
 Picture TextureCache::texture(const ui::Texture& texture, float width, float height) {
@@ -221,9 +278,52 @@ Picture TextureCache::texture(const ui::Texture& texture, float width, float hei
   return {};
 }
 
+std::size_t TextureCache::art_texture_bytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [key, entry] : art_) bytes += texture_bytes(entry.texture.get());
+  for (const auto& [key, entry] : exact_) bytes += texture_bytes(entry.texture.get());
+  return bytes;
+}
+
+void TextureCache::keep_to_budget() {
+  std::size_t bytes = art_texture_bytes();
+  if (bytes <= kArtTextureBytes) return;
+  struct Candidate {
+    std::uint64_t last_used;
+    SDL_Texture* texture;
+  };
+  // Drawn longest ago first; what this frame drew stays.
+  std::vector<Candidate> oldest;
+  for (const auto& [key, entry] : art_)
+    if (entry.last_used < frame_) oldest.push_back({entry.last_used, entry.texture.get()});
+  for (const auto& [key, entry] : exact_)
+    if (entry.last_used < frame_) oldest.push_back({entry.last_used, entry.texture.get()});
+  std::stable_sort(oldest.begin(), oldest.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.last_used < b.last_used; });
+  std::set<SDL_Texture*> going;
+  for (const Candidate& c : oldest) {
+    if (bytes <= kArtTextureBytes) break;
+    bytes -= texture_bytes(c.texture);
+    going.insert(c.texture);
+  }
+  const auto let_go = [&](const auto& entry) {
+    if (!going.count(entry.second.texture.get())) return false;
+    forget(entry.second.texture.get());
+    return true;
+  };
+  std::erase_if(art_, let_go);
+  std::erase_if(exact_, let_go);
+}
+
 void TextureCache::end_frame() {
   std::erase_if(uploaded_, [](const auto& entry) { return entry.second.buffer.expired(); });
-  std::erase_if(stretched_, [](const auto& entry) { return entry.second.buffer.expired(); });
+  std::erase_if(stretched_, [this](const auto& entry) {
+    if (!entry.second.buffer.expired()) return false;
+    if (entry.second.texture) forget(entry.second.texture.get());
+    return true;
+  });
+  std::erase_if(remade_, [this](const auto& entry) { return entry.second.asked != frame_; });
+  keep_to_budget();
   ++frame_;
   std::erase_if(exact_, [this](auto& entry) {
     if (frame_ - entry.second.last_used <= kKeepFrames) return false;

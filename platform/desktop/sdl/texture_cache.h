@@ -4,9 +4,10 @@
 // made at run time (uploaded again when their revision changes), and the checker
 // placeholder for art that cannot be read. The opaque core of each art texture
 // is known: art without a transparent pixel is copied without blending, and
-// what lies beneath a core need not be drawn. Each texture comes
-// with the pixels it was made from, kept while it is, so that a tinted copy of it
-// can be made.
+// what lies beneath a core need not be drawn. The art textures are bounded
+// (cache_budget.h): past the budget, those drawn longest ago are let go. A
+// texture keeps no copy of its pixels: a tinted copy asks for them, and they
+// are made again and kept only while it keeps asking.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 
 #include "platform/desktop/masked_picture.h"
 #include "platform/desktop/sdl/art_library.h"
+#include "platform/desktop/sdl/cache_budget.h"
 #include "platform/desktop/sdl/draw_list.h"
 #include "platform/desktop/sdl/held_size.h"
 #include "platform/desktop/sdl/sdl_handles.h"
@@ -40,10 +42,16 @@ bool write_streaming(SDL_Renderer* renderer, TexturePtr& texture, Uint32 format,
 bool upload_rgba(SDL_Renderer* renderer, TexturePtr& texture, const std::uint8_t* rgba, int width, int height,
                  int pitch);
 
-// A texture to draw, and the pixels (RGBA) it shows when they are kept, good for the frame it is drawn in.
+class TextureCache;
+
+// A texture to draw, and the pixels (RGBA) it shows: at hand, or made again by
+// the cache that made the texture when asked; good for the frame it is drawn in.
 struct Picture {
   SDL_Texture* texture = nullptr;
   std::optional<PictureView> pixels;
+  TextureCache* maker = nullptr;
+  // The pixels, made again if they are not at hand; nothing when there is no knowing them.
+  std::optional<PictureView> view() const;
 };
 
 // The pixels of a surface in RGBA byte order.
@@ -83,10 +91,17 @@ class TextureCache {
   bool opaque(SDL_Texture* texture) const;
   // The rectangle of the texture's pixels that are all fully opaque (art only; empty for others).
   SDL_Rect core(SDL_Texture* texture) const;
+  // The pixels (RGBA) of a texture this cache made, made again for the frame
+  // they are asked in and kept while they are asked for frame after frame;
+  // nothing for a texture it did not make or whose pixels cannot be made.
+  std::optional<PictureView> pixels_of(SDL_Texture* texture);
   // Marks the end of a drawn frame: forgets textures of pixel buffers that no
-  // longer exist and exact-size art no longer drawn.
+  // longer exist, exact-size art no longer drawn, pixels no longer asked for,
+  // and, past the budget, the art textures drawn longest ago.
   void end_frame();
   std::size_t art_texture_count() const { return art_.size() + exact_.size(); }
+  // The bytes of the art textures kept (bucket and exact sizes).
+  std::size_t art_texture_bytes() const;
   // Whether a picture of width x height whose size has held for `held` frames
   // may be made at that size now, taking it from this frame's pixels if so.
   bool take_exact_budget(int held, int width, int height);
@@ -99,27 +114,42 @@ class TextureCache {
   };
   struct Exact {
     TexturePtr texture;
-    SurfacePtr pixels;
     std::uint64_t last_used = 0;
   };
   struct Stretched {
     std::weak_ptr<ui::PixelBuffer> buffer;
     std::uint64_t revision = 0;
-    SurfacePtr stretched;  // the texture's pixels, when there is one
+    int width = 0;  // of the texture, when there is one
+    int height = 0;
     TexturePtr texture;
     HeldSize asked;
+  };
+  // What a texture was made from, so its pixels can be made again.
+  struct Origin {
+    std::string asset;                     // art, or empty for a stretched pixel buffer
+    int raster = 0;                        // art at a size bucket: its raster width
+    int width = 0;                         // exact sizes: the texture's pixels
+    int height = 0;
+    std::weak_ptr<ui::PixelBuffer> buffer;  // a stretched pixel buffer
+  };
+  struct Remade {
+    SurfacePtr pixels;
+    std::uint64_t asked = 0;  // the frame they were last asked for
   };
   using ExactKey = std::tuple<std::string, int, int>;
   // A texture of the surface in the renderer's format, its opaque core noted.
   TexturePtr make_texture(const SDL_Surface* surface);
   bool stretch(Stretched& entry, const ui::PixelBuffer& buffer, int width, int height);
+  SurfacePtr make_again(const Origin& origin);
   void forget(SDL_Texture* texture);
+  // Lets go of the art textures drawn longest ago, none drawn this frame, until the rest fit the budget.
+  void keep_to_budget();
 
   SDL_Renderer* renderer_;
   ArtLibrary& library_;
   struct Art {
     TexturePtr texture;
-    const SDL_Surface* pixels = nullptr;  // the library's
+    std::uint64_t last_used = 0;
   };
   std::map<std::pair<std::string, int>, Art> art_;
   std::map<ExactKey, Exact> exact_;
@@ -133,6 +163,8 @@ class TextureCache {
     bool whole = false;  // the texture has no transparent pixel
   };
   std::map<SDL_Texture*, Core> cores_;
+  std::map<SDL_Texture*, Origin> origins_;
+  std::map<SDL_Texture*, Remade> remade_;
   TexturePtr placeholder_;
   TexturePtr dot_;
   std::uint64_t frame_ = 0;

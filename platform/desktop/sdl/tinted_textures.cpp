@@ -38,16 +38,19 @@ TintedTextures::TintedTextures(SDL_Renderer* renderer)
 
 TintedCopy TintedTextures::tinted(const Picture& picture, bool opaque, SDL_Color tint) {
   const TintedCopy as_it_is{picture.texture, tint, opaque};
-  if (!software_ || !picture.texture || !picture.pixels || (is_white(tint) && tint.a == 255)) return as_it_is;
-  int w = 0, h = 0;
-  SDL_QueryTexture(picture.texture, nullptr, nullptr, &w, &h);
-  if (picture.pixels->width != w || picture.pixels->height != h) return as_it_is;
+  if (!software_ || !picture.texture || (!picture.pixels && !picture.maker) || (is_white(tint) && tint.a == 255))
+    return as_it_is;
   // An opaque picture's strength is left to the copy.
   const SDL_Color baked = opaque ? SDL_Color{tint.r, tint.g, tint.b, 255} : tint;
   const Key key{picture.texture, stamp_of(picture.texture), packed(baked)};
   auto it = tinted_.find(key);
   if (it == tinted_.end()) {
-    TexturePtr made = make(*picture.pixels, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, baked);
+    // The picture's pixels are asked for only to make a tinted texture, not for one already made.
+    const std::optional<PictureView> pixels = picture.view();
+    int w = 0, h = 0;
+    SDL_QueryTexture(picture.texture, nullptr, nullptr, &w, &h);
+    if (!pixels || pixels->width != w || pixels->height != h) return as_it_is;
+    TexturePtr made = make(*pixels, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, baked);
     if (!made) return as_it_is;
     it = tinted_.emplace(key, Tinted{std::move(made), frame_}).first;
   }

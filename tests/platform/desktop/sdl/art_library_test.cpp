@@ -2,6 +2,14 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "platform/desktop/sdl/cache_budget.h"
+#include "platform/desktop/svg_reader.h"
+
 #include "tests/platform/desktop/desktop_fixture.h"
 
 namespace {
@@ -101,5 +109,46 @@ INSTANTIATE_TEST_SUITE_P(Files, BadArtTest,
                            std::string n = info.param.name;
                            return n.substr(0, n.find('.')) + "_" + n.substr(n.find('.') + 1);
                          });
+
+// An SVG's proportions are read from its root element rather than rasterised:
+// for every art file of the game they are the size it is rasterised at.
+TEST(ArtProportionsTest, TheRootElementGivesTheSizeEveryArtFileIsRasterisedAt) {
+  namespace fs = std::filesystem;
+  const fs::path art = fs::path(__FILE__).parent_path() / ".." / ".." / ".." / ".." / "content" / "art";
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(art)) {
+    if (entry.path().extension() != ".svg") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::optional<desktop::SvgSize> size = desktop::svg_size(text);
+    ASSERT_TRUE(size) << entry.path();
+    desktop::SurfacePtr rasterised(IMG_LoadSizedSVG_RW(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), 0, 0));
+    ASSERT_TRUE(rasterised) << entry.path();
+    EXPECT_EQ(size->width, rasterised->w) << entry.path();
+    EXPECT_EQ(size->height, rasterised->h) << entry.path();
+    ++files;
+  }
+  EXPECT_GT(files, 0);
+}
+
+// Decoded pixels past the budget are let go, those used longest ago first, and
+// decoded again (the same pixels) when asked for again.
+TEST_F(ArtLibraryTest, DecodedPixelsPastTheBudgetAreLetGoAndDecodedAgain) {
+  folder.write("first.svg", desktop_testing::solid_svg("#123456"));
+  // 1024 x 1024 RGBA: 4 MiB each.
+  const int pictures = static_cast<int>(desktop::kDecodedArtBytes / (std::size_t{4} << 20)) + 3;
+  ASSERT_TRUE(art.load("first.svg", 1024));
+  for (int i = 0; i < pictures; ++i) {
+    folder.write("p" + std::to_string(i) + ".svg", desktop_testing::solid_svg("#00ff00"));
+    ASSERT_TRUE(art.load("p" + std::to_string(i) + ".svg", 1024));
+    EXPECT_LE(art.decoded_bytes(), desktop::kDecodedArtBytes);
+  }
+  const SDL_Surface* again = art.load("first.svg", 1024);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->w, 1024);
+  const desktop_testing::Rgba pixel = desktop_testing::pixel_of(const_cast<SDL_Surface*>(again), 512, 512);
+  EXPECT_TRUE(desktop_testing::near(pixel, {0x12, 0x34, 0x56, 255})) << desktop_testing::describe(pixel);
+  EXPECT_LE(art.decoded_bytes(), desktop::kDecodedArtBytes);
+}
 
 }  // namespace

@@ -91,4 +91,19 @@ TEST(SolidFills, AColourDrawnLargerThanBeforeAndColoursPastTheKeptOnesStayRight)
   EXPECT_TRUE(close(canvas.at(kSize - 1, kSize - 1), expected)) << "the whole of a larger fill is its colour";
 }
 
+// A see-through fill taller than a strip is copied strip by strip: every row of
+// it blended, none past it, and only a strip of the colour kept, however tall the fill.
+TEST(SolidFills, ATallFillIsBlendedToItsLastRowFromOneStripOfItsColour) {
+  Canvas canvas;
+  desktop::SolidFills fills(canvas.renderer.get());
+  const SDL_Color shade{20, 40, 60, 100};
+  const int rows = std::min(kSize - 1, desktop::SolidFills::kStripRows * 2 + 5);
+  fills.fill({0, 0, kSize, static_cast<float>(rows)}, shade);
+  SDL_RenderFlush(canvas.renderer.get());
+  const Uint32 expected = blended_by_renderer(shade);
+  for (int y = 0; y < rows; ++y) ASSERT_TRUE(close(canvas.at(kSize / 2, y), expected)) << "row " << y;
+  EXPECT_EQ(canvas.at(kSize / 2, rows), kGround);
+  EXPECT_LE(fills.kept_bytes(), static_cast<std::size_t>(kSize) * desktop::SolidFills::kStripRows * 4);
+}
+
 }  // namespace

@@ -217,4 +217,63 @@ TEST_P(ExactDrawTest, TintOfASharedPictureIsItsOwn) {
 INSTANTIATE_TEST_SUITE_P(Frames, ExactDrawTest, ::testing::Values(1, desktop::TextureCache::kSteadyFrames + 1),
                          [](const auto& info) { return info.param == 1 ? "FirstFrame" : "LaterFrames"; });
 
+// Art textures past the budget are let go, those drawn longest ago first, never
+// one the frame being drawn uses; one asked for again is made again.
+TEST_F(TextureCacheTest, ArtTexturesPastTheBudgetAreLetGoLongestUnusedFirst) {
+  // Each picture at a bucket of 1024 x 1024 pixels: 4 MiB a texture.
+  const int pictures = static_cast<int>(desktop::kArtTextureBytes / (std::size_t{4} << 20)) + 3;
+  for (int i = 0; i < pictures; ++i) folder.write("p" + std::to_string(i) + ".svg", desktop_testing::solid_svg("#00ff00"));
+  std::vector<SDL_Texture*> made;
+  for (int i = 0; i < pictures; ++i) {
+    made.push_back(cache.art("p" + std::to_string(i) + ".svg", 1000, 1000).texture);
+    cache.end_frame();
+  }
+  EXPECT_LE(cache.art_texture_bytes(), desktop::kArtTextureBytes);
+  EXPECT_LT(cache.art_texture_count(), static_cast<std::size_t>(pictures));
+  // The last one drawn is still the same texture; the first was let go and is made again.
+  EXPECT_EQ(cache.art("p" + std::to_string(pictures - 1) + ".svg", 1000, 1000).texture, made.back());
+  const desktop::Picture again = cache.art("p0.svg", 1000, 1000);
+  ASSERT_NE(again.texture, nullptr);
+  EXPECT_NE(again.texture, cache.placeholder());
+}
+
+TEST_F(TextureCacheTest, ADrawnFrameKeepsEveryTextureItUsesWhateverTheBudget) {
+  const int pictures = static_cast<int>(desktop::kArtTextureBytes / (std::size_t{4} << 20)) + 3;
+  std::vector<SDL_Texture*> drawn;
+  for (int i = 0; i < pictures; ++i) {
+    folder.write("q" + std::to_string(i) + ".svg", desktop_testing::solid_svg("#ff0000"));
+    drawn.push_back(cache.art("q" + std::to_string(i) + ".svg", 1000, 1000).texture);
+  }
+  cache.end_frame();
+  EXPECT_GT(cache.art_texture_bytes(), desktop::kArtTextureBytes);
+  for (int i = 0; i < pictures; ++i)
+    EXPECT_EQ(cache.art("q" + std::to_string(i) + ".svg", 1000, 1000).texture, drawn[static_cast<std::size_t>(i)]);
+}
+
+// An art texture keeps no copy of its pixels: they are made again when a tint asks, the same pixels.
+TEST_F(TextureCacheTest, ArtPixelsAreMadeAgainOnlyWhenAsked) {
+  const desktop::Picture bucket = cache.art("half.svg", 100, 100);
+  SDL_Texture* exact = settle("half.svg", 60, 30);
+  ASSERT_NE(exact, nullptr);
+  const desktop::Picture exact_picture = cache.exact_art("half.svg", 60, 30);
+  EXPECT_FALSE(bucket.pixels);
+  EXPECT_FALSE(exact_picture.pixels);
+  const std::optional<desktop::PictureView> pixels = exact_picture.view();
+  ASSERT_TRUE(pixels);
+  EXPECT_EQ(pixels->width, 60);
+  EXPECT_EQ(pixels->height, 30);
+  const std::uint8_t* left = pixels->rgba + 10 * pixels->pitch + 5 * 4;
+  const std::uint8_t* right = pixels->rgba + 10 * pixels->pitch + 55 * 4;
+  EXPECT_TRUE(near({left[0], left[1], left[2], left[3]}, {0, 0, 255, 255}));
+  EXPECT_EQ(left[3], 255);
+  EXPECT_EQ(right[3], 0);
+  const std::optional<desktop::PictureView> bucket_pixels = bucket.view();
+  ASSERT_TRUE(bucket_pixels);
+  int w = 0, h = 0;
+  SDL_QueryTexture(bucket.texture, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(bucket_pixels->width, w);
+  EXPECT_EQ(bucket_pixels->height, h);
+  EXPECT_FALSE(cache.pixels_of(cache.placeholder())) << "not made from art";
+}
+
 }  // namespace
