@@ -28,12 +28,6 @@ constexpr float kPaintUnits = 2;
 constexpr int kPaintWidth = static_cast<int>(kPouchBox.x / kPaintUnits);
 constexpr int kPaintHeight = static_cast<int>(kPouchBox.y / kPaintUnits);
 constexpr int kPatternMask = static_cast<int>(kPouchBox.y / kPaintUnits);
-// The placing area, the largest rectangle of the outline's proportions around the
-// pouch's middle whose border lies inside the outline, is searched in these steps,
-// down to about a third of the outline's box.
-constexpr float kPlacingShrink = 0.02f;
-constexpr int kShrinkSteps = 50;
-constexpr int kBorderChecks = 8;  // points checked along each side
 // The patterns breathe a little; the trim's outline covers what the swell moves.
 constexpr float kPatternSwell = 0.008f;
 constexpr float kPatternRate = 0.5f;
@@ -96,27 +90,9 @@ void add_clean_look(Scene& s, Case& c, int pouch) {
   look.set_active(false);
 }
 
-// Even-odd: a ray from `p` to the right crosses the outline an odd number of times.
-bool inside_outline(const std::vector<Vec2>& points, Vec2 p) {
-  bool inside = false;
-  for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-    const Vec2 a = points[i], b = points[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x)) inside = !inside;
-  }
-  return inside;
-}
-
-bool border_inside(const std::vector<Vec2>& points, Vec2 middle, Vec2 half) {
-  for (int k = 0; k <= kBorderChecks; ++k) {
-    const float t = 2 * static_cast<float>(k) / kBorderChecks - 1;
-    for (const Vec2 p : {Vec2{t * half.x, half.y}, Vec2{t * half.x, -half.y}, Vec2{half.x, t * half.y},
-                         Vec2{-half.x, t * half.y}})
-      if (!inside_outline(points, middle + p)) return false;
-  }
-  return true;
-}
-
-// Child 2 of the case: no picture, only the rectangle the placed pictures stay in.
+// Child 2 of the case: no picture, only the rectangle the placed pictures stay in,
+// the outline's own box, so a picture reaches every part of the pouch, a heart's
+// point and its two rounded tops as well as its middle.
 void add_placing_area(Scene& s, Case& c, int pouch) {
   const std::vector<Vec2>& points = outline::outline(pouch);
   Vec2 low = points.front(), high = points.front();
@@ -124,11 +100,7 @@ void add_placing_area(Scene& s, Case& c, int pouch) {
     low = {std::min(low.x, p.x), std::min(low.y, p.y)};
     high = {std::max(high.x, p.x), std::max(high.y, p.y)};
   }
-  const Vec2 middle = outline::middle(pouch);
-  Vec2 half = (high - low) * 0.5f;
-  for (int step = 0; step < kShrinkSteps && !border_inside(points, middle, half); ++step)
-    half = half * (1 - kPlacingShrink);
-  c.placing = &element(s, "PlacingArea", *c.root, middle, half * 2);
+  c.placing = &element(s, "PlacingArea", *c.root, (low + high) * 0.5f, high - low);
 }
 }  // namespace
 

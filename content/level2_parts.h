@@ -51,7 +51,7 @@ struct Case {
   engine::GameObject* scratch = nullptr;   // the dirt layer the brush rubs off (its child 0)
   engine::GameObject* patterns = nullptr;  // six patterns, one shown at a time
   engine::GameObject* placed = nullptr;    // where confirmed stickers and diamonds go
-  engine::GameObject* placing = nullptr;   // the rectangle inside the outline that placed pictures stay in
+  engine::GameObject* placing = nullptr;   // the outline's box, that placed pictures stay in
 };
 
 struct Scene : level_scene::LevelScene {

@@ -23,6 +23,8 @@ constexpr float kGlideSeconds = 0.8f;
 constexpr float kFrameScale = 1.15f;
 constexpr float kOpeningAbove = 34;
 constexpr float kBannerAfter = 0.5f;  // with the level-finished sound
+constexpr float kBannerWords = 44;     // font size that keeps the longest banner on one line
+constexpr float kNextLabelWords = 32;  // and the label under Next
 
 struct Confetti {
   Vec2 at;
@@ -106,7 +108,8 @@ ui::Image& add_photo_frame(engine::World& world, GameObject& capture, Showcase s
 void add_banner(engine::World& world, GameObject& capture, const std::string& text) {
   GameObject& banner =
       scene_kit::decor(world, "Banner", capture, {0, 440}, level1_sprite("win_banner.svg"), 1.2f).object();
-  scene_kit::words(world, "Text", banner, {0, 14}, {760, 100}, text, 56);
+  // One line across the ribbon's middle: a second line would hang on its lower edge.
+  scene_kit::words(world, "Text", banner, {0, 14}, {760, 100}, text, kBannerWords);
   fx::Tween grow = fx::Tween::scale("Win", {0, 0, 0}, {1, 1, 1}, 0.45f);
   grow.delay = kBannerAfter;
   grow.easing = fx::Ease::out_back;
@@ -127,7 +130,8 @@ GameObject& add_next(engine::World& world, GameObject& show_layer, const std::st
   GameObject& next = button.object();
   auto ref = next.add<GotoScene>().self<GotoScene>();
   button.add_action("GotoScene.SceneName", [ref] { ref->SceneName(scene_names::kMainMenu); });
-  if (!label.empty()) scene_kit::words(world, "Label", next, {0, 100}, {460, 60}, label, 40);
+  // One line above the button, so it never runs down onto the arrow.
+  if (!label.empty()) scene_kit::words(world, "Label", next, {0, 100}, {560, 60}, label, kNextLabelWords);
   scene_kit::pop_in(next, "Open", true, 0.45f);
   scene_kit::sound_on_show(world, next, "unlock.wav");
   next.set_active(false);

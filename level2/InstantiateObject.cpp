@@ -72,7 +72,7 @@ void InstantiateObject::InstantiateItem(int i) {
   placed.set_parent(&point, false);
   placed.set_local_position({0, 0, 0});
   placed.require<MyDragScript>().canvas = canvas;
-  limit_drag(placed);
+  place_in_view(placed);
   placed.require<InstantiateOptions>().Placer = self<InstantiateObject>();
   placed.set_active(true);
 }
@@ -85,10 +85,7 @@ void InstantiateObject::bring_to_top(engine::GameObject& point) {
 
 // The picture stays on the pouch and its buttons on the free screen at every zoom
 // it may yet take, so neither can be dragged where the player loses them.
-void InstantiateObject::limit_drag(engine::GameObject& placed) const {
-  if (PlacingArea.empty()) return;
-  const engine::GameObject& area =
-      *engine::content_at(PlacingArea, level_kit::pouch_number(world()), "PlacingArea");
+ui::Rect InstantiateObject::drag_bounds(const engine::GameObject& placed, const engine::GameObject& area) const {
   const engine::Vec2 at = placed.world_position().xy();
   const float growth = InstantiateOptions::kLargestScale;
   ui::Rect bounds = placing_bounds::positions_inside(placing_bounds::world_box(area),
@@ -101,11 +98,28 @@ void InstantiateObject::limit_drag(engine::GameObject& placed) const {
                                                                            placing_bounds::reach_around(buttons, at),
                                                                            growth));
   }
+  return bounds;
+}
+
+// A new picture comes out as near the pouch's middle as it can without covering
+// one placed before it, so the player sees it and need not drag it off the last.
+void InstantiateObject::place_in_view(engine::GameObject& placed) const {
+  if (PlacingArea.empty()) return;
+  const int pouch = level_kit::pouch_number(world());
+  const ui::Rect bounds = drag_bounds(placed, *engine::content_at(PlacingArea, pouch, "PlacingArea"));
   auto& drag = placed.require<MyDragScript>();
   drag.X1 = bounds.min.x;
   drag.X2 = bounds.max.x;
   drag.Y1 = bounds.min.y;
   drag.Y2 = bounds.max.y;
+  std::vector<ui::Rect> taken;
+  if (const engine::GameObject* earlier = engine::content_at(FinalParent, pouch, "FinalParent").get())
+    for (const engine::GameObject* picture : earlier->children())
+      if (picture->child_count() > 0) taken.push_back(placing_bounds::world_box(picture->child(0)));
+  const engine::Vec3 at = placed.world_position();
+  const engine::Vec2 spot = placing_bounds::clear_spot(
+      bounds, placing_bounds::reach_around({&placed.child(0)}, at.xy()), taken, at.xy());
+  placed.set_world_position({spot.x, spot.y, at.z});
 }
 
 // Destruction waits for the end of the frame, so the children are counted once, all still there.

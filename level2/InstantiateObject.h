@@ -4,7 +4,8 @@
 // frame (InstantiateOptions) zooms, removes or confirms it. Some picture buttons
 // are unlocked by a rewarded ad; the first placement counts as a use. A placed
 // picture is dragged only where it stays on the pouch and its buttons on screen;
-// the newest picture, waiting or confirmed, lies over the older ones.
+// the newest picture, waiting or confirmed, lies over the older ones, and comes
+// out clear of them where the pouch has room.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "platform/engine/handles.h"
 #include "platform/engine/registry.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/sprite.h"
 
 class InstantiateObject : public engine::Component {
@@ -43,7 +45,8 @@ class InstantiateObject : public engine::Component {
 
  private:
   void place(int i);
-  void limit_drag(engine::GameObject& placed) const;
+  ui::Rect drag_bounds(const engine::GameObject& placed, const engine::GameObject& area) const;
+  void place_in_view(engine::GameObject& placed) const;
   static void bring_to_top(engine::GameObject& point);
   engine::GameObject& button(int i) const;
 };

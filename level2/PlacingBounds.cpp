@@ -1,6 +1,7 @@
 #include "level2/PlacingBounds.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace placing_bounds {
 
@@ -14,6 +15,26 @@ Span fit(Span area, Span reach, float growth) {
   if (positions.lo <= positions.hi) return positions;
   const float middle = (area.lo + area.hi) / 2;
   return {middle, middle};
+}
+
+constexpr float kSpotSteps = 4;  // candidate spots a picture's width (and height) apart
+
+// Boxes that only touch along an edge do not cover each other.
+bool covers(const ui::Rect& a, const ui::Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool covers_any(const ui::Rect& box, const std::vector<ui::Rect>& taken) {
+  return std::any_of(taken.begin(), taken.end(), [&](const ui::Rect& other) { return covers(box, other); });
+}
+
+// The points from `lo` to `hi`, `step` apart, both ends included.
+std::vector<float> stops(float lo, float hi, float step) {
+  std::vector<float> at;
+  const int count = step > 0 ? static_cast<int>(std::floor((hi - lo) / step)) : 0;
+  for (int k = 0; k <= count; ++k) at.push_back(lo + step * static_cast<float>(k));
+  if (at.back() < hi) at.push_back(hi);
+  return at;
 }
 
 Span overlap(Span first, Span second) {
@@ -53,6 +74,23 @@ ui::Rect both(const ui::Rect& first, const ui::Rect& second) {
   const Span x = overlap({first.min.x, first.max.x}, {second.min.x, second.max.x});
   const Span y = overlap({first.min.y, first.max.y}, {second.min.y, second.max.y});
   return {{x.lo, y.lo}, {x.hi, y.hi}};
+}
+
+engine::Vec2 clear_spot(const ui::Rect& positions, const ui::Rect& reach, const std::vector<ui::Rect>& taken,
+                        engine::Vec2 wanted) {
+  wanted = {std::clamp(wanted.x, positions.min.x, positions.max.x), std::clamp(wanted.y, positions.min.y, positions.max.y)};
+  const engine::Vec2 step = (reach.max - reach.min) * (1 / kSpotSteps);
+  engine::Vec2 best = wanted;
+  float best_distance = INFINITY;
+  for (const float x : stops(positions.min.x, positions.max.x, step.x))
+    for (const float y : stops(positions.min.y, positions.max.y, step.y)) {
+      const engine::Vec2 at{x, y};
+      const float distance = (at - wanted).length();
+      if (distance >= best_distance || covers_any({reach.min + at, reach.max + at}, taken)) continue;
+      best = at;
+      best_distance = distance;
+    }
+  return best;
 }
 
 }  // namespace placing_bounds

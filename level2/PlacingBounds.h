@@ -21,5 +21,10 @@ ui::Rect reach_around(const std::vector<const engine::GameObject*>& parts, engin
 ui::Rect positions_inside(const ui::Rect& area, const ui::Rect& reach, float growth);
 // The positions both allow; on an axis where they do not overlap, `first` wins.
 ui::Rect both(const ui::Rect& first, const ui::Rect& second);
+// The position among `positions` nearest `wanted` at which `reach` covers none of
+// the `taken` boxes, tried in steps of a quarter of the reach's size; `wanted`
+// (brought inside `positions`) when every position covers one.
+engine::Vec2 clear_spot(const ui::Rect& positions, const ui::Rect& reach, const std::vector<ui::Rect>& taken,
+                        engine::Vec2 wanted);
 
 }  // namespace placing_bounds

@@ -8,6 +8,7 @@
 
 #include "content/scene_paths.h"
 #include "content/scenes.h"
+#include "game/GameManager.h"
 #include "level2/LeftMenuLevel2.h"
 #include "platform/engine/instance.h"
 #include "platform/fx/tweens.h"
@@ -17,16 +18,17 @@
 namespace level2_decorating {
 
 struct Decorating : testing_support::Player {
-  Decorating() {
+  explicit Decorating(int pouch = 0) {
     world.service<sdk::AdSdks>().configure(sdk::profile_named("offline"), "");
     start_to_menu();
+    engine::instance_of<GameManager>(world)->PouchNumber = pouch;
     world.load_scene_now(world.scenes().index_of(scene_names::kLevel2));
     // Level 2 opens behind an interstitial that covers the screen for 3 s.
     run_for(3.1);
-    // As the brush step leaves the pouch (pouch 0, as the menus leave the record): clean.
-    engine::GameObject& pouch = need(scene_paths::work_area(0));
-    pouch.child(1).set_active(true);
-    pouch.child(0).set_active(false);
+    // As the brush step leaves the pouch: clean.
+    engine::GameObject& shown = need(scene_paths::work_area(pouch));
+    shown.child(1).set_active(true);
+    shown.child(0).set_active(false);
     menu().CurrentButton = 3;
     menu().EnableButton();
     settle();

@@ -34,7 +34,7 @@ class Level2PageLine : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(Level2PageLine, SaysWhatToDoWithTheToolInHand) {
   level2_decorating::Decorating p;
-  EXPECT_EQ(shown_line(p), "Pick a tool on the left to decorate your pouch") << "nothing in hand yet";
+  EXPECT_EQ(shown_line(p), "Pick a tool on the left to decorate") << "nothing in hand yet";
   p.open(GetParam().tool, "");
   EXPECT_EQ(shown_line(p), GetParam().words);
 }
@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PageCase{"paint", "PaintButton", "Pick a colour, then paint with the brush"},
                       PageCase{"glitter", "GlitterButton", "Pick a glitter, then brush it on"},
                       PageCase{"patterns", "PatternsButton", "Tap a pattern to put it on the pouch"},
-                      PageCase{"stickers", "StickersButton", "Pick a sticker, drag it onto the pouch, then tap OK"},
-                      PageCase{"diamonds", "DiamondsButton", "Pick a diamond, drag it onto the pouch, then tap OK"},
+                      PageCase{"stickers", "StickersButton", "Drag a sticker onto the pouch, tap OK"},
+                      PageCase{"diamonds", "DiamondsButton", "Drag a diamond onto the pouch, tap OK"},
                       PageCase{"spray", "SprayButton", "Pick a colour, then spray the pouch"}),
     testing_support::CaseName());
 
@@ -57,7 +57,20 @@ TEST(Level2Lines, TheWashingStepSaysWhereToCarryTheBottle) {
   p.run_for(1);
   p.tap(scene_paths::step_button("WashButton"));
   p.step();
-  EXPECT_EQ(shown_line(p), "Carry the bottle's nozzle onto each water spot");
+  EXPECT_EQ(shown_line(p), "Take the bottle to each water spot");
+}
+
+// The band holds about 40 letters on one line at 1280x720; a longer line wraps
+// onto the title's ribbon and the pouch.
+TEST(Level2Lines, EveryLineFitsTheBandOnOneLine) {
+  level2_decorating::Decorating p;
+  const GameObject* lines = p.world.find("Canvas/StepInstructions");
+  ASSERT_NE(lines, nullptr);
+  ASSERT_GT(lines->child_count(), 0u);
+  for (const GameObject* line : lines->children()) {
+    const std::string& words = line->find_child("Words")->require<ui::Text>().text;
+    EXPECT_LE(words.size(), 40u) << words;
+  }
 }
 
 TEST(Level2Lines, NextSaysWhereItLeads) {

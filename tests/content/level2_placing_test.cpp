@@ -20,6 +20,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 struct Placing : level2_decorating::Decorating {
+  explicit Placing(int pouch = 0) : Decorating(pouch) {}
   // The picture waiting over the pouch: the OK button's frame's owner.
   GameObject& waiting() { return need("Ok").require_parent().require_parent(); }
   void wait_for_ok() {
@@ -92,5 +93,34 @@ INSTANTIATE_TEST_SUITE_P(Ways, PlacedPictureDraggedFar,
                                            DragCase{"left", {-1500, 0}}, DragCase{"right", {1500, 0}},
                                            DragCase{"down and right", {1500, 900}}),
                          testing_support::CaseName());
+
+bool covers(const ui::Rect& a, const ui::Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST(PlacedPicture, ANewOneComesOutClearOfThoseConfirmedBefore) {
+  Placing p;
+  p.place("StickersButton", "Stickers/Sticker1");
+  const ui::Rect sticker = placing_bounds::world_box(p.waiting().child(0));
+  p.tap_on(p.need("Ok"));
+  p.run_for(0.5);
+  p.place("DiamondsButton", "Diamonds/Diamond0");
+  EXPECT_FALSE(covers(placing_bounds::world_box(p.waiting().child(0)), sticker));
+}
+
+// The heart is narrow at its point: a picture must still reach its lower half.
+TEST(PlacedPicture, ReachesTheHeartsLowerHalf) {
+  constexpr int kHeart = 1;
+  Placing p(kHeart);
+  p.place("DiamondsButton", "Diamonds/Diamond0");
+  GameObject& picture = p.waiting();
+  p.drag_by(picture, {0, 900});
+  p.run_for(0.3);
+  const ui::Rect area = placing_bounds::world_box(p.need(scene_paths::work_area(kHeart, "PlacingArea")));
+  const ui::Rect pouch = placing_bounds::world_box(p.need(scene_paths::work_area(kHeart)));
+  const float middle = (pouch.min.y + pouch.max.y) / 2;
+  EXPECT_LT(picture.world_position().y, middle - 0.25f * (middle - pouch.min.y)) << "well into the lower half";
+  EXPECT_TRUE(inside(placing_bounds::world_box(picture.child(0)), area)) << "on the pouch";
+}
 
 }  // namespace
