@@ -141,6 +141,7 @@ void Compositor::draw_afresh(const DrawList& list, const SDL_Rect& rect, std::si
 }
 
 void Compositor::draw_whole(Size screen) {
+  drawn_rects_.assign(1, {0, 0, screen.width, screen.height});
   SDL_RenderSetClipRect(renderer_, nullptr);
   fills_.fill(area_of({0, 0, screen.width, screen.height}), kGround);
   frame_.play(renderer_, fills_);
@@ -154,7 +155,9 @@ void Compositor::play() {
   const bool on_canvas = !target_keeps_pixels_;
   // A new canvas (the window was resized) holds nothing yet.
   if (on_canvas && !fits(canvas_, screen)) target_drawn_ = false;
+  const SDL_Rect whole{0, 0, screen.width, screen.height};
   if (on_canvas && !fit(canvas_, screen)) {
+    drawn_rects_.assign(1, whole);
     frame_.play(renderer_, fills_);
     return;
   }
@@ -176,8 +179,11 @@ void Compositor::play() {
     drawn_ = frame_;
     target_drawn_ = true;
   }
-  if (!on_canvas) return;
-  const SDL_Rect whole{0, 0, screen.width, screen.height};
+  if (!on_canvas) {
+    drawn_rects_ = damage.rects();
+    return;
+  }
+  drawn_rects_.assign(1, whole);
   SDL_RenderCopy(renderer_, canvas_.get(), nullptr, &whole);
 }
 

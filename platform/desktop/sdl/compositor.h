@@ -19,6 +19,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/desktop/sdl/damage.h"
 #include "platform/desktop/sdl/draw_list.h"
@@ -54,6 +55,11 @@ class Compositor {
   bool record(const frame::Frame& frame);
   // Draws the frame recorded last into the renderer's current viewport, of the frame's screen size.
   void play();
+  // The parts of the target the last play() drew: all of it, unless the target keeps its pixels.
+  const std::vector<SDL_Rect>& drawn_rects() const { return drawn_rects_; }
+  // The target's pixels can no longer be trusted (a window surface made anew, a
+  // window uncovered): the next play() draws all of it.
+  void forget_target() { target_drawn_ = false; }
 
  private:
   struct Size {
@@ -88,6 +94,7 @@ class Compositor {
   TexturePtr canvas_;        // when the target does not keep its pixels
   DrawList drawn_;           // the commands of the frame on the target (or canvas)
   bool target_drawn_ = false;
+  std::vector<SDL_Rect> drawn_rects_;
   TexturePtr layer_;
   DrawList kept_;            // the commands the layer holds while the frame starts with them
   DrawList on_layer_;        // the commands the layer's pixels show, kept or not

@@ -2,22 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/desktop_frame.h"
 #include "platform/desktop/game_area.h"
+#include "platform/desktop/sdl/renderer_choice.h"
 #include "platform/engine/world.h"
 
 namespace desktop {
-
-namespace {
-
-RendererPtr make_renderer(SDL_Window* window, bool vsync, engine::Log& log) {
-  const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync)) return RendererPtr(r);
-  log.warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-  return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-}
-}  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::open(int width, int height, bool vsync, const std::string& title,
                                              ArtLibrary& art, FontLibrary& fonts, engine::Log& log) {
@@ -30,25 +22,26 @@ std::unique_ptr<GameWindow> GameWindow::open(int width, int height, bool vsync, 
   // itself, so the screen never goes dark in the middle of a level.
   SDL_DisableScreenSaver();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  WindowPtr window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                    SDL_WINDOW_RESIZABLE));
-  RendererPtr renderer = window ? make_renderer(window.get(), vsync, log) : nullptr;
-  if (!renderer) {
+  WindowAndRenderer opened = open_window_with_renderer(title, width, height, vsync, log);
+  if (!opened.renderer) {
     log.error(std::string("Cannot open the window: ") + SDL_GetError());
-    renderer.reset();
-    window.reset();
+    opened.window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(window.get(), 320, 180);
-  return std::unique_ptr<GameWindow>(new GameWindow(std::move(window), std::move(renderer), art, fonts));
+  SDL_SetWindowMinimumSize(opened.window.get(), 320, 180);
+  return std::unique_ptr<GameWindow>(
+      new GameWindow(std::move(opened.window), std::move(opened.renderer), art, fonts));
 }
 
 GameWindow::GameWindow(WindowPtr window, RendererPtr renderer, ArtLibrary& art, FontLibrary& fonts)
     : window_(std::move(window)),
       renderer_(std::move(renderer)),
-      // A window's back buffer is not kept once presented: frames are drawn onto a canvas of the compositor's.
-      compositor_(std::make_unique<Compositor>(renderer_.get(), art, fonts, false)) {}
+      // An accelerated window's back buffer is not kept once presented: its
+      // frames are drawn onto a canvas of the compositor's. The software
+      // renderer draws straight into the window's surface, which keeps them.
+      surface_keeps_pixels_(facts_of(renderer_.get()).software),
+      compositor_(std::make_unique<Compositor>(renderer_.get(), art, fonts, surface_keeps_pixels_)) {}
 
 GameWindow::~GameWindow() {
   compositor_.reset();
@@ -150,18 +143,42 @@ WindowEvents GameWindow::poll(engine::World& world) {
   return out;
 }
 
+bool GameWindow::shows_nothing() const {
+  return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
 void GameWindow::present(engine::World& world) {
+  if (shows_nothing()) {
+    // Nobody sees it: nothing is drawn, and it is drawn whole when it shows again.
+    shown_.reset();
+    return;
+  }
   desktop_frame(world, compositor_->art_aspect(), frame_);
   const bool changed = compositor_->record(frame_);
   const Viewport device{0, 0, frame_.width, frame_.height};
   if (!changed && shown_ == device) return;
+  if (shown_ != device) compositor_->forget_target();
   SDL_Renderer* r = renderer_.get();
   SDL_RenderSetViewport(r, nullptr);
-  SDL_SetRenderDrawColor(r, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
-  SDL_RenderClear(r);
-  compositor_->play();
-  SDL_RenderPresent(r);
+  if (surface_keeps_pixels_) {
+    compositor_->play();
+    show_drawn_rects();
+  } else {
+    SDL_SetRenderDrawColor(r, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
+    SDL_RenderClear(r);
+    compositor_->play();
+    SDL_RenderPresent(r);
+  }
   shown_ = device;
+  ++frames_presented_;
+}
+
+void GameWindow::show_drawn_rects() {
+  // The software renderer draws into the window's own surface; sending the
+  // display only what was drawn again spares it copying the whole screen.
+  SDL_RenderFlush(renderer_.get());
+  const std::vector<SDL_Rect>& rects = compositor_->drawn_rects();
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
 }
 
 }  // namespace desktop

@@ -220,6 +220,57 @@ TEST_F(DamageTest, APanelSlidingOffTheScreenOverALayerLeavesNothingBehind) {
   }
 }
 
+// A target that keeps its pixels, as the software renderer's window surface
+// does, and a screen that receives only the rectangles the compositor says it
+// drew, as the display receives them from that surface.
+class KeptTargetTest : public DamageTest {
+ protected:
+  KeptTargetTest() { SDL_SetSurfaceBlendMode(target.get(), SDL_BLENDMODE_NONE); }
+  void frame() {
+    record(compositor, h.world);
+    compositor.play();
+    SDL_RenderFlush(software.get());
+    for (SDL_Rect rect : compositor.drawn_rects()) SDL_BlitSurface(target.get(), &rect, screen.get(), &rect);
+  }
+  long long drawn_area() const {
+    long long total = 0;
+    for (const SDL_Rect& rect : compositor.drawn_rects()) total += static_cast<long long>(rect.w) * rect.h;
+    return total;
+  }
+
+  desktop::SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888)};
+  desktop::SurfacePtr screen{SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888)};
+  desktop::RendererPtr software{SDL_CreateSoftwareRenderer(target.get())};
+  desktop::Compositor compositor{software.get(), art, fonts, true};
+};
+
+TEST_F(KeptTargetTest, OnlyWhatChangedIsSentToTheScreenYetItShowsTheWholeFrame) {
+  h.step();
+  frame();
+  EXPECT_EQ(drawn_area(), 1920LL * 1080) << "the first frame is drawn whole";
+  for (int i = 1; i < desktop::Compositor::kLayerFrames * 2; ++i) {
+    h.step();
+    mover->object().get<ui::RectTransform>()->set_anchored_position({-700.0f + 20 * i, 0});
+    frame();
+    ASSERT_LT(drawn_area(), 1920LL * 1080 / 20) << "frame " << i;
+    ASSERT_EQ(differences(screen.get()), 0) << "frame " << i;
+  }
+}
+
+TEST_F(KeptTargetTest, ATargetWhosePixelsWereLostIsDrawnWholeOnceForgotten) {
+  for (int i = 0; i < 3; ++i) {
+    h.step();
+    frame();
+  }
+  // A window surface made again (a resize) holds nothing of what was drawn on the one before.
+  SDL_FillRect(target.get(), nullptr, SDL_MapRGBA(target->format, 255, 0, 255, 255));
+  compositor.forget_target();
+  h.step();
+  frame();
+  EXPECT_EQ(drawn_area(), 1920LL * 1080);
+  EXPECT_EQ(differences(target.get()), 0);
+}
+
 TEST_F(DamageTest, WindowFrameCopiedFromTheCanvasLooksLikeOneDrawnWhole) {
   // A window's back buffer holds nothing of the last frame: here it is magenta before each frame.
   desktop::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888));
