@@ -59,19 +59,20 @@ void add_drier_progress(Scene& s) {
   s.drier_progress = &info;
 }
 
-// The press's display, shared by the keychain and the sticker: child 0 the title
-// with the iron, child 1 the bar holding the slider.
+// The press's display, shared by the keychain and the sticker: child 0 the title,
+// child 1 the bar holding the slider, with a finger pressing down at its start:
+// it is the player's own finger that presses the item on.
 void add_press_progress(Scene& s) {
   GameObject& progress = element(s, "PressProgress", *s.displays, kDisplayAt, {600, 160});
   GameObject& title = element(s, "Title", progress, {0, 62}, {600, 70});
-  GameObject& iron = decor(s, "Iron", title, {-320, 4}, "press.svg", 0.3f).object();
-  bob(iron, 8, 2.5f);
   pop_in(title, "Open", false);
   shrink_away(title, "Close");
   GameObject& holder = element(s, "Bar", progress, {0, -10}, {600, 70});
   pop_in(holder, "Open", false);
   shrink_away(holder, "Close");
   ui::Image& fill = add_frame_and_fill(s, holder);
+  GameObject& finger = decor(s, "Finger", holder, {-280, 6}, "hint_hand.svg", 0.4f).object();
+  bob(finger, 8, 2.5f);
   // On the frame: the slider's grandparent is the display, and "Close" on the holder is its nearest.
   s.press_slider = &fill.object().parent()->add<ui::Slider>();
   s.press_slider->fill = fill.self<ui::Image>();

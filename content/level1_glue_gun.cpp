@@ -1,5 +1,7 @@
+#include "content/level1_aimed_hint.h"
 #include "content/level1_parts.h"
 #include "level1/GlueGun.h"
+#include "platform/engine/checked.h"
 #include "platform/fx/tweens.h"
 #include "platform/physics/box_collider.h"
 #include "platform/ui/rect_transform.h"
@@ -49,6 +51,21 @@ void add_gun_tweens(GameObject& gun) {
   slide_to(gun, "Open", kRest, 0.4f);
   shrink_away(gun, "Close");
 }
+
+// A drop is left to glue until it is full (the gun switches its collider off then).
+bool still_unglued(const GameObject& drop) {
+  const auto* collider = drop.get<physics::BoxCollider>();
+  return collider && collider->enabled();
+}
+
+// The first pass's hint carries the gun so that its glue falls on the next drop:
+// a finger tapping the drop would not say that the gun goes there.
+void carry_gun_hint(Scene& s, GameObject& gun) {
+  const WorkArea& area = engine::content_at(s.areas, s.pouch, "work areas");
+  std::vector<engine::ObjectRef> drops;
+  for (GameObject* drop : area.glue_drops->children()) drops.push_back(drop->ref());
+  aimed_hint(s, "GlueHint", gun, "glue_gun.svg", kGlueFalls, std::move(drops), still_unglued);
+}
 }  // namespace
 
 // Step 3's glue gun, used for the four drops, the keychain spot and the sticker spot.
@@ -71,6 +88,7 @@ void build_glue_gun(Scene& s) {
     glue.HandSticker.push_back(area.sticker_hand->ref());
   }
   glue.Tick = s.ticks[3]->ref();
+  carry_gun_hint(s, gun);
   gun.set_active(false);
   s.tools[3] = &gun;
 }

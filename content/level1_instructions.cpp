@@ -2,6 +2,7 @@
 
 #include "content/level1_parts.h"
 #include "content/step_instruction.h"
+#include "level1/LeftMenuButtons.h"
 #include "platform/engine/checked.h"
 
 namespace content::level1_parts {
@@ -32,7 +33,8 @@ void build_instructions(Scene& s) {
   line(s, s.tools[4]->child(1), "Roll the cutter's wheel along the dotted line");
   line_for_each_item(s, *s.tools[5], "Drag the keychain onto its glue spot");
   line_for_each_item(s, *s.tools[6], "Drag the sticker onto its glue spot");
-  line(s, *s.press_progress, "Hold it there to press it on");
+  line(s, *s.press_progress, "Keep your finger on it till the bar fills");
+  line(s, *s.controller->ToolChoice, "Tap the glowing tool on the left");
 }
 
 }  // namespace content::level1_parts

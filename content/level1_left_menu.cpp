@@ -102,6 +102,10 @@ void build_left_menu(Scene& s) {
   }
   s.controller->DoneButton = add_done_button(s, column).ref();
   s.controller->Particles.push_back(add_sparkles(s, menu).self<fx::ParticleSystem>());
+  // No picture: it is there for the line that says to tap the step that is due.
+  GameObject& choice = element(s, "ToolChoice", menu, {0, 0}, {0, 0});
+  choice.set_active(false);
+  s.controller->ToolChoice = choice.ref();
 }
 
 }  // namespace content::level1_parts

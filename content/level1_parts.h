@@ -40,6 +40,8 @@ inline constexpr engine::Vec2 kPouchAt{-40, -60};   // the middle of the pouch p
 inline constexpr float kToolsX = 640;                 // tools wait right of the pouch
 inline constexpr engine::Vec2 kDisplayAt{-40, 285};  // progress displays, above the pouch
 inline constexpr engine::Vec2 kItemAt{kToolsX, -20};  // the keychain and the sticker wait here
+// The towel takes this much of the pouch's dirt; the brush scrubs off the rest.
+inline constexpr float kDirtTheTowelTakes = 0.5f;
 
 // The step buttons in the order of the steps.
 inline constexpr std::array<const char*, kSteps> kStepNames = {"Wash", "Towel", "Dry", "Glue", "Cut", "KeyChain",

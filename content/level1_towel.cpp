@@ -80,6 +80,7 @@ void build_towel(Scene& s) {
   for (const WorkArea& area : s.areas) towel_tool.Dust.push_back(area.dust->ref());
   towel_tool.Clip = sound_clip("wipe.wav");
   towel_tool.Tick = s.ticks[1]->ref();
+  towel_tool.DirtTaken = kDirtTheTowelTakes;
   // Rub the drops away: the towel goes onto a drop that is left.
   const WorkArea& area = engine::content_at(s.areas, s.pouch, "work areas");
   std::vector<engine::ObjectRef> spots;

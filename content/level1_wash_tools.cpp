@@ -1,6 +1,7 @@
 #include "content/cleaning_kit.h"
 #include "content/level1_aimed_hint.h"
 #include "content/level1_parts.h"
+#include "game/MyDragScript.h"
 #include "level1/Cleaner.h"
 #include "platform/engine/checked.h"
 #include "platform/physics/box_collider.h"
@@ -43,6 +44,9 @@ void build_wash_tools(Scene& s) {
   cleaner.Tick = s.ticks[0]->ref();
   cleaner.Clip = sound_clip("spray.wav");
   water_at_nozzle(cleaner.object());
+  // Left where the finger lifts, the bottle would stand over the pouch and hide the
+  // spot that comes next; it glides back to its place beside the pouch instead.
+  cleaner.object().require<MyDragScript>().Position = OnUpPosition::StartPosition;
   carry_bottle_hint(s, cleaner.object());
   cleaner.object().set_active(false);
   s.tools[0] = &cleaner.object();

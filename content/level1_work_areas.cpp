@@ -103,13 +103,14 @@ void add_wash_panel(Scene& s, WorkArea& area, int pouch) {
   area.panels[0] = &panel;
 }
 
-// Panel 1, brushing: what the towel left, dust, lint and soap, that scratches off
-// under the brush; the towel has taken the dirt, so it does not come back.
+// Panel 1, brushing: the dirt the towel left, just as faint as it left it, that
+// scratches off under the brush, so the pouch only ever gets cleaner.
 void add_brush_panel(Scene& s, WorkArea& area, int pouch) {
   GameObject& panel = element(s, "BrushPanel", *area.root, {0, 0}, outline::kPouchSize);
   area.scratch = &element(s, "Dirt", panel, {0, 0}, outline::kPouchSize);
-  const std::string lint = "lint" + std::to_string(pouch) + ".svg";
-  ui::Image& layer = decor(s, "DirtLayer", *area.scratch, {0, 0}, lint, outline::kPouchScale);
+  const std::string dirt = "dirt" + std::to_string(pouch) + ".svg";
+  ui::Image& layer = decor(s, "DirtLayer", *area.scratch, {0, 0}, dirt, outline::kPouchScale);
+  layer.color = fx::white(1 - kDirtTheTowelTakes);
   cleaning_kit::scratch_off_under_brush(layer, pouch);
   panel.set_active(false);
   area.panels[1] = &panel;
@@ -131,7 +132,8 @@ void add_glue_panel(Scene& s, WorkArea& area, int pouch) {
     const Vec2 at = outline::toward_edge(pouch, 45.0f + 90.0f * k, 0.5f);
     GameObject& drop = add_glue_target(s, "GlueDrop", *area.glue_drops, at);
     decor(s, "Ring", drop, {0, 0}, "glue_target.svg", 0.9f);
-    hint_hand(s.world, "Hand", drop, {0, 0});
+    // No hand of its own, which would say "tap here": the glue gun's hint carries the gun.
+    element(s, "Hand", drop, {0, 0}, {0, 0});
     if (k > 0) drop.set_active(false);
   }
   panel.set_active(false);

@@ -33,7 +33,7 @@ void TowelTool::on_contact_begin(const engine::Contact& contact) {
   if (!sound.is_playing()) sound.play_once(Clip);
   wipe(*drop);
   if (i == kDrops) {
-    world().destroy(dust());
+    leave_the_rest_of_the_dirt();
     start_routine(EnableImage(), "EnableImage");
   }
 }
@@ -48,8 +48,18 @@ void TowelTool::wipe(engine::GameObject& drop) {
   }
   ++i;
   ui::Image& dirt = dust().require<ui::Image>();
-  dirt.color = fx::white(dirt.color.a - kWipe);
+  dirt.color = fx::white(dirt.color.a - DirtTaken / kDrops);
   world().destroy(drop.require_parent());
+}
+
+// Set exactly, not left to ten float steps, so the brush's dirt starts just as
+// faint as the towel leaves it.
+void TowelTool::leave_the_rest_of_the_dirt() {
+  if (DirtTaken >= 1) {
+    world().destroy(dust());
+    return;
+  }
+  dust().require<ui::Image>().color = fx::white(1 - DirtTaken);
 }
 
 engine::Routine TowelTool::EnableImage() {

@@ -1,6 +1,7 @@
 // The towel both levels dry the pouch with: each contact with a water drop fades
-// it; a faded drop goes with its spot and takes a tenth of the dirt overlay with
-// it; after ten drops the towel and its bar close and the level's next step is due.
+// it; a faded drop goes with its spot and takes a tenth of the towel's share of the
+// dirt overlay with it; after ten drops the towel and its bar close and the
+// level's next step is due.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,9 @@ struct TowelParts {
   std::vector<engine::ObjectRef> Dust;  // by pouch: the dirt overlay, an image
   fx::AudioClip Clip;                   // the wiping sound
   engine::ObjectRef Tick;               // shown when the towelling is done
+  // How much of the dirt overlay the towel takes over its ten drops; a level
+  // whose brush scrubs off the rest leaves it on the pouch.
+  float DirtTaken = 1;
 };
 
 class TowelTool : public engine::Component, public TowelParts {
@@ -40,6 +44,7 @@ class TowelTool : public engine::Component, public TowelParts {
  private:
   engine::GameObject& dust() const;
   void wipe(engine::GameObject& drop);
+  void leave_the_rest_of_the_dirt();
 
   std::int32_t step_when_dry_;
 };

@@ -60,6 +60,7 @@ void LeftMenuButtons::EnableButton() {
     fx::play_tween(*DoneButton, "Done");
     return;
   }
+  if (engine::GameObject* choice = ToolChoice.get()) choice->set_active(true);
   engine::GameObject& due = *engine::content_at(Buttons, CurrentButton, "Buttons");
   set_button_enabled(due, true);
   set_hint_enabled(due, true);
@@ -85,6 +86,7 @@ void LeftMenuButtons::CheckDisableButtons() {
 void LeftMenuButtons::ButtonClick() {
   play_click_cues();
   fx::play_tween(object(), "Close");
+  if (engine::GameObject* choice = ToolChoice.get()) choice->set_active(false);
   if (CurrentButton > kLastStep) {
     set_button_enabled(*DoneButton, false);
   } else {

@@ -32,6 +32,7 @@ class LeftMenuButtons : public level_kit::StepController {
   engine::ObjectRef Case;
   engine::ObjectRef Capture;
   engine::ObjectRef Back;
+  engine::ObjectRef ToolChoice;            // shown while a step button waits for its tap
   std::int32_t CurrentButton = 0;          // the step that is due; above 6 the Done button
   engine::ObjectRef PreviousObject;        // the panel a click hides after showing the new one
   std::optional<std::string> CheckEnable;  // the last step button that is hidden in the scene

@@ -22,6 +22,7 @@ namespace {
 using testing_support::Player;
 
 constexpr const char* kTitle = "Make your pouch";
+constexpr const char* kTapTheTool = "Tap the glowing tool on the left";
 
 struct LineCase {
   std::string name;  // the step's button
@@ -64,6 +65,14 @@ class Level1Instructions : public ::testing::Test {
   Player p;
 };
 
+TEST_F(Level1Instructions, TheMenuSaysToTapTheToolAtTheStartAndOnlyUntilItIsTapped) {
+  p.run_for(0.6);
+  EXPECT_EQ(words_shown(), std::vector<std::string>{kTapTheTool});
+  p.tap(scene_paths::step_button("Wash"));
+  p.run_for(0.5);
+  EXPECT_EQ(words_shown(), std::vector<std::string>{"Carry the bottle's nozzle onto the blue spot"});
+}
+
 class EachStep : public Level1Instructions, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(EachStep, SaysWhatToDoInOneLine) {
@@ -104,7 +113,7 @@ TEST_F(Level1Instructions, TheDrierItsBarAndTheStopwatchLeaveWhenDryingEnds) {
   drier.on_release({});
   drier.EndDrying();
   p.run_for(1);
-  EXPECT_EQ(words_shown(), std::vector<std::string>{});
+  EXPECT_EQ(words_shown(), std::vector<std::string>{kTapTheTool}) << "only the menu's call for the next step";
   EXPECT_FALSE(p.shown(scene_paths::work_area(0, "BrushPanel/DryingProgress/StopWatch")));
   EXPECT_FALSE(p.shown(scene_paths::tool("BrushAndDrier/Drier")));
 }
@@ -116,14 +125,15 @@ TEST_F(Level1Instructions, TheCutterSaysHowToCutAndItsLineGoesWithTheCutPiece) {
   EXPECT_EQ(words_shown(), std::vector<std::string>{"Roll the cutter's wheel along the dotted line"});
   engine::instance_of<DragFabric>(p.world)->CloseCutFabric();
   p.run_for(1.5);
-  EXPECT_EQ(words_shown(), std::vector<std::string>{}) << "nothing stands on into the next glue pass";
+  EXPECT_EQ(words_shown(), std::vector<std::string>{kTapTheTool}) << "the cutter's line does not stand on";
 }
 
 TEST_F(Level1Instructions, TheKeychainOnItsSpotIsPressedOnWithOneInstruction) {
   open_step(5, "KeyChain");
   level1::land_on_spot(in_work_area("KeyChainPanel/KeyChainDefault"), 14, p.need("Canvas/Displays/PressProgress"));
   p.run_for(0.5);
-  EXPECT_EQ(words_shown(), std::vector<std::string>{"Hold it there to press it on"});
+  EXPECT_EQ(words_shown(), std::vector<std::string>{"Keep your finger on it till the bar fills"})
+      << "the player's own finger presses it on, and only while it stays";
 }
 
 }  // namespace
