@@ -7,6 +7,8 @@
 #pragma once
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +23,7 @@
 #include "content/scenes.h"
 #include "platform/desktop/autoplay.h"
 #include "platform/desktop/sdl/art_library.h"
+#include "platform/desktop/sdl/font_library.h"
 #include "platform/desktop/sdl/offscreen_renderer.h"
 #include "platform/desktop/sdl/sdl_handles.h"
 #include "platform/engine/world.h"
@@ -145,6 +148,37 @@ inline void print_timings(const char* name, const Timings& timings) {
   std::fprintf(stderr, "%s: %zu frames\n", name, timings.frames.size());
   std::printf("draw_median_us %.0f draw_p99_us %.0f blend_copy_us %.0f peak_rss_mib %.0f\n",
               percentile(timings.frames, 0.5), percentile(timings.frames, 0.99), timings.blend_copy, peak_rss_mib());
+}
+
+// A level drawing benchmark's whole run: a world set up in a data folder of its
+// own, the player `make_player` makes played to its end with every frame drawn,
+// the frames `timed` says count timed, and the one line printed; 0 when the
+// player finished `level`.
+template <class MakePlayer, class Timed>
+int run_level_draw(const char* name, const char* level, MakePlayer make_player, int max_frames, Timed timed) {
+  namespace fs = std::filesystem;
+  const fs::path data = fs::temp_directory_path() / (std::string("atelier-") + name + "-" + std::to_string(getpid()));
+  fs::create_directories(data);
+  int status = 1;
+  {
+    engine::World world;
+    world.log().add_sink(engine::stderr_sink());
+    desktop::ArtLibrary art((content_folder() / "art").string(), world.log());
+    desktop::FontLibrary fonts(world.log());
+    desktop::OffscreenRenderer renderer(art, fonts);
+    set_up(world, art, data);
+    const std::unique_ptr<desktop::AutoPlayer> player = make_player();
+    const Timings timings = draw_play(world, renderer, *player, max_frames, timed);
+    if (timings.frames.empty()) {
+      std::printf("%s: the player did not finish %s\n", name, level);
+    } else {
+      print_timings(name, timings);
+      status = 0;
+    }
+  }
+  fs::remove_all(data);
+  IMG_Quit();
+  return status;
 }
 
 }  // namespace peers

@@ -12,9 +12,7 @@
 // Usage: idle_window SECONDS [--level2] [--runs N]   (3 runs by default)
 // Target: ours_cpu_s at most half of bare_cpu_s.
 #include <SDL2/SDL.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,6 +29,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/peers/spawned.h"
+
 extern char** environ;
 
 namespace {
@@ -46,21 +46,6 @@ constexpr const char* kBareLoop = "--bare-loop";
 
 fs::path own_path() { return fs::read_symlink("/proc/self/exe"); }
 fs::path atelier_path() { return own_path().parent_path() / ".." / "app" / "atelier"; }
-
-pid_t spawn(const std::vector<std::string>& args, const fs::path& output) {
-  std::vector<std::string> words = args;
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&files);
-  return spawned == 0 ? pid : -1;
-}
 
 // The processor seconds a running process has taken so far, every thread's.
 std::optional<double> cpu_seconds(pid_t pid) {
@@ -87,7 +72,7 @@ struct Sample {
 // Starts `args`, which must run for at least kSettleSeconds + `seconds` and then
 // end by itself with exit code 0, and measures it over `seconds` after the settling.
 std::optional<Sample> measure(const std::vector<std::string>& args, double seconds, const fs::path& output) {
-  const pid_t pid = spawn(args, output);
+  const pid_t pid = peers::start_process(args, output);
   if (pid < 0) return std::nullopt;
   const Clock::time_point start = Clock::now();
   std::this_thread::sleep_until(start + std::chrono::duration<double>(kSettleSeconds));
@@ -134,7 +119,7 @@ class OwnDisplay {
       if (fs::exists(socket) || fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) continue;
       const std::string name = ":" + std::to_string(number);
       const std::string screen = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
-      pid_ = spawn({"/usr/bin/Xvfb", name, "-screen", "0", screen, "-nolisten", "tcp"}, output);
+      pid_ = peers::start_process({"/usr/bin/Xvfb", name, "-screen", "0", screen, "-nolisten", "tcp"}, output);
       if (pid_ < 0) return false;
       for (int wait = 0; wait < 100 && !fs::exists(socket); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -9,8 +9,6 @@
 // and measured by the same small launcher (spawn_peer.cpp).
 //
 // Usage: startup_peer [RUNS]   (default 31)
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +22,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "bench/peers/spawned.h"
 
 extern char** environ;
 
@@ -51,19 +51,9 @@ std::string text_of(const fs::path& file) {
 // Runs `args` with its output in `output`; false when it could not start or
 // did not exit with 0.
 bool spawn(const std::vector<std::string>& args, const fs::path& output, char** environment = environ) {
-  std::vector<std::string> words = args;
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environment);
-  posix_spawn_file_actions_destroy(&files);
+  const pid_t pid = peers::start_process(args, output, environment);
   int status = 0;
-  return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // One process from spawn to exit, measured by the launcher (spawn_peer.cpp),
