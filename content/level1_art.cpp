@@ -14,7 +14,7 @@ const std::map<std::string, Vec2>& family_sizes() {
   static const std::map<std::string, Vec2> sizes = {
       {"fabric", {600, 600}},   {"keychain", {180, 260}}, {"sticker", {200, 200}}, {"towel", {260, 220}},
       {"pouch", {520, 420}},    {"dirt", {520, 420}},     {"cut_piece", {520, 420}},
-      {"lint", {520, 420}},     {"closure", {520, 520}},
+      {"closure", {520, 520}},
   };
   return sizes;
 }
@@ -32,7 +32,7 @@ const std::map<std::string, Vec2>& file_sizes() {
       {"glue_spot.svg", {120, 120}},       {"glue_target.svg", {120, 120}},     {"hint_hand.svg", {160, 200}},
       {"icon_cut.svg", {110, 110}},        {"icon_dry.svg", {110, 110}},        {"icon_glue.svg", {110, 110}},
       {"icon_keychain.svg", {110, 110}},   {"icon_sticker.svg", {110, 110}},    {"icon_towel.svg", {110, 110}},
-      {"icon_wash.svg", {110, 110}},       {"left_menu_panel.svg", {230, 1000}}, {"press.svg", {260, 300}},
+      {"icon_wash.svg", {110, 110}},       {"left_menu_panel.svg", {230, 1000}},
       {"progress_fill.svg", {580, 44}},    {"progress_frame.svg", {600, 60}},   {"sparkle.svg", {64, 64}},
       {"start_point.svg", {80, 80}},       {"step_button.svg", {170, 170}},     {"step_button_glow.svg", {190, 190}},
       {"stopwatch.svg", {220, 260}},       {"tick.svg", {120, 120}},            {"water_drop.svg", {70, 90}},

@@ -238,49 +238,6 @@ def dirt(idx, pts):
     d.save('dirt%d.svg' % idx)
 
 
-def lint(idx, pts):
-    """The brush's layer, after the towel: a pale film of dust with lint and soap
-    bubbles, far lighter than the dirt the wash started from."""
-    d = Doc(W, H)
-    rnd = random.Random(300 + idx)
-    d.add(path(poly_d(pts), fill='#efe6da', fill_opacity=0.5))
-    xs = [p[0] for p in pts]
-    ys = [p[1] for p in pts]
-
-    def spot(margin):
-        for _ in range(400):
-            x = rnd.uniform(min(xs), max(xs))
-            y = rnd.uniform(min(ys), max(ys))
-            if inside(pts, x, y) and edge_dist(pts, x, y) > margin:
-                return x, y
-        return None
-
-    for _ in range(14):  # soft grey dust clouds
-        at = spot(40)
-        if at:
-            r = rnd.uniform(24, 44)
-            g = d.rad([(0, '#b9ad9f', 0.45), (0.7, '#b9ad9f', 0.25), (1, '#b9ad9f', 0)], at[0], at[1], r, user=True)
-            d.add(circle(at[0], at[1], r, fill=g))
-    for _ in range(16):  # curly threads of lint
-        at = spot(30)
-        if at:
-            x, y = at
-            a = rnd.uniform(0, 6.28)
-            L = rnd.uniform(18, 34)
-            x2, y2 = x + math.cos(a) * L, y + math.sin(a) * L
-            cx, cy = (x + x2) / 2 + rnd.uniform(-14, 14), (y + y2) / 2 + rnd.uniform(-14, 14)
-            d.add(path('M%s %s Q%s %s %s %s' % (n(x), n(y), n(cx), n(cy), n(x2), n(y2)), fill='none',
-                       stroke=rnd.choice(['#9b8f84', '#a99c8f', '#8d8580']), stroke_width=rnd.uniform(2.5, 4),
-                       stroke_opacity=0.75, stroke_linecap='round'))
-    for _ in range(18):  # soap bubbles
-        at = spot(22)
-        if at:
-            r = rnd.uniform(6, 15)
-            d.add(circle(at[0], at[1], r, fill='#ffffff', fill_opacity=0.55, stroke='#cfe6f5', stroke_width=2))
-            d.add(ellipse(at[0] - r * 0.35, at[1] - r * 0.4, r * 0.32, r * 0.22, fill='#ffffff', opacity=0.95))
-    d.save('lint%d.svg' % idx)
-
-
 def build():
     for idx, pts in enumerate(shapes()):
         d = Doc(W, H)
@@ -317,7 +274,6 @@ def build():
         c.save('cut_piece%d.svg' % idx)
 
         dirt(idx, pts)
-        lint(idx, pts)
 
 
 if __name__ == '__main__':

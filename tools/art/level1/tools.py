@@ -380,34 +380,6 @@ def start_point():
     save(d, items, 'start_point.svg')
 
 
-def press():
-    d = Doc(260, 300)
-    body = d.lin([(0, '#c8f2de'), (0.6, '#8fdcbc'), (1, '#62c39c')], 0, 0, 0, 1)
-    sole = d.lin([(0, '#ffffff'), (0.5, '#cfd6e0'), (1, '#97a1b3')], 0, 0, 0, 1)
-    items = [
-        shadow_ellipse(d, 136, 290, 118, 9, 0.25),
-        # handle
-        path('M92 164 C92 80 118 62 196 62 Q230 62 230 96 L230 164', fill='none', stroke='#6f7a8c', stroke_width=34,
-             stroke_linecap='round', stroke_linejoin='round'),
-        path('M92 164 C92 80 118 62 196 62 Q230 62 230 96 L230 164', fill='none', stroke='#fdf7ff', stroke_width=24,
-             stroke_linecap='round', stroke_linejoin='round'),
-        path('M112 108 C118 84 140 76 190 76', fill='none', stroke='#ffffff', stroke_width=6, stroke_linecap='round'),
-        # soleplate
-        path('M14 260 C24 236 40 224 60 222 L244 222 Q252 222 252 232 L252 262 Q252 272 242 272 L24 272 Q10 272 14 260Z',
-             fill=sole, stroke='#6f7a8c', stroke_width=4.5, stroke_linejoin='round'),
-        # body
-        path('M20 240 C44 190 96 158 176 156 L232 156 Q250 156 250 176 L250 232 L26 232 Q14 232 20 240Z', fill=body,
-             stroke='#3f9c78', stroke_width=5, stroke_linejoin='round'),
-        path('M56 214 C80 184 120 170 170 168', fill='none', stroke='#ffffff', stroke_width=7, stroke_linecap='round',
-             stroke_opacity=0.55),
-        circle(200, 196, 20, fill='#fff6fb', stroke='#3f9c78', stroke_width=4),
-        line(200, 196, 210, 184, stroke='#ff7f9f', stroke_width=5, stroke_linecap='round'),
-        circle(200, 196, 4, fill='#ff7f9f'),
-        circle(150, 204, 6, fill='#ffd23f', stroke='#d69a1a', stroke_width=2.5),
-    ]
-    save(d, items, 'press.svg')
-
-
 def stopwatch():
     d = Doc(220, 260)
     bezel = d.lin([(0, '#ffc2b0'), (1, '#ff8f7a')], 0, 0, 0, 1)
@@ -502,7 +474,7 @@ def build():
     for i in range(4):
         towel(i)
     brush(); air_gun(); glue_gun(); glue_drop(); glue_spot(); glue_target(); cutting_mat(); cutter(); dot(); start_point()
-    press(); stopwatch(); tick(); hint_hand(); sparkle(); confetti(); confetti_shapes()
+    stopwatch(); tick(); hint_hand(); sparkle(); confetti(); confetti_shapes()
 
 
 if __name__ == '__main__':
