@@ -27,17 +27,18 @@ GameObject& part(GameObject& of, const char* name) {
 // whatever came out last is the one that shows (the drier comes after the brush).
 // Each stays within about 40 letters, so it fits the band on one line.
 void build_instructions(Scene& s) {
+  line(s, *s.controller->StepChoice, "Tap the glowing tool on the left");
   line(s, tool(s, kWash), "Take the bottle to each water spot");
   line(s, tool(s, kTowel), "Pick a towel, then wipe off the drops");
   GameObject& brush_and_drier = tool(s, kBrush);
   line(s, part(brush_and_drier, "Brush"), "Brush the pouch until it shines");
   line(s, part(brush_and_drier, "Drier"), "Hold the drier down to dry the pouch");
-  line(s, *s.controller->ToolChoice, "Pick a tool on the left to decorate");
-  line(s, page(s, kPaint), "Pick a colour, then paint with the brush");
+  line(s, *s.controller->ToolChoice, "Use every tool on the left to decorate");
+  line(s, page(s, kPaint), "Pick a colour, then paint the pouch");
   line(s, page(s, kGlitter), "Pick a glitter, then brush it on");
   line(s, page(s, kPatterns), "Tap a pattern to put it on the pouch");
-  line(s, page(s, kStickers), "Drag a sticker onto the pouch, tap OK");
-  line(s, page(s, kDiamonds), "Drag a diamond onto the pouch, tap OK");
+  line(s, page(s, kStickers), "Tap a sticker, drag it, tap the tick");
+  line(s, page(s, kDiamonds), "Tap a diamond, drag it, tap the tick");
   line(s, page(s, kSpray), "Pick a colour, then spray the pouch");
 }
 

@@ -81,7 +81,10 @@ void build_left_menu(Scene& s) {
     s.buttons[static_cast<std::size_t>(tool)] = &add_button(s, column, tool, all[static_cast<std::size_t>(tool)]);
   for (GameObject* button : s.buttons) s.controller->Buttons.push_back(button->ref());
   s.controller->DoneButton = add_done_button(s, column).ref();
-  // No picture: it is there for the line that says to choose a tool.
+  // No pictures: they are there for the lines that say to tap a step or choose a tool.
+  GameObject& step = element(s, "StepChoice", menu, {0, 0}, {0, 0});
+  step.set_active(false);
+  s.controller->StepChoice = step.ref();
   GameObject& choice = element(s, "ToolChoice", menu, {0, 0}, {0, 0});
   choice.set_active(false);
   s.controller->ToolChoice = choice.ref();

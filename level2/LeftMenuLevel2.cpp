@@ -62,6 +62,7 @@ void LeftMenuLevel2::EnableButton() {
     engine::GameObject& due = button(CurrentButton);
     choice_buttons::highlight(due, true);
     set_pressable(due, true);
+    if (engine::GameObject* choice = StepChoice.get()) choice->set_active(true);
     return;
   }
   world().log().info("EnableWorkingButtons");
@@ -110,6 +111,7 @@ void LeftMenuLevel2::ButtonClick(int i) {
 engine::Routine LeftMenuLevel2::Click(int i) {
   CurrentButton = i;
   if (i <= kLastPreparationStep) {
+    if (engine::GameObject* choice = StepChoice.get()) choice->set_active(false);
     open_preparation_step(i);
     co_return;
   }

@@ -30,6 +30,7 @@ class LeftMenuLevel2 : public level_kit::StepController {
   engine::ObjectRef Back;                   // plays "Back" at the finish
   engine::ObjectRef Case;                   // plays "Done" at the finish
   engine::ObjectRef Next;
+  engine::ObjectRef StepChoice;             // shown while a cleaning step's button waits for its tap
   engine::ObjectRef ToolChoice;             // shown while the decorating tools are there to choose from
   std::vector<engine::ObjectRef> WorkingTools;  // the decorating tools closed on a switch; each has tweens
   std::int32_t CurrentButton = 0;           // the due preparation step, then the last pressed button

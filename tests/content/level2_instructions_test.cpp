@@ -34,20 +34,32 @@ class Level2PageLine : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(Level2PageLine, SaysWhatToDoWithTheToolInHand) {
   level2_decorating::Decorating p;
-  EXPECT_EQ(shown_line(p), "Pick a tool on the left to decorate") << "nothing in hand yet";
+  EXPECT_EQ(shown_line(p), "Use every tool on the left to decorate") << "nothing in hand yet";
   p.open(GetParam().tool, "");
   EXPECT_EQ(shown_line(p), GetParam().words);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, Level2PageLine,
-    ::testing::Values(PageCase{"paint", "PaintButton", "Pick a colour, then paint with the brush"},
+    ::testing::Values(PageCase{"paint", "PaintButton", "Pick a colour, then paint the pouch"},
                       PageCase{"glitter", "GlitterButton", "Pick a glitter, then brush it on"},
                       PageCase{"patterns", "PatternsButton", "Tap a pattern to put it on the pouch"},
-                      PageCase{"stickers", "StickersButton", "Drag a sticker onto the pouch, tap OK"},
-                      PageCase{"diamonds", "DiamondsButton", "Drag a diamond onto the pouch, tap OK"},
+                      PageCase{"stickers", "StickersButton", "Tap a sticker, drag it, tap the tick"},
+                      PageCase{"diamonds", "DiamondsButton", "Tap a diamond, drag it, tap the tick"},
                       PageCase{"spray", "SprayButton", "Pick a colour, then spray the pouch"}),
     testing_support::CaseName());
+
+TEST(Level2Lines, TheCleaningMenuSaysToTapTheToolUntilItIsTapped) {
+  testing_support::Player p;
+  p.world.service<sdk::AdSdks>().configure(sdk::profile_named("offline"), "");
+  p.start_to_menu();
+  p.world.load_scene_now(p.world.scenes().index_of(scene_names::kLevel2));
+  p.run_for(1);
+  EXPECT_EQ(shown_line(p), "Tap the glowing tool on the left");
+  p.tap(scene_paths::step_button("WashButton"));
+  p.step();
+  EXPECT_NE(shown_line(p), "Tap the glowing tool on the left");
+}
 
 TEST(Level2Lines, TheWashingStepSaysWhereToCarryTheBottle) {
   testing_support::Player p;
