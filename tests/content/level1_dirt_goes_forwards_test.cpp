@@ -12,32 +12,14 @@
 #include "level1/Towel.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "tests/content/level1_steps.h"
 #include "tests/content/player.h"
 
 namespace {
 
 class Level1Dirt : public ::testing::Test {
  protected:
-  Level1Dirt() {
-    p.start_to_menu();
-    p.world.load_scene_now(p.world.scenes().index_of(scene_names::kLevel1));
-    p.run_for(3.7);  // the opening interstitial, then the menu
-  }
-  // The pump's nozzle set on each spot as it comes.
-  void wash_every_spot() {
-    p.tap(scene_paths::step_button("Wash"));
-    p.run_for(0.6);
-    engine::GameObject& pump = p.need(scene_paths::tool("Pump"));
-    const ui::Canvas& canvas = p.need("Canvas").require<ui::Canvas>();
-    const engine::Vec3 nozzle =
-        canvas.canvas_to_world(content::cleaning_kit::kPumpNozzle) - canvas.canvas_to_world({0, 0});
-    for (engine::GameObject* spot : water_spots().children()) {
-      p.run_for(0.4);
-      pump.set_world_position(spot->world_position() - nozzle);
-      p.step(2);
-    }
-    p.run_for(2);
-  }
+  Level1Dirt() { level1_steps::open_level(p); }
   // Each drop rubbed until it goes, as ten passes of the towel would.
   void towel_every_drop() {
     p.tap(scene_paths::step_button("Towel"));
@@ -54,7 +36,7 @@ class Level1Dirt : public ::testing::Test {
         p.step();
       }
   }
-  engine::GameObject& water_spots() const { return p.need(scene_paths::work_area(0, "WashPanel/WaterSpots")); }
+  engine::GameObject& water_spots() const { return level1_steps::water_spots(p); }
   float dirt_seen(const std::string& layer) const {
     const engine::GameObject* o = p.world.find(scene_paths::work_area(0, layer));
     return o && o->active_in_hierarchy() ? o->require<ui::Image>().color.a : 0;
@@ -63,7 +45,7 @@ class Level1Dirt : public ::testing::Test {
 };
 
 TEST_F(Level1Dirt, TheBrushStartsOnTheDirtTheTowelLeft) {
-  wash_every_spot();
+  level1_steps::wash_every_spot(p);
   const float before_the_towel = dirt_seen("WashPanel/Dust");
   towel_every_drop();
   p.run_for(2);

@@ -13,6 +13,7 @@
 #include "level1/LeftMenuButtons.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "tests/content/level1_steps.h"
 #include "tests/content/player.h"
 #include "content/scene_paths.h"
 
@@ -29,11 +30,7 @@ void PrintTo(const HintCase& c, std::ostream* out) { *out << c.button; }
 
 class Level1Hints : public ::testing::TestWithParam<HintCase> {
  protected:
-  Level1Hints() {
-    p.start_to_menu();
-    p.world.load_scene_now(p.world.scenes().index_of(scene_names::kLevel1));
-    p.run_for(3.1);  // the opening interstitial
-  }
+  Level1Hints() { level1_steps::open_level(p); }
   std::vector<std::string> hands_shown() const {
     std::vector<std::string> out;
     for (const ui::Image* image : p.world.find_all_live<ui::Image>())
@@ -41,24 +38,10 @@ class Level1Hints : public ::testing::TestWithParam<HintCase> {
     return out;
   }
 
-  // The towel's hand goes to a drop still to wipe, so the pouch is washed first:
-  // the pump's nozzle is set on each spot as it comes.
+  // The towel's hand goes to a drop still to wipe, so the pouch is washed first.
   void wash_every_spot() {
-    LeftMenuButtons& menu = *engine::instance_of<LeftMenuButtons>(p.world);
-    p.run_for(0.6);
-    p.tap(scene_paths::step_button("Wash"));
-    p.run_for(0.6);
-    engine::GameObject& pump = p.need(scene_paths::tool("Pump"));
-    const ui::Canvas& canvas = p.need("Canvas").require<ui::Canvas>();
-    const engine::Vec3 nozzle =
-        canvas.canvas_to_world(content::cleaning_kit::kPumpNozzle) - canvas.canvas_to_world({0, 0});
-    for (engine::GameObject* spot : p.need(scene_paths::work_area(0, "WashPanel/WaterSpots")).children()) {
-      p.run_for(0.4);
-      pump.set_world_position(spot->world_position() - nozzle);
-      p.step(2);
-    }
-    p.run_for(2);
-    ASSERT_EQ(menu.CurrentButton, 1) << "the wash is done";
+    level1_steps::wash_every_spot(p);
+    ASSERT_EQ(engine::instance_of<LeftMenuButtons>(p.world)->CurrentButton, 1) << "the wash is done";
   }
   Player p;
 };

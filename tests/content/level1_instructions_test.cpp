@@ -14,6 +14,7 @@
 #include "level1/DragFabric.h"
 #include "level1/LeftMenuButtons.h"
 #include "platform/ui/text.h"
+#include "tests/content/level1_steps.h"
 #include "tests/content/player.h"
 #include "tests/support/case_name.h"
 
@@ -34,19 +35,8 @@ void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
 
 class Level1Instructions : public ::testing::Test {
  protected:
-  Level1Instructions() {
-    p.start_to_menu();
-    p.world.load_scene_now(p.world.scenes().index_of(scene_names::kLevel1));
-    p.run_for(3.1);  // the opening interstitial
-  }
-  void open_step(int step, const std::string& button) {
-    LeftMenuButtons& menu = *engine::instance_of<LeftMenuButtons>(p.world);
-    menu.CurrentButton = step;
-    menu.EnableButton();
-    p.run_for(0.6);
-    p.tap(scene_paths::step_button(button));
-    p.run_for(0.5);
-  }
+  Level1Instructions() { level1_steps::open_level(p); }
+  void open_step(int step, const std::string& button) { level1_steps::open_step(p, step, button, 0.5); }
   // Every line of words the player can read in the level, but its title and the
   // stopwatch's digit (an ad's loading card is not the level's).
   std::vector<std::string> words_shown() const {

@@ -7,6 +7,7 @@
 #include "content/scenes.h"
 #include "level1/LeftMenuButtons.h"
 #include "platform/ui/button.h"
+#include "tests/content/level1_steps.h"
 #include "tests/content/not_due_tap.h"
 #include "tests/content/player.h"
 #include "content/scene_paths.h"
@@ -19,10 +20,7 @@ const std::string kButtons = scene_paths::step_button("");
 
 struct NotDueTest : ::testing::TestWithParam<std::string> {
   NotDueTest() {
-    p.start_to_menu();
-    p.world.load_scene_now(p.world.scenes().index_of(scene_names::kLevel1));
-    // Level 1 opens behind an interstitial that covers the screen for 3 s.
-    p.run_for(3.1);
+    level1_steps::open_level(p);
   }
   Player p;
 };

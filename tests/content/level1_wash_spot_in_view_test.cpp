@@ -5,6 +5,7 @@
 #include "content/scene_paths.h"
 #include "platform/engine/input.h"
 #include "platform/ui/rect_transform.h"
+#include "tests/content/level1_steps.h"
 #include "tests/content/player.h"
 
 namespace {
@@ -16,9 +17,8 @@ Vec2 screen_middle(const engine::GameObject& o) { return o.require<ui::RectTrans
 
 TEST(Level1WashSpot, ABottleLetGoOfOverTheSpotGoesBackAndLeavesItInView) {
   testing_support::Player p;
-  p.start_to_menu();
-  p.world.load_scene_now(p.world.scenes().index_of(scene_names::kLevel1));
-  p.run_for(3.7);  // the opening interstitial, then the menu
+  level1_steps::open_level(p);
+  p.run_for(0.6);  // the menu comes in
   p.tap(scene_paths::step_button("Wash"));
   p.run_for(0.6);
   const engine::GameObject& pump = p.need(scene_paths::tool("Pump"));

@@ -12,6 +12,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "tests/content/level1_steps.h"
 #include "tests/content/player.h"
 #include "tests/support/case_name.h"
 
@@ -34,19 +35,9 @@ void PrintTo(const ReachCase& c, std::ostream* out) { *out << c.name; }
 
 class WorkingPoint : public ::testing::TestWithParam<ReachCase> {
  protected:
-  WorkingPoint() {
-    p.start_to_menu();
-    p.world.load_scene_now(p.world.scenes().index_of(scene_names::kLevel1));
-    p.run_for(3.1);  // the opening interstitial
-  }
-  void open_step(int step, const std::string& button) {
-    LeftMenuButtons& menu = *engine::instance_of<LeftMenuButtons>(p.world);
-    menu.CurrentButton = step;
-    menu.EnableButton();
-    p.run_for(0.6);
-    p.tap(scene_paths::step_button(button));
-    p.run_for(0.6);  // the tool has popped in
-  }
+  WorkingPoint() { level1_steps::open_level(p); }
+  // 0.6 s after the tap the tool has popped in.
+  void open_step(int step, const std::string& button) { level1_steps::open_step(p, step, button, 0.6); }
   // Moves `tool` so that its point `part` (from its middle) is `off` from `target`.
   void bring(GameObject& tool, Vec2 part, const GameObject& target, Vec2 off) const {
     const ui::Canvas& canvas = p.need("Canvas").require<ui::Canvas>();
