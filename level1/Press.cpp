@@ -44,9 +44,11 @@ void Press::on_frame() {
   }
   engine::GameObject& bar_object = bar.object();
   bar_object.require_at_or_above<fx::Tweens>().restart("Close");
-  fx::play_tween(bar_object.require_parent().require_parent().child(0), "Close");
+  fx::play_tween(display().child(0), "Close");
   Done();
 }
+
+engine::GameObject& Press::display() const { return Slide->object().require_parent().require_parent(); }
 
 void Press::Done() {
   if (!done) return;
@@ -58,7 +60,7 @@ engine::Routine Press::ProgressDone() {
   co_await engine::wait_seconds(kReportAfter);
   // The display has shrunk away by now; hidden, it leaves with its step, and its
   // instruction line with it.
-  Slide->object().require_parent().require_parent().set_active(false);
+  display().set_active(false);
   LeftMenuButtons& menu = *engine::instance_of<LeftMenuButtons>(world());
   if (object().name() == "KeyChainDefault") {
     world().log().info("KeyChainDefault");

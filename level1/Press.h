@@ -33,6 +33,9 @@ class Press : public engine::Component {
   engine::Routine ProgressDone();
 
  private:
+  // The press display the bar stands in: its icon is the first child.
+  engine::GameObject& display() const;
+
   bool done = true;        // the completion routine has not been started yet
   bool finger_on = false;  // the finger is on the spot, armed or not
 };
