@@ -92,14 +92,6 @@ GameObject& unlocked_sign(engine::World& world, GameObject& button) {
   return sign;
 }
 
-// What leaving really costs: the pouch's work goes and the unlocks stay. Level 2's
-// count of decorating tools tried lives in the game state for the whole run, so
-// on the next visit those tools still count towards its Done button (the check).
-std::string what_leaving_keeps(const engine::World& world) {
-  if (world.scene_name() == scene_names::kLevel2)
-    return "Its decorations will be lost; the tools you tried still count next time.";
-  return "The work on it will be lost; your unlocks stay.";
-}
 }  // namespace
 
 QuestionCard& question_card(engine::World& world, GameObject& canvas, Question q) {
@@ -120,10 +112,10 @@ QuestionCard& question_card(engine::World& world, GameObject& canvas, Question q
   return asking;
 }
 
-void ask_before_leaving(engine::World& world, GameObject& canvas, GameObject& back) {
+void ask_before_leaving(engine::World& world, GameObject& canvas, GameObject& back, const std::string& what_goes) {
   auto to_menu = back.get<GotoScene>()->self<GotoScene>();
   QuestionCard& leave = question_card(world, canvas,
-                                      {"LeaveQuestion", "Leave this pouch?", what_leaving_keeps(world), "Leave",
+                                      {"LeaveQuestion", "Leave this pouch?", what_goes, "Leave",
                                        "Keep going", [to_menu] {
                                          to_menu->showAds2();
                                          to_menu->SceneName(scene_names::kMainMenu);

@@ -27,10 +27,11 @@ struct Question {
 QuestionCard& question_card(engine::World& world, engine::GameObject& canvas, Question q);
 
 // The level's Back button (which carries the GotoScene that leaves) and Esc ask
-// "Leave this pouch?" before the work is thrown away, saying what goes and what
-// stays for the scene being built; leaving goes to the menu, whose design choice
-// then asks for an interstitial.
-void ask_before_leaving(engine::World& world, engine::GameObject& canvas, engine::GameObject& back);
+// "Leave this pouch?" before the work is thrown away, with `what_goes` saying
+// what goes and what stays; leaving goes to the menu, whose design choice then
+// asks for an interstitial.
+void ask_before_leaving(engine::World& world, engine::GameObject& canvas, engine::GameObject& back,
+                        const std::string& what_goes);
 
 // Hidden until a locked item is tapped; it lets taps through to the scene. It
 // stands at `at` (canvas units from the middle), clear of the locked items.

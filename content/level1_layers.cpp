@@ -32,6 +32,8 @@ void build_layers(Scene& s) {
 }
 
 // The locked-item card answers for the locked towels, above the towel bar.
-void build_cards(Scene& s) { level_scene::add_cards(s, kPouchAt + engine::Vec2{0, -200}); }
+void build_cards(Scene& s) {
+  level_scene::add_cards(s, kPouchAt + engine::Vec2{0, -200}, "The work on it will be lost; your unlocks stay.");
+}
 
 }  // namespace content::level1_parts

@@ -18,6 +18,10 @@ void build_layers(Scene& s) {
   level_scene::add_back_and_show(s);
 }
 
-void build_cards(Scene& s) { level_scene::add_cards(s, kLockedCardAt); }
+// The count of decorating tools tried lives in the game state for the whole run,
+// so on the next visit those tools still count towards the Done button.
+void build_cards(Scene& s) {
+  level_scene::add_cards(s, kLockedCardAt, "Its decorations will be lost; the tools you tried still count next time.");
+}
 
 }  // namespace content::level2_parts

@@ -50,8 +50,8 @@ void add_back_and_show(LevelScene& s) {
   s.show_layer = &layer(s, "Show");
 }
 
-void add_cards(LevelScene& s, engine::Vec2 card_at) {
-  cards::ask_before_leaving(s.world, *s.canvas, *s.back);
+void add_cards(LevelScene& s, engine::Vec2 card_at, const std::string& what_leaving_loses) {
+  cards::ask_before_leaving(s.world, *s.canvas, *s.back, what_leaving_loses);
   LockedItemCard& locked = cards::locked_item_card(s.world, *s.canvas, card_at);
   for (GameObject* button : s.lockable) cards::answer_when_locked(*button, locked);
 }

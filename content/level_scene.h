@@ -37,8 +37,8 @@ void add_tool_and_menu_layers(LevelScene& s);
 // Back to the menu, once the player has said so (see add_cards); it shrinks away
 // when the finishing show begins. Over it the Show layer, the topmost.
 void add_back_and_show(LevelScene& s);
-// Back and Esc ask before the pouch is thrown away; a tap on a lockable button
-// answers at once with the locked-item card at `card_at`.
-void add_cards(LevelScene& s, engine::Vec2 card_at);
+// Back and Esc ask before the pouch is thrown away, saying `what_leaving_loses`;
+// a tap on a lockable button answers at once with the locked-item card at `card_at`.
+void add_cards(LevelScene& s, engine::Vec2 card_at, const std::string& what_leaving_loses);
 
 }  // namespace content::level_scene
