@@ -30,7 +30,7 @@ namespace {
 // Overlays draw above every scene canvas.
 constexpr int kOverlayOrder = 100;
 
-// The cue table: 0 click, 1 to 4 the rotating step sounds, 5 played by no code,
+// The cue table: 0 click, 1 to 4 the rotating step sounds, 5 an unlock (its "Unlocked!" moment),
 // 6 level finished, 7 a piece reached its target.
 const char* const kCues[] = {
     "click.wav", "step1.wav", "step2.wav", "step3.wav", "step4.wav", "unlock.wav", "level_finished.wav",
