@@ -50,8 +50,15 @@ double frame_pace(const RunSettings& settings) {
   return std::min(effective_fixed_step(settings).value_or(RunSettings::kDefaultFixedStep), engine::Time::kMaxFrameTime);
 }
 
-Runner::Runner(engine::World& world, RunSettings settings)
-    : world_(world), settings_(std::move(settings)), parts_(std::make_unique<Parts>()) {
+std::unique_ptr<FrontEnd> load_front_end_module(const RunSettings& settings, engine::Log& log) {
+  return load_front_end(front_end_module_path(), settings.art_root, log);
+}
+
+Runner::Runner(engine::World& world, RunSettings settings, FrontEndLoader load_front_end)
+    : world_(world),
+      settings_(std::move(settings)),
+      load_front_end_(std::move(load_front_end)),
+      parts_(std::make_unique<Parts>()) {
   set_device_screen(world_, settings_.width, settings_.height);
   world_.service<AppTitle>().name = settings_.title;
   world_.service<ui::PointerInput>();
@@ -76,7 +83,7 @@ Runner::~Runner() {
 FrontEnd* Runner::front_end() {
   // Loaded at the first need, and tried once: a missing module is reported once, not every frame.
   if (!std::exchange(parts_->front_end_tried, true))
-    parts_->front_end = load_front_end(front_end_module_path(), settings_.art_root, world_.log());
+    parts_->front_end = load_front_end_(settings_, world_.log());
   return parts_->front_end.get();
 }
 
@@ -189,10 +196,6 @@ bool Runner::frame() {
   take_due_screenshots();
   if (should_quit && should_quit()) return false;
   if (parts_->window) parts_->window->present(world_);
-  // At the real pace a frame takes its step of wall time, in a window too, where
-  // a frame that looks like the last one is not drawn and so does not wait for the display.
-  if (!settings_.fast)
-    std::this_thread::sleep_until(parts_->last_frame + std::chrono::duration<double>(frame_pace(settings_)));
   if (settings_.quit_after && quit_clock() + engine::kTimeTolerance >= *settings_.quit_after) {
     if (player_ && !player_->finished()) exit_code_ = kExitPlayerUnfinished;
     return false;
@@ -202,9 +205,19 @@ bool Runner::frame() {
 }
 
 int Runner::run() {
-  parts_->last_frame = Clock::now();
+  resume_clock();
   while (frame()) {
+    // At the real pace a frame takes its step of wall time, in a window too, where
+    // a frame that looks like the last one is not drawn and so does not wait for the display.
+    if (!settings_.fast)
+      std::this_thread::sleep_until(parts_->last_frame + std::chrono::duration<double>(frame_pace(settings_)));
   }
+  return finish();
+}
+
+void Runner::resume_clock() { parts_->last_frame = Clock::now(); }
+
+int Runner::finish() {
   drop_screenshots_left();
   if (settings_.dump_scene) std::fputs(scene_json_lines(world_).c_str(), stdout);
   std::fflush(stdout);

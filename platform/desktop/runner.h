@@ -24,12 +24,12 @@
 #include <vector>
 
 #include "platform/desktop/autoplay.h"
+#include "platform/desktop/front_end.h"
 #include "platform/desktop/script_player.h"
 #include "platform/engine/world.h"
 
 namespace desktop {
 
-class FrontEnd;
 
 // The exit code of a run that could not write an output it was asked for: a
 // screenshot, or the trace.
@@ -56,9 +56,14 @@ struct RunSettings {
   std::string sound_root;              // content/sounds
 };
 
+// Makes the run's front end at its first need; null when there is none.
+using FrontEndLoader = std::function<std::unique_ptr<FrontEnd>(const RunSettings& settings, engine::Log& log)>;
+// The desktop's: the SDL module beside the executable (front_end_module.h).
+std::unique_ptr<FrontEnd> load_front_end_module(const RunSettings& settings, engine::Log& log);
+
 class Runner {
  public:
-  Runner(engine::World& world, RunSettings settings);
+  Runner(engine::World& world, RunSettings settings, FrontEndLoader load_front_end = load_front_end_module);
   ~Runner();
 
   void set_script(std::vector<ScriptStep> steps);
@@ -70,16 +75,23 @@ class Runner {
   // answered yes to its quit question).
   std::function<bool()> should_quit;
 
-  // Runs until the run ends; the process's exit code.
+  // Runs until the run ends, each frame taking its step of wall time unless
+  // --fast; the process's exit code.
   int run();
+  // For a host that calls the frames itself (the browser's animation frames):
+  // one frame, false when the run ends; then finish() once, for the exit code.
+  bool frame();
+  int finish();
+  // The real clock goes on from now: the time a host stood still (a hidden
+  // page) is not game time.
+  void resume_clock();
 
  private:
   struct Parts;
-  // The SDL front end, loaded at the first call; null when it cannot be.
+  // The front end, loaded at the first call; null when it cannot be.
   FrontEnd* front_end();
   void open_window();
   void screenshot(const std::string& file);
-  bool frame();
   bool play_frame(double dt);
   double next_dt();
   void take_due_screenshots();
@@ -90,6 +102,7 @@ class Runner {
 
   engine::World& world_;
   RunSettings settings_;
+  FrontEndLoader load_front_end_;
   std::unique_ptr<Parts> parts_;
   std::unique_ptr<ScriptPlayer> script_;
   std::unique_ptr<AutoPlayer> player_;
