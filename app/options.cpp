@@ -11,6 +11,7 @@
 
 #include "app/players/finger_plan.h"
 #include "app/script_file.h"
+#include "platform/engine/decimal_chars.h"
 #include "platform/engine/excerpt.h"
 #include "platform/net/url_opener.h"
 
@@ -19,7 +20,7 @@ namespace app {
 namespace {
 double seconds_value(const std::string& option, const std::string& text, bool allow_zero) {
   double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = engine::decimal_from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 ||
       (!allow_zero && value == 0))
     throw OptionsError(option + " needs a number of seconds" + (allow_zero ? "" : " above 0") + ", not '" +

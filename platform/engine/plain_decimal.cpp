@@ -1,8 +1,9 @@
 #include "platform/engine/plain_decimal.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
+
+#include "platform/engine/decimal_chars.h"
 
 namespace engine {
 
@@ -33,7 +34,8 @@ std::optional<float> read_plain_decimal(std::string_view text) {
   while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
   if (!only_decimal_characters(text)) return std::nullopt;
   float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  // Only digits and one dot are left, which every format reads alike.
+  const auto [end, error] = decimal_from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }

@@ -126,7 +126,8 @@ void ContactService::drop_gone_entries() {
       continue;
     }
     if (kept != i) {
-      std::ranges::replace(by_object_[entry.object.id().index].entries, static_cast<std::uint32_t>(i), kept);
+      auto& object_entries = by_object_[entry.object.id().index].entries;
+      std::replace(object_entries.begin(), object_entries.end(), static_cast<std::uint32_t>(i), kept);
       entries_[kept] = std::move(entry);
       std::swap(shapes_[kept], shapes_[i]);  // a swap hands the storage on instead of freeing it
     }
