@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "app/content_folder.h"
+#include "app/game_setup.h"
 #include "app/options.h"
 #include "app/players/builtin_players.h"
-#include "app/scenes.h"
 #include "app/script_file.h"
 #include "content/back_key.h"
 #include "content/config.h"
-#include "content/promotion.h"
 #include "content/scenes.h"
 #include "platform/engine/excerpt.h"
 #include "platform/desktop/run_outputs.h"
@@ -25,7 +24,6 @@
 #include "platform/engine/preferences.h"
 #include "platform/engine/world.h"
 #include "platform/net/url_opener.h"
-#include "platform/sdk/ad_sdks.h"
 #include "platform/sdk/ads_profile.h"
 #include "platform/sdk/consent_answer_file.h"
 #include "platform/sdk/event_log_file.h"
@@ -109,16 +107,6 @@ void use_content(engine::World& world, desktop::RunSettings& settings) {
                       "); pictures and sounds are missing");
 }
 
-int first_scene(engine::World& world, const std::string& name) {
-  if (name.empty()) return 0;
-  const int index = world.scenes().index_of(name);
-  if (index >= 0) return index;
-  std::string known;
-  for (int i = 0; const engine::SceneEntry* e = world.scenes().at(i); ++i)
-    known += (known.empty() ? "" : ", ") + e->name;
-  throw app::OptionsError("--scene: no scene named '" + engine::excerpt(name) + "' (scenes: " + known + ")");
-}
-
 int run(const app::Options& options) {
   engine::World world;
   world.log().add_sink(engine::stderr_sink());
@@ -126,16 +114,9 @@ int run(const app::Options& options) {
   keep_the_runs_files(world.service<desktop::RunOutputs>(), options, data_dir);
   const auto trace = open_trace(world, options.trace_file);
   open_preferences(world, data_dir);
-  // A fixed step keeps the ad network's callback thread in step with the frames, so runs repeat exactly.
-  world.service<sdk::AdSdks>().configure(options.ads_profile, data_dir,
-                                         desktop::effective_fixed_step(options.run) ? sdk::Delivery::lockstep
-                                                                                    : sdk::Delivery::free_running);
-
   std::vector<desktop::ScriptStep> script;
   if (!options.script_file.empty()) script = read_script(options.script_file);
-  app::register_scenes(world);
-  if (!options.promo_base.empty()) content::set_promotion_base(world, options.promo_base);
-  const int opening = first_scene(world, options.scene);
+  const int opening = app::set_up_game(world, options, data_dir);
 
   desktop::RunSettings settings = options.run;
   settings.title = content::config::kTitle;
