@@ -9,7 +9,11 @@ SAN_ENV   = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
             UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
             TSAN_OPTIONS=halt_on_error=1:suppressions=$(CURDIR)/.ci/tsan.supp
 
-.PHONY: setup build play test check bench clean
+WEB       ?= build-web
+# Debian's emscripten finds its JavaScript optimiser's parser (acorn) here.
+EM_ENV    = NODE_PATH=/usr/share/nodejs
+
+.PHONY: setup build play test check bench web play-web test-web clean
 
 setup:
 	@tools/setup.sh
@@ -40,5 +44,19 @@ bench: setup
 	cmake --build build-bench -j $(JOBS) --target benchmarks
 	tools/run_benchmarks.sh build-bench
 
+# The browser build: a static folder, $(WEB)/, that any static web host serves
+# (its CMake build tree is $(WEB)/cmake, which the page does not need).
+web:
+	@tools/setup.sh web
+	$(EM_ENV) emcmake cmake -S . -B $(WEB)/cmake $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DATELIER_SITE_DIR=$(CURDIR)/$(WEB)
+	$(EM_ENV) cmake --build $(WEB)/cmake -j $(JOBS)
+
+play-web: web
+	tools/play_web.sh $(WEB)
+
+test-web: web
+	@tools/setup.sh web-tests
+	tools/test_web.sh $(WEB)
+
 clean:
-	rm -rf $(BUILD) build-asan build-tsan build-bench
+	rm -rf $(BUILD) build-asan build-tsan build-bench $(WEB)

@@ -3,10 +3,26 @@
 
 set(ATELIER_WARNINGS -Wall -Wextra -Wpedantic -Werror)
 
+# A folder's files for the build at hand: *_web.cpp are the browser build's
+# alone; the browser build leaves out the files that need the desktop's
+# libraries or threads (ATELIER_NATIVE_ONLY, cmake/web.cmake).
+function(atelier_sources_for_this_build list_name)
+  set(sources ${${list_name}})
+  if(EMSCRIPTEN)
+    foreach(native ${ATELIER_NATIVE_ONLY})
+      list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/${native})
+    endforeach()
+  else()
+    list(FILTER sources EXCLUDE REGEX "_web\\.cpp$")
+  endif()
+  set(${list_name} ${sources} PARENT_SCOPE)
+endfunction()
+
 # atelier_library(NAME DIR DEPS ...): every .cpp in DIR becomes library NAME.
 function(atelier_library name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+  atelier_sources_for_this_build(sources)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_compile_options(${name} PRIVATE ${ATELIER_WARNINGS})

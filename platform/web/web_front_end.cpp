@@ -1,0 +1,51 @@
+#include "platform/web/web_front_end.h"
+
+#include <emscripten.h>
+
+#include <utility>
+
+#include "platform/web/web_audio.h"
+#include "platform/web/web_window.h"
+
+namespace web {
+
+namespace {
+
+EM_JS(void, set_page_title, (const char* title), { document.title = UTF8ToString(title); });
+
+class WebFrontEnd : public desktop::FrontEnd {
+ public:
+  WebFrontEnd(std::string art_root, engine::Log& log) : art_root_(std::move(art_root)), log_(log) {}
+
+  std::unique_ptr<desktop::Window> open_window(int, int, bool, const std::string& title) override {
+    set_page_title(title.c_str());
+    return std::make_unique<WebWindow>(log_);
+  }
+
+  // The page's pictures are the browser's own (its screenshot and the tests'),
+  // so the module writes none.
+  bool save_png(engine::World&, const std::string& path) override {
+    log_.error("Screenshot " + path + " not taken: in the browser, pictures of the page are the browser's own");
+    return false;
+  }
+
+  std::unique_ptr<fx::AudioBackend> open_audio(const std::string& sounds_root) override {
+    return open_web_audio(sounds_root, log_);
+  }
+
+  // Only flat SVG art is read for its pixels in the browser (flat_svg.h, before
+  // the front end is asked); anything else is drawn by the browser, not read.
+  std::shared_ptr<const ui::PixelBuffer> picture(const std::string&) override { return nullptr; }
+
+ private:
+  std::string art_root_;
+  engine::Log& log_;
+};
+
+}  // namespace
+
+std::unique_ptr<desktop::FrontEnd> load_web_front_end(const desktop::RunSettings& settings, engine::Log& log) {
+  return std::make_unique<WebFrontEnd>(settings.art_root, log);
+}
+
+}  // namespace web
