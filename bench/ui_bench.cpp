@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/alloc_counter.h"
+#include "platform/engine/draw_order.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
@@ -108,18 +109,22 @@ std::vector<Vec2> level_under_a_tray(engine::World& world, int count, int keys) 
 }
 
 // A frame with many fingers looked up (many events in one frame, or buttons
-// asking what the resting mouse is over), all landing on the tray: what the
-// lookups cost is mostly finding the graphics in draw order.
+// asking what the resting mouse is over), all landing on the tray. Nothing
+// changes the tree between them, so no lookup should walk the world.
 void hit_tests_in_one_frame(benchmark::State& state) {
   engine::World world;
   const std::vector<Vec2> keys = level_under_a_tray(world, static_cast<int>(state.range(0)), 64);
   ui::PointerInput& input = world.service<ui::PointerInput>();
   input.raycast(keys.front());
+  const engine::DrawOrder& order = world.service<engine::DrawOrder>();
+  const std::uint64_t walks_before = order.walks();
   const std::size_t before = allocations_so_far();
   for (auto _ : state)
     for (const Vec2 key : keys) benchmark::DoNotOptimize(input.raycast(key));
   state.counters["allocs_per_frame"] =
       static_cast<double>(allocations_so_far() - before) / static_cast<double>(state.iterations());
+  state.counters["walks_per_frame"] =
+      static_cast<double>(order.walks() - walks_before) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
 }
 BENCHMARK(hit_tests_in_one_frame)->Arg(2000);

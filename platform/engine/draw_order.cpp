@@ -8,12 +8,21 @@
 namespace engine {
 
 void DrawOrder::refresh() {
+  if (walks_ > 0 && walked_hierarchy_ == world_.hierarchy_revision() && layers_sorted_as_walked()) return;
+  walk();
+}
+
+void DrawOrder::walk() {
+  ++walks_;
+  walked_hierarchy_ = world_.hierarchy_revision();
   const std::size_t layered_before = layered_from_;
   layers_.clear();
   objects_.clear();
   for (GameObject* root : world_.roots()) walk_backdrop(*root);
   layered_from_ = objects_.size();
   sort_layers();
+  walked_sort_orders_.resize(layers_.size());
+  for (std::size_t i = 0; i < layers_.size(); ++i) walked_sort_orders_[i] = layers_[i]->sort_order;
   for (DrawLayer* layer : layers_) walk_layer(layer->object());
   // Every walk keeps its slots for the next to compare with. The same objects
   // can also move between the backdrop and the layers.
@@ -26,6 +35,15 @@ bool DrawOrder::drawn_above(const GameObject& a, const GameObject& b) {
   const Place* above = drawn_place(a);
   const Place* below = drawn_place(b);
   return above && (!below || above->rank > below->rank);
+}
+
+// The world does not hear of a write to a sort order. Only the sorted layers'
+// orders count (a nested layer draws in place, one switched off not at all),
+// and while the hierarchy revision stands those layers are all still there.
+bool DrawOrder::layers_sorted_as_walked() const {
+  for (std::size_t i = 0; i < layers_.size(); ++i)
+    if (layers_[i]->sort_order != walked_sort_orders_[i]) return false;
+  return true;
 }
 
 // Outside the layers; the outermost layers are set aside for later.

@@ -30,14 +30,19 @@ class DrawOrder {
  public:
   explicit DrawOrder(World& world) : world_(world) {}
 
-  // Walks the world as it is now. The buffers are kept between walks, so a walk
-  // allocates nothing once warm. What follows describes the last walk.
+  // Makes what follows describe the world as it is now. It walks the world only
+  // when the world's hierarchy revision or the sort order of a layer it sorted
+  // moved since the last walk: every hit test asks, and between changes the
+  // answer is the one it had. The buffers are kept between walks, so a walk
+  // allocates nothing once warm.
   void refresh();
   // Grows when a walk finds other objects drawn, or the same ones in another
-  // order, than the walk before. The world does not announce a move to a new
-  // parent or to the end of the siblings, so the walk is what notices it; a list
-  // made from the walk (the UI's graphics) stays right while the revision stays.
+  // order, than the walk before; a list made from the walk (the UI's graphics)
+  // stays right while the revision stays.
   std::uint64_t revision() const { return walk_; }
+  // How many times refresh() walked the world: what the benchmarks and tests
+  // read to see that looks between changes cost no walk.
+  std::uint64_t walks() const { return walks_; }
 
   // The drawn objects outside every layer, bottom first.
   std::span<GameObject* const> backdrop() const { return {objects_.data(), layered_from_}; }
@@ -59,6 +64,8 @@ class DrawOrder {
     std::uint32_t rank = 0;
   };
 
+  void walk();
+  bool layers_sorted_as_walked() const;
   void walk_backdrop(GameObject& object);
   void walk_layer(GameObject& object);
   bool same_slots_as_before();
@@ -68,8 +75,11 @@ class DrawOrder {
 
   World& world_;
   std::uint64_t walk_ = 0;  // the revision
+  std::uint64_t walks_ = 0;
+  std::uint64_t walked_hierarchy_ = 0;  // the world's hierarchy revision at the last walk
   std::uint64_t numbered_walk_ = 0;
-  std::vector<DrawLayer*> layers_;
+  std::vector<DrawLayer*> layers_;      // the outermost live layers, sorted
+  std::vector<int> walked_sort_orders_;  // theirs at the last walk
   std::vector<GameObject*> objects_;
   std::vector<SlotId> slots_;  // the objects' slots as of the last walk
   std::size_t layered_from_ = 0;

@@ -98,6 +98,13 @@ class World {
         if (auto* t = component_cast<T>(c)) out.push_back(t);
     return out;
   }
+  // Grows with every change that can change what is drawn or in which order
+  // (engine::DrawOrder): an object made, copied, destroyed, given a new parent or
+  // moved to the end of its siblings, shown or hidden; a draw layer attached,
+  // removed, switched on or off. A walk of the tree still holds while it stands,
+  // except for the layers' sort orders, which are plain settings that content
+  // writes unannounced.
+  std::uint64_t hierarchy_revision() const { return hierarchy_revision_; }
   // How many components attached and not yet released answer contact stay
   // (Component::listens_to_contact_stay); the contact system sends none while there are none.
   std::size_t contact_stay_listeners() const { return contact_stay_listeners_; }
@@ -201,6 +208,9 @@ class World {
   void set_active(GameObject& object, bool active);
   void set_parent(GameObject& object, GameObject* parent);
   void set_component_enabled(Component& component, bool enabled);
+  void set_live(Component& component, bool live);
+  void note_hierarchy_changed() { ++hierarchy_revision_; }
+  void note_layer_changed(Component& component);
   void refresh_active_flags(GameObject& object);
   void create_and_enable_subtree(GameObject& object);
   void create_and_enable(Component& component);
@@ -239,6 +249,7 @@ class World {
   std::vector<Component*> frame_components_;  // those with a frame hook, in creation order, holes compacted alike
   std::uint64_t next_creation_index_ = 1;
   std::size_t contact_stay_listeners_ = 0;
+  std::uint64_t hierarchy_revision_ = 0;
   bool holes_to_compact_ = false;
   std::vector<ObjectRef> moved_;
   std::vector<Ref<Component>> pending_starts_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/engine/draw_order.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
 
@@ -19,6 +20,7 @@ void World::refresh_active_flags(GameObject& object) {
 void World::set_active(GameObject& object, bool active) {
   if (object.active_self_ == active) return;
   object.active_self_ = active;
+  note_hierarchy_changed();
   const bool was_active = object.active_in_hierarchy_;
   refresh_active_flags(object);
   if (!object.created_) return;
@@ -41,9 +43,11 @@ void World::set_parent(GameObject& object, GameObject* parent) {
   if (was_active && !object.active_in_hierarchy_) disable_subtree(object);
 }
 
+// Every move to a new place in the tree, and every destruction, starts here.
 void World::detach_from_parent(GameObject& object) {
   auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
   std::erase(siblings, &object);
+  note_hierarchy_changed();
   count_watchers_up(object.parent_, -static_cast<std::int64_t>(object.move_watchers_below_));
   object.parent_ = nullptr;
 }
@@ -54,13 +58,24 @@ void World::set_component_enabled(Component& c, bool enabled) {
   if (!c.created_) return;
   const GameObject& o = *object(c.object_id_);
   if (enabled && !c.live_ && o.active_in_hierarchy_ && o.created_) {
-    c.live_ = true;
+    set_live(c, true);
     if (!c.started_) pending_starts_.push_back(c.self<Component>());
     guarded(&c, "enabled", [&] { c.on_enabled(); });
   } else if (!enabled && c.live_) {
-    c.live_ = false;
+    set_live(c, false);
     guarded(&c, "disabled", [&] { c.on_disabled(); });
   }
+}
+
+void World::set_live(Component& c, bool live) {
+  c.live_ = live;
+  note_layer_changed(c);
+}
+
+// A layer's presence on an active object, and whether it is live, decide how the
+// objects under it draw; no other component has a say in the draw order.
+void World::note_layer_changed(Component& c) {
+  if (component_cast<DrawLayer>(&c)) note_hierarchy_changed();
 }
 
 void World::create_and_enable(Component& c) {
@@ -70,7 +85,7 @@ void World::create_and_enable(Component& c) {
     guarded(&c, "created", [&] { c.on_created(); });
   }
   if (c.enabled_ && !c.live_ && o.active_in_hierarchy_) {
-    c.live_ = true;
+    set_live(c, true);
     if (!c.started_) pending_starts_.push_back(c.self<Component>());
     guarded(&c, "enabled", [&] { c.on_enabled(); });
   }
@@ -94,7 +109,7 @@ void World::create_and_enable_subtree(GameObject& object) {
 void World::disable_component(Component& c, bool stop_owned_routines) {
   if (stop_owned_routines && c.routine_count_ > 0) stop_routines(c, nullptr);
   if (!c.live_) return;
-  c.live_ = false;
+  set_live(c, false);
   guarded(&c, "disabled", [&] { c.on_disabled(); });
 }
 
@@ -168,6 +183,7 @@ void World::finish_destruction(Component& c) {
   disable_component(c, true);
   if (c.created_) guarded(&c, "destroyed", [&] { c.on_destroyed(); });
   if (GameObject* o = object(c.object_id_)) std::erase(o->components_, &c);
+  note_layer_changed(c);
   release_component(c);
 }
 

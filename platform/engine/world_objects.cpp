@@ -44,6 +44,7 @@ GameObject& World::create_object(std::string name, GameObject* parent) {
   o.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(&o);
   o.active_in_hierarchy_ = o.active_self_ && (!parent || parent->active_in_hierarchy_);
+  note_hierarchy_changed();
   if (build_depth_ > 0) {
     being_built_.push_back(&o);
   } else {
@@ -66,6 +67,7 @@ Component& World::place_component(GameObject& object, SlotId id, std::unique_ptr
   components_.place(id, std::move(component));
   object.components_.push_back(&c);
   enlist(c);
+  note_layer_changed(c);
   return c;
 }
 
@@ -136,6 +138,7 @@ GameObject& World::copy_subtree(const GameObject& source, GameObject* parent, Co
   o.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(&o);
   o.active_in_hierarchy_ = o.active_self_ && (!parent || parent->active_in_hierarchy_);
+  note_hierarchy_changed();
   being_built_.push_back(&o);
   for (const Component* c : source.components_) place_component(o, plan.components.at(c->id_.key()), c->cloner_(*c));
   for (const GameObject* ch : source.children_) copy_subtree(*ch, &o, plan);

@@ -16,10 +16,10 @@ class Graphic;
 
 // The live graphics in draw order, kept between hit tests: a finger event or a
 // resting mouse asks for them at every look, and listing them means looking at
-// every component of every drawn object. Each look still walks the world, which
-// is cheap and is how a new parent or sibling order is noticed (see
-// engine::DrawOrder::revision); graphics that start or stop being live tell the
-// order themselves (Graphic's enabled and disabled hooks).
+// every component of every drawn object. The list is made again when the draw
+// order changed (engine::DrawOrder::revision, which walks the world only after a
+// change to its tree) or when graphics started or stopped being live, which they
+// tell the order themselves (Graphic's enabled and disabled hooks).
 class GraphicOrder {
  public:
   explicit GraphicOrder(engine::World& world) : world_(world) {}

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KeptOrderCase{"an element shown on top", [](Scene& s) { s.cover.set_active(true); }, "Cover"},
         KeptOrderCase{"the top element hidden", [](Scene& s) { s.over.set_active(false); }, "Under"},
-        // A move that changes no activity: nothing but the walk can notice it.
+        // A move that changes no activity: only the world's hierarchy revision tells of it.
         KeptOrderCase{"an element moved to the end of its siblings",
                       [](Scene& s) { s.under.set_parent(&s.canvas.object()); }, "Under"},
         KeptOrderCase{"the top element moved into a canvas beneath",
