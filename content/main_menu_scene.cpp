@@ -1,6 +1,7 @@
 #include <string>
 
 #include "ads/PrivacyChoices.h"
+#include "content/album_panel.h"
 #include "content/back_key.h"
 #include "content/cards.h"
 #include "content/config.h"
@@ -265,7 +266,8 @@ void add_locked_card(World& world, Menu& menu) {
 }  // namespace
 
 // The main menu: a start panel with play, links and the sound toggle, the pouch
-// choice, the design choice with its locked designs, and a promotion panel.
+// choice, the design choice with its locked designs, a promotion panel and the
+// album of finished pouches.
 void build_main_menu(World& world) {
   Menu menu;
   menu.canvas = &menu_kit::canvas(world, "Canvas");
@@ -284,6 +286,7 @@ void build_main_menu(World& world) {
   add_start_panel(world, menu, *menu.pouches->get<LevelManager>());
   add_design_panel(world, menu);
   add_promotion_panel(world, menu, links);
+  album_panel::add(world, {menu.canvas, menu.start, menu.pouches, menu.pouches->get<LevelManager>()});
   add_back_steps(world, menu);
   add_locked_card(world, menu);
   auto& opening = canvas.add<MenuOpening>();

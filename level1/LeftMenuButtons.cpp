@@ -1,6 +1,7 @@
 #include "level1/LeftMenuButtons.h"
 
 #include "ads/adsManager.h"
+#include "game/Album.h"
 #include "game/LevelKit.h"
 #include "game/MyDragScript.h"
 #include "game/SoundManager.h"
@@ -169,6 +170,8 @@ engine::GameObject& LeftMenuButtons::panel(std::size_t n) const {
 
 engine::Routine LeftMenuButtons::Done() {
   co_await engine::wait_seconds(kCaptureAfter);
+  // The photo shows the pouch as it stands in the frame's opening, before the flash.
+  album::take_photo(world(), *Capture, 1, level_kit::level_number(world()));
   Capture->set_active(true);
   co_await engine::wait_seconds(kWinAfterCapture);
   engine::instance_of<SoundManager>(world())->PlaySound(6);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/adsManager.h"
+#include "game/Album.h"
 #include "game/GameManager.h"
 #include "game/LevelKit.h"
 #include "level2/BotomBarLevel2.h"
@@ -213,6 +214,8 @@ engine::Routine LeftMenuLevel2::Done() {
   // The bar has slid off; its page, and the instruction shown with it, go too.
   BottomMenu->set_active(false);
   co_await engine::wait_seconds(kCaptureAfter - kBarAway);
+  // The photo shows the pouch as it stands in the frame's opening, before the flash.
+  album::take_photo(world(), *Capture, 2, level_kit::pouch_number(world()));
   Capture->set_active(true);
   co_await engine::wait_seconds(kWinAfterCapture);
   level2_records::play_cue(world(), kWinCue);

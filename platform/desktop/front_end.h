@@ -6,10 +6,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/frame/frame.h"
 #include "platform/fx/audio_backend.h"
 #include "platform/ui/sprite.h"
 
@@ -38,6 +40,9 @@ class FrontEnd {
   virtual std::unique_ptr<Window> open_window(int width, int height, bool vsync, const std::string& title) = 0;
   // The world drawn now at its screen size, written to a PNG; false, with an error line, when it cannot be.
   virtual bool save_png(engine::World& world, const std::string& path) = 0;
+  // The world drawn now, `device_area` (device pixels) cut out and scaled to
+  // size x size: the album's photo as PNG bytes; none, with an error line, when it cannot be made.
+  virtual std::optional<std::string> photo_png(engine::World& world, frame::Rect device_area, int size) = 0;
   // The audio device playing clips from files under `sounds_root`; null, with a warning line, when there is none.
   virtual std::unique_ptr<fx::AudioBackend> open_audio(const std::string& sounds_root) = 0;
   // An art file's pixels at its own size; null when it cannot be read.

@@ -37,6 +37,11 @@ class ModuleFrontEnd : public FrontEnd {
     log_.error("Screenshot " + engine::excerpt(path) + " not taken: there is no SDL front end to draw it");
     return false;
   }
+  std::optional<std::string> photo_png(engine::World& world, frame::Rect device_area, int size) override {
+    if (FrontEnd* sdl = module()) return sdl->photo_png(world, device_area, size);
+    log_.error("The pouch's photo was not taken: there is no SDL front end to draw it");
+    return std::nullopt;
+  }
   std::unique_ptr<fx::AudioBackend> open_audio(const std::string& sounds_root) override {
     FrontEnd* sdl = module();
     return sdl ? sdl->open_audio(sounds_root) : nullptr;

@@ -11,6 +11,7 @@
 #include "platform/desktop/front_end_module.h"
 #include "platform/desktop/game_area.h"
 #include "platform/desktop/scene_dump.h"
+#include "platform/engine/album_camera.h"
 #include "platform/engine/time.h"
 #include "platform/fx/audio_service.h"
 #include "platform/sdk/ad_sdks.h"
@@ -67,6 +68,13 @@ Runner::Runner(engine::World& world, RunSettings settings, FrontEndLoader load_f
         FrontEnd* sdl = front_end();
         return sdl ? sdl->picture(asset) : nullptr;
       });
+  // The album's photos are the game's output: taken headless too.
+  world_.service<engine::AlbumCamera>().set_hook(
+      [this](engine::World& world, engine::ScreenArea area, int size) -> std::optional<std::string> {
+        FrontEnd* sdl = front_end();
+        const engine::Vec2 at = game_to_device(world, {area.x, area.y});
+        return sdl ? sdl->photo_png(world, {at.x, at.y, area.width, area.height}, size) : std::nullopt;
+      });
   if (!settings_.headless) open_window();
   pending_shots_ = settings_.screenshots;
   std::stable_sort(pending_shots_.begin(), pending_shots_.end(),
@@ -77,6 +85,7 @@ Runner::~Runner() {
   // The mixer belongs to the audio device this run opened; the world may outlive the run.
   world_.service<fx::AudioService>().set_backend(nullptr);
   world_.service<surfaces::SurfaceSystem>().set_picture_loader(nullptr);
+  world_.service<engine::AlbumCamera>().set_hook(nullptr);
   parts_.reset();
 }
 

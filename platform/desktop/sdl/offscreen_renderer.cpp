@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -105,6 +106,31 @@ bool OffscreenRenderer::save_png(engine::World& world, const std::string& path) 
   }
   world.log().info("Screenshot written: " + engine::excerpt(path));
   return true;
+}
+
+// The area in whole device pixels, inside the screen: at least one pixel.
+SDL_Rect screen_part(const frame::Rect& area, const SDL_Surface& screen) {
+  const int x = std::clamp(static_cast<int>(std::lround(area.x)), 0, screen.w - 1);
+  const int y = std::clamp(static_cast<int>(std::lround(area.y)), 0, screen.h - 1);
+  const int right = std::clamp(static_cast<int>(std::lround(area.x + area.width)), x + 1, screen.w);
+  const int bottom = std::clamp(static_cast<int>(std::lround(area.y + area.height)), y + 1, screen.h);
+  return {x, y, right - x, bottom - y};
+}
+
+std::optional<std::string> OffscreenRenderer::photo_png(engine::World& world, frame::Rect area, int size) {
+  SDL_Surface* frame = render(world);
+  if (!frame) return std::nullopt;
+  make_opaque(*frame);
+  SurfacePtr photo(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_Rect from = screen_part(area, *frame);
+  std::string error;
+  if (!photo || SDL_SoftStretchLinear(frame, &from, photo.get(), nullptr) != 0) error = SDL_GetError();
+  const std::string png = error.empty() ? encode_png(photo.get(), error) : std::string();
+  if (!error.empty()) {
+    world.log().error("The pouch's photo was not taken: " + error);
+    return std::nullopt;
+  }
+  return png;
 }
 
 }  // namespace desktop

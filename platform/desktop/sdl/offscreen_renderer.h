@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/desktop/sdl/compositor.h"
@@ -20,6 +21,10 @@ class OffscreenRenderer {
   SDL_Surface* render(engine::World& world);
   // Renders and writes a PNG; false, with an error line, when it cannot.
   bool save_png(engine::World& world, const std::string& path);
+  // Renders and hands back `area` (device pixels) scaled to size x size as PNG
+  // bytes; an area partly off the screen is cut to the part on it.
+  // None, with an error line, when it cannot.
+  std::optional<std::string> photo_png(engine::World& world, frame::Rect area, int size);
   // The renderer the last frame was drawn with (null before the first), for
   // benchmarks that hold a frame's drawing against plain copies.
   SDL_Renderer* sdl_renderer() const { return renderer_.get(); }

@@ -20,6 +20,10 @@ std::unique_ptr<Window> SdlFrontEnd::open_window(int width, int height, bool vsy
 
 bool SdlFrontEnd::save_png(engine::World& world, const std::string& path) { return offscreen_.save_png(world, path); }
 
+std::optional<std::string> SdlFrontEnd::photo_png(engine::World& world, frame::Rect device_area, int size) {
+  return offscreen_.photo_png(world, device_area, size);
+}
+
 std::unique_ptr<fx::AudioBackend> SdlFrontEnd::open_audio(const std::string& sounds_root) {
   return MixerAudioBackend::open(sounds_root, log_);
 }

@@ -22,6 +22,7 @@ class SdlFrontEnd : public FrontEnd {
 
   std::unique_ptr<Window> open_window(int width, int height, bool vsync, const std::string& title) override;
   bool save_png(engine::World& world, const std::string& path) override;
+  std::optional<std::string> photo_png(engine::World& world, frame::Rect device_area, int size) override;
   std::unique_ptr<fx::AudioBackend> open_audio(const std::string& sounds_root) override;
   std::shared_ptr<const ui::PixelBuffer> picture(const std::string& asset) override;
 

@@ -1,0 +1,16 @@
+// A kept pouch's picture as pixels for the screen: decoded from its PNG when it
+// is about to show, a placeholder when it is missing or broken.
+#pragma once
+
+#include "game/Album.h"
+#include "platform/ui/sprite.h"
+
+namespace album {
+
+// What shows where a pouch's picture cannot.
+inline constexpr const char* kPlaceholderArt = "menu/pouch_tile.svg";
+
+// The pouch's picture, or the placeholder (a broken file is said once).
+ui::Texture pouch_texture(Album& album, const Album::Pouch& pouch);
+
+}  // namespace album

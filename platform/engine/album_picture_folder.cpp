@@ -1,0 +1,113 @@
+// The album's pictures as PNG files of one folder. Every file is written whole:
+// to a temporary name beside it, synced, then renamed into place, so a full disk
+// or a kill leaves either the whole picture or none.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "platform/engine/album_pictures.h"
+#include "platform/engine/regular_file.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A picture is never larger than this (a 512 x 512 photo is well under it).
+constexpr std::size_t kMaxPictureBytes = 8 * 1024 * 1024;
+constexpr const char* kPartSuffix = ".part";
+constexpr int kMostCopyNames = 10000;
+
+std::string write_whole(const fs::path& target, std::string_view bytes) {
+  const std::string part = target.string() + kPartSuffix;
+  OutputFile out;
+  std::string error = out.open(part, OutputFile::Mode::truncate);
+  if (error.empty()) error = out.write(bytes);
+  if (error.empty()) error = out.sync();
+  out.close();
+  if (error.empty() && std::rename(part.c_str(), target.c_str()) != 0) error = std::strerror(errno);
+  if (!error.empty()) ::unlink(part.c_str());
+  return error;
+}
+
+// Takes `path` for a new file, failing when something is there already: two
+// saves in one second never replace each other, nor the player's own file.
+bool claim(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+class PictureFolder : public AlbumPictures {
+ public:
+  PictureFolder(fs::path folder, fs::path pictures) : folder_(std::move(folder)), pictures_(std::move(pictures)) {}
+
+  std::string write(const std::string& name, std::string_view png) override {
+    std::error_code error;
+    fs::create_directories(folder_, error);
+    if (error) return "cannot make the folder " + folder_.string() + ": " + error.message();
+    return write_whole(folder_ / name, png);
+  }
+
+  AlbumPicture read(const std::string& name) override {
+    FileText file = read_regular_file((folder_ / name).string(), kMaxPictureBytes);
+    return {std::move(file.text), std::move(file.error)};
+  }
+
+  std::string remove(const std::string& name) override {
+    std::error_code error;
+    fs::remove(folder_ / name, error);
+    return error ? error.message() : std::string();
+  }
+
+  std::vector<std::string> names() override {
+    std::vector<std::string> found;
+    std::error_code error;
+    for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error))
+      found.push_back(it->path().filename().string());
+    return found;
+  }
+
+  SavedCopy save_copy(const std::string& name) override {
+    const AlbumPicture picture = read(name);
+    if (!picture.error.empty()) return {"", picture.error};
+    if (pictures_.empty()) return {"", "there is no home folder to save pictures in"};
+    std::error_code error;
+    fs::create_directories(pictures_, error);
+    if (error) return {"", "cannot make the folder " + pictures_.string() + ": " + error.message()};
+    const fs::path stem = fs::path(name).stem();
+    for (int n = 1; n <= kMostCopyNames; ++n) {
+      const std::string suffix = n == 1 ? "" : "-" + std::to_string(n);
+      const fs::path place = pictures_ / (stem.string() + suffix + ".png");
+      if (!claim(place)) continue;
+      std::string failed = write_whole(place, picture.bytes);
+      if (!failed.empty()) {
+        fs::remove(place, error);
+        return {"", failed};
+      }
+      return {place.string(), ""};
+    }
+    return {"", "every name for the picture in " + pictures_.string() + " is taken"};
+  }
+
+ private:
+  fs::path folder_;
+  fs::path pictures_;
+};
+
+}  // namespace
+
+std::unique_ptr<AlbumPictures> album_picture_folder(const std::string& folder, std::string pictures_folder) {
+  return std::make_unique<PictureFolder>(folder, std::move(pictures_folder));
+}
+
+}  // namespace engine
