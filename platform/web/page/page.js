@@ -112,6 +112,7 @@ const AtelierPage = (() => {
   // The run ended (the player quit, or a built-in player finished).
   function ended(code) {
     window.atelierExitCode = code;
+    if (window.AtelierInput) window.AtelierInput.end();
     if (code === 0) show_message("Thanks for playing! Reload the page to play again.");
     else show_message("The game ended (exit code " + code + "). Reload the page to start again.");
   }
