@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "platform/web/canvas_photo.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_window.h"
 
@@ -27,6 +28,12 @@ class WebFrontEnd : public desktop::FrontEnd {
   bool save_png(engine::World&, const std::string& path) override {
     log_.error("Screenshot " + path + " not taken: in the browser, pictures of the page are the browser's own");
     return false;
+  }
+
+  std::optional<std::string> photo_png(engine::World&, frame::Rect device_area, int size) override {
+    std::optional<std::string> png = canvas_photo_png(device_area, size);
+    if (!png) log_.error("No photo: the page's canvas has no picture to take it from");
+    return png;
   }
 
   std::unique_ptr<fx::AudioBackend> open_audio(const std::string& sounds_root) override {

@@ -37,12 +37,18 @@ const std::vector<Layer>& layers() {
       {"platform/physics", {"platform/engine"}, {}},
       {"platform/fx", {"platform/engine", "platform/ui"}, {}},
       {"platform/surfaces", {"platform/engine", "platform/ui"}, {}},
-      {"platform/net", {"platform/engine"}, {"curl", "png.h", "jpeglib.h", "zlib.h"}},
-      {"platform/sdk", {"platform/engine", "platform/net"}, {"nlohmann"}},
+      {"platform/net",
+       {"platform/engine"},
+       {"curl", "png.h", "jpeglib.h", "zlib.h", "emscripten.h", "emscripten"}},
+      {"platform/sdk", {"platform/engine", "platform/net"}, {"nlohmann", "emscripten.h", "emscripten"}},
       {"platform/frame", {"platform/engine", "platform/ui", "platform/physics", "platform/fx", "platform/surfaces"}, {}},
       {"platform/desktop/sdl", plus(kPlatformCore, {"platform/frame", "platform/desktop"}), {"SDL2", "nlohmann"}},
       {"platform/desktop", plus(kPlatformCore, {"platform/frame"}), {"nlohmann"}},
-      {"platform/web", plus(kPlatformCore, {"platform/frame"}), {"emscripten", "nlohmann"}},
+      // The browser front end runs on the desktop folder's run loop, automation and
+      // device screen; the SDL front end (platform/desktop/sdl) is the desktop's alone.
+      {"platform/web",
+       plus(kPlatformCore, {"platform/frame", "platform/desktop"}),
+       {"emscripten.h", "emscripten", "nlohmann"}},
       {"ads", {"platform/engine", "platform/ui", "platform/fx", "platform/net", "platform/sdk"}, {}},
       {"game", plus(kPlatformCore, {"ads"}), {}},
       {"level1", plus(kPlatformCore, {"ads", "game"}), {}},
@@ -60,7 +66,8 @@ const std::vector<Layer>& layers() {
 bool is_system_header(const std::string& name) {
   static const std::vector<std::string> system_folders = {"sys/", "net/", "netinet/", "arpa/", "bits/"};
   if (name.find('/') == std::string::npos) {
-    static const std::vector<std::string> libraries = {"sqlite3.h", "png.h", "jpeglib.h", "jerror.h", "zlib.h"};
+    static const std::vector<std::string> libraries = {"sqlite3.h", "png.h", "jpeglib.h",
+                                                       "jerror.h", "zlib.h", "emscripten.h"};
     return std::find(libraries.begin(), libraries.end(), name) == libraries.end();
   }
   return std::any_of(system_folders.begin(), system_folders.end(),
@@ -181,6 +188,16 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"desktop_to_its_sdl_part", "platform/desktop/runner.cpp", "platform/desktop/sdl/quad.h",
                                true, false},
                       RuleCase{"net_to_curl", "platform/net/http.cpp", "curl/curl.h", false, true},
+                      RuleCase{"web_to_run_loop", "platform/web/web_window.cpp", "platform/desktop/runner.h", true,
+                               true},
+                      RuleCase{"web_to_sdl_front_end", "platform/web/web_window.cpp",
+                               "platform/desktop/sdl/compositor.h", true, false},
+                      RuleCase{"web_to_sdl_headers", "platform/web/web_window.cpp", "SDL2/SDL.h", false, false},
+                      RuleCase{"desktop_to_web", "platform/desktop/runner.cpp", "platform/web/web_window.h", true,
+                               false},
+                      RuleCase{"sdl_to_web", "platform/desktop/sdl/quad.cpp", "platform/web/canvas_player.h", true,
+                               false},
+                      RuleCase{"game_to_browser", "game/GameManager.cpp", "emscripten.h", false, false},
                       RuleCase{"frame_to_desktop", "platform/frame/frame.cpp", "platform/desktop/runner.h", true,
                                false},
                       RuleCase{"content_to_desktop", "content/scenes.cpp", "platform/desktop/runner.h", true, false},
