@@ -438,8 +438,6 @@ Opening open_locked(const std::string& path) {
 
 Opening open_store_file(const std::string& path) { return open_locked(path); }
 
-sqlite3* open_memory_store() { return open_database(":memory:").db; }
-
 std::vector<std::string> store_files(const std::string& path) {
   std::vector<std::string> files = database_files(path);
   files.push_back(path + kLockSuffix);

@@ -24,8 +24,6 @@ struct Opening {
 
 // The store at `path`, created when there is none.
 Opening open_store_file(const std::string& path);
-// A store that lives only in memory.
-sqlite3* open_memory_store();
 // The files a store at `path` is kept in: the store, SQLite's log, shared
 // memory and journal beside it, and the lock.
 std::vector<std::string> store_files(const std::string& path);

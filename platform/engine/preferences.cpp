@@ -1,73 +1,29 @@
 #include "platform/engine/preferences.h"
 
-#include <sqlite3.h>
-#include <unistd.h>
-
 #include "platform/engine/excerpt.h"
-#include "platform/engine/preference_opening.h"
 
 namespace engine {
 
-namespace {
-
-// Resets a cached statement when a read or write is done with it, so it never
-// holds the database open between calls.
-class StatementReset {
- public:
-  explicit StatementReset(sqlite3_stmt* statement) : statement_(statement) {}
-  ~StatementReset() { sqlite3_reset(statement_); }
-  StatementReset(const StatementReset&) = delete;
-  StatementReset& operator=(const StatementReset&) = delete;
-
- private:
-  sqlite3_stmt* statement_;
-};
-
-int bind_key(sqlite3_stmt* statement, const std::string& key) {
-  return sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-}
-
-}  // namespace
-
 std::unique_ptr<PreferenceStore> PreferenceStore::in_memory(Observer observer) {
-  return std::unique_ptr<PreferenceStore>(new PreferenceStore(preference_opening::open_memory_store(), {}, std::move(observer)));
+  return over_rows(memory_rows(), std::move(observer));
 }
 
-std::vector<std::string> PreferenceStore::files_of(const std::string& path) {
-  return preference_opening::store_files(path);
+std::unique_ptr<PreferenceStore> PreferenceStore::over_rows(std::unique_ptr<PreferenceRows> rows, Observer observer) {
+  return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(rows), {}, std::move(observer)));
 }
 
-std::unique_ptr<PreferenceStore> PreferenceStore::open_file(const std::string& path, Observer observer) {
-  const preference_opening::Opening opening = preference_opening::open_store_file(path);
-  std::unique_ptr<PreferenceStore> store(new PreferenceStore(opening.db, opening.path, std::move(observer)));
-  store->lock_fd_ = opening.lock_fd;
-  if (!opening.error.empty()) store->report_error(opening.error);
-  return store;
-}
+PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceRows> rows, std::string path, Observer observer)
+    : rows_(std::move(rows)), path_(std::move(path)), observer_(std::move(observer)) {}
 
-PreferenceStore::PreferenceStore(sqlite3* db, std::string path, Observer observer)
-    : db_(db), path_(std::move(path)), observer_(std::move(observer)) {
-  sqlite3_prepare_v2(db_, "SELECT value FROM prefs WHERE key = ?1", -1, &read_statement_, nullptr);
-  sqlite3_prepare_v2(db_,
-                     "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                     "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                     -1, &write_statement_, nullptr);
-}
-
-PreferenceStore::~PreferenceStore() {
-  sqlite3_finalize(read_statement_);
-  sqlite3_finalize(write_statement_);
-  sqlite3_close(db_);
-  if (lock_fd_ >= 0) ::close(lock_fd_);
-}
+PreferenceStore::~PreferenceStore() = default;
 
 std::int32_t PreferenceStore::get_int(const std::string& key) const { return lookup(key).value_or(0); }
 
 bool PreferenceStore::has_key(const std::string& key) const { return lookup(key).has_value(); }
 
 void PreferenceStore::set_int(const std::string& key, std::int32_t value) {
-  if (!write_row(key, value)) {
-    report_first_failure(write_failing_, "preferences: cannot write " + excerpt(key) + " (" + sqlite3_errmsg(db_) +
+  if (!rows_->write(key, value)) {
+    report_first_failure(write_failing_, "preferences: cannot write " + excerpt(key) + " (" + rows_->failure() +
                                              "); later failures of writes are not reported until one succeeds");
     return;
   }
@@ -76,9 +32,9 @@ void PreferenceStore::set_int(const std::string& key, std::int32_t value) {
 }
 
 void PreferenceStore::save() {
-  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
+  if (!rows_->checkpoint()) {
     report_first_failure(save_failing_, "preferences: cannot checkpoint " + excerpt(path_) + " (" +
-                                            sqlite3_errmsg(db_) +
+                                            rows_->failure() +
                                             "); later failures of saves are not reported until one succeeds");
     return;
   }
@@ -96,27 +52,14 @@ void PreferenceStore::report_first_failure(bool& failing, const std::string& mes
 }
 
 std::optional<std::int32_t> PreferenceStore::lookup(const std::string& key) const {
-  StatementReset reset(read_statement_);
-  int code = bind_key(read_statement_, key);
-  if (code == SQLITE_OK) code = sqlite3_step(read_statement_);
-  if (code != SQLITE_ROW && code != SQLITE_DONE) {
-    report_first_failure(read_failing_, "preferences: cannot read " + excerpt(key) + " (" + sqlite3_errmsg(db_) +
+  const PreferenceRows::Read read = rows_->read(key);
+  if (read.failed) {
+    report_first_failure(read_failing_, "preferences: cannot read " + excerpt(key) + " (" + rows_->failure() +
                                             "); later failures of reads are not reported until one succeeds");
     return std::nullopt;
   }
   read_failing_ = false;
-  if (code == SQLITE_ROW) return sqlite3_column_int(read_statement_, 0);
-  return std::nullopt;
-}
-
-// A failed bind must stop the write: the statement still holds the previous
-// key, and stepping it would put the value under the wrong name.
-bool PreferenceStore::write_row(const std::string& key, std::int32_t value) {
-  StatementReset reset(write_statement_);
-  int code = bind_key(write_statement_, key);
-  if (code == SQLITE_OK) code = sqlite3_bind_int(write_statement_, 2, value);
-  if (code == SQLITE_OK) code = sqlite3_step(write_statement_);
-  return code == SQLITE_DONE;
+  return read.value;
 }
 
 }  // namespace engine

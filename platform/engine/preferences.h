@@ -1,6 +1,8 @@
 // The preference store: 32-bit integers by text key; an absent key reads 0.
-// On disk it is an SQLite database in the data folder, and every write is
-// durable when it returns, so an unlock survives a crash. save() is a checkpoint.
+// On the desktop it is an SQLite database in the data folder (open_file), in a
+// page the browser's own store (key_value_preferences.h); either way every
+// write is durable when it returns, so an unlock survives a crash. save() is a
+// checkpoint.
 // One copy of the game owns the file at a time; a second copy keeps its
 // preferences in memory. A store that cannot be written (a full disk, a
 // read-only folder, a lock that cannot be taken) is read into memory, so the
@@ -15,8 +17,7 @@
 #include <string>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "platform/engine/preference_rows.h"
 
 namespace engine {
 
@@ -34,6 +35,8 @@ class PreferenceStore {
 
   // A store that lives only in memory (tests, or when no data folder can be used).
   static std::unique_ptr<PreferenceStore> in_memory(Observer observer = {});
+  // A store over rows kept elsewhere (the browser's store); its path is empty.
+  static std::unique_ptr<PreferenceStore> over_rows(std::unique_ptr<PreferenceRows> rows, Observer observer = {});
   // The store file at `path`. A file that SQLite reads and finds broken (garbage,
   // truncated, corrupt) or a folder in its place is moved aside as it was on
   // disk, with its log and journal, under a timestamped name; one error is
@@ -46,6 +49,7 @@ class PreferenceStore {
   // The files a store at `path` is kept in: the store, SQLite's log, shared
   // memory and journal beside it, and the lock that keeps other copies away.
   static std::vector<std::string> files_of(const std::string& path);
+  // open_file and files_of are the desktop's: the browser build has no SQLite.
 
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
@@ -60,21 +64,16 @@ class PreferenceStore {
   const std::string& path() const { return path_; }
 
  private:
-  PreferenceStore(sqlite3* db, std::string path, Observer observer);
+  PreferenceStore(std::unique_ptr<PreferenceRows> rows, std::string path, Observer observer);
   void report_error(const std::string& message) const;
   // Reports `message` unless the same kind of operation is already failing.
   void report_first_failure(bool& failing, const std::string& message) const;
   std::optional<std::int32_t> lookup(const std::string& key) const;
-  bool write_row(const std::string& key, std::int32_t value);
-  Kept kept() const { return path_.empty() ? Kept::in_memory : Kept::in_file; }
+  Kept kept() const { return rows_->lasting() ? Kept::in_file : Kept::in_memory; }
 
-  sqlite3* db_;
+  std::unique_ptr<PreferenceRows> rows_;
   std::string path_;
   Observer observer_;
-  // Prepared once and reused; the store belongs to the main thread.
-  sqlite3_stmt* read_statement_ = nullptr;
-  sqlite3_stmt* write_statement_ = nullptr;
-  int lock_fd_ = -1;  // held while the store is open; -1 in memory
   mutable bool read_failing_ = false;
   bool write_failing_ = false;
   bool save_failing_ = false;

@@ -27,6 +27,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/key_value_preferences.h"
+#include "tests/platform/engine/fake_key_value_store.h"
+
 // While set, every rename in this test program fails as it does in a folder the
 // game may not change, whoever runs the tests (root ignores folder permissions).
 // The store's own renames reach this definition in place of the C library's.
@@ -204,7 +207,7 @@ class PreferenceFileTest : public ::testing::Test {
   Recorder recorder_;
 };
 
-enum class Backing { memory, file };
+enum class Backing { memory, file, browser };
 
 class PreferenceBasicsTest : public ::testing::TestWithParam<Backing> {
  protected:
@@ -212,15 +215,29 @@ class PreferenceBasicsTest : public ::testing::TestWithParam<Backing> {
 
   std::unique_ptr<PreferenceStore> open() {
     if (GetParam() == Backing::memory) return PreferenceStore::in_memory(recorder_.observer());
+    if (GetParam() == Backing::browser) return open_in_browser();
     return PreferenceStore::open_file(folder_.path() + "/prefs.db", recorder_.observer());
+  }
+
+  // The page's store, over a stand-in for the browser's local storage.
+  std::unique_ptr<PreferenceStore> open_in_browser() {
+    const PreferenceStore::Observer observer = recorder_.observer();
+    KeyValuePreferenceSettings settings;
+    settings.owner = "page";
+    settings.now_ms = [] { return std::int64_t{1'767'225'600'000}; };
+    settings.on_error = observer.on_error;
+    return PreferenceStore::over_rows(
+        key_value_rows(KeyValuePreferences::open(std::make_shared<FakeKeyValueStore>(), settings)), observer);
   }
 
   TempFolder folder_;
   Recorder recorder_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Backings, PreferenceBasicsTest, ::testing::Values(Backing::memory, Backing::file),
+INSTANTIATE_TEST_SUITE_P(Backings, PreferenceBasicsTest,
+                         ::testing::Values(Backing::memory, Backing::file, Backing::browser),
                          [](const ::testing::TestParamInfo<Backing>& info) {
+                           if (info.param == Backing::browser) return "browser"s;
                            return info.param == Backing::memory ? "memory"s : "file"s;
                          });
 
