@@ -13,8 +13,10 @@ add_link_options(-fexceptions)
 # The files the browser build leaves out: what needs the desktop's libraries,
 # processes or threads. Their parts for the browser are *_web.cpp files.
 set(ATELIER_NATIVE_ONLY
-  platform/engine/preferences.cpp
+  platform/engine/preference_file.cpp
   platform/engine/preference_opening.cpp
+  platform/engine/preference_sqlite_rows.cpp
+  platform/engine/album_records_sqlite.cpp
   platform/net/curl_library.cpp
   platform/net/http_transfers.cpp
   platform/net/picture.cpp
