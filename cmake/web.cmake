@@ -23,8 +23,8 @@ set(ATELIER_NATIVE_ONLY
   platform/net/picture_decoding.cpp
   platform/net/picture_libraries.cpp
   platform/net/shared_library.cpp
-  platform/net/reachability.cpp
-  platform/net/url_opener.cpp
+  platform/net/reachability_probe.cpp
+  platform/net/desktop_url_opener.cpp
   platform/sdk/callback_thread.cpp
   platform/desktop/front_end_module.cpp
   app/main.cpp

@@ -5,15 +5,13 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/engine/excerpt.h"
 #include "platform/engine/world.h"
-#include "platform/net/curl_library.h"
 #include "platform/net/http_transfers.h"
 #include "platform/net/url_opener.h"
 
 namespace net {
 
-Http::Http(engine::World& world) : world_(world), curl_file_(kCurlLibraryFile) {}
+Http::Http(engine::World& world) : world_(world) {}
 
 // The transfers end first, so nothing is posted to the world after this.
 Http::~Http() = default;
@@ -31,7 +29,7 @@ std::shared_ptr<HttpReply> Http::get(const std::string& url, Kind kind) {
   }
   HttpTransfers* const running = transfers();
   if (!running) {
-    fail_on_next_frame(waiting, url, no_curl_);
+    fail_on_next_frame(waiting, url, no_transfers_);
     return reply;
   }
   TransferRequest request;
@@ -55,13 +53,12 @@ std::shared_ptr<HttpReply> Http::get(const std::string& url, Kind kind) {
 }
 
 HttpTransfers* Http::transfers() {
-  if (transfers_ || !no_curl_.empty()) return transfers_.get();
-  const CurlLoading& curl = load_curl(curl_file_);
-  if (curl.library) {
-    transfers_ = std::make_unique<HttpTransfers>(*curl.library);
-  } else {
-    no_curl_ = "libcurl cannot be loaded (" + engine::excerpt(curl.error) + ")";
-    world_.log().error("Downloads are off: " + no_curl_);
+  if (transfers_ || !no_transfers_.empty()) return transfers_.get();
+  TransfersOpening opening = open_transfers(curl_file_);
+  transfers_ = std::move(opening.transfers);
+  if (!transfers_) {
+    no_transfers_ = std::move(opening.error);
+    world_.log().error("Downloads are off: " + no_transfers_);
   }
   return transfers_.get();
 }

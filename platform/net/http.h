@@ -1,5 +1,6 @@
-// Downloads for the game: an HTTP GET of a text or of a picture, run on a
-// background thread and finished on the frame thread (step 2 of a frame), where
+// Downloads for the game: an HTTP GET of a text or of a picture, run off the
+// frame (a background thread on the desktop, the page's fetch in the browser)
+// and finished on the frame thread (step 2 of a frame), where
 // the reply is filled in and an "http" trace event is published. A routine waits
 // for `reply->done`; a routine that is gone leaves its reply to nobody.
 //
@@ -54,8 +55,8 @@ inline engine::detail::WaitAwaiter arrived(const std::shared_ptr<HttpReply>& rep
 
 class HttpTransfers;
 
-// The world's HTTP client (a frame service, made on first use). Its background
-// thread starts with the first request; the service's end cancels every
+// The world's HTTP client (a frame service, made on first use). Its transfers
+// start with the first request; the service's end cancels every
 // transfer still running, so a game that quits never waits for a slow server.
 class Http {
  public:
@@ -72,10 +73,13 @@ class Http {
   // Sent with every request, e.g. "PouchAtelier/1.0".
   void set_user_agent(std::string agent) { user_agent_ = std::move(agent); }
   // Applies to requests made after the call; tests put in one that they hold up.
+  // Without one, pictures are decoded by the platform (libpng and libjpeg on the
+  // desktop, the browser in a page).
   void set_picture_decoder(PictureDecoder decoder) { decoder_ = std::move(decoder); }
-  // The libcurl file opened at the first transfer (net::kCurlLibraryFile); tests
-  // name one that is not there. Without the library every request fails, and
-  // the first says why in an error line.
+  // The libcurl file the desktop opens at the first transfer (by default
+  // net::kCurlLibraryFile); tests name one that is not there. Without the
+  // library every request fails, and the first says why in an error line.
+  // The browser fetches without it.
   void set_curl_library_file(std::string file) { curl_file_ = std::move(file); }
 
  private:
@@ -83,16 +87,16 @@ class Http {
   std::shared_ptr<HttpReply> get(const std::string& url, Kind kind);
   void finish(const std::weak_ptr<HttpReply>& waiting, const std::string& url, HttpReply&& reply, std::size_t bytes);
   void fail_on_next_frame(const std::weak_ptr<HttpReply>& waiting, const std::string& url, std::string why);
-  // The transfers' thread, started with libcurl at the first request; null (and
-  // said once) when libcurl cannot be had.
+  // The transfers, started at the first request; null (and said once) when
+  // they cannot be had.
   HttpTransfers* transfers();
 
   engine::World& world_;
   HttpLimits limits_;
   std::string user_agent_ = "PouchAtelier";
-  PictureDecoder decoder_ = decode_picture;
-  std::string curl_file_;
-  std::string no_curl_;  // why libcurl cannot be had, once that is known
+  PictureDecoder decoder_;  // empty: the platform's own
+  std::string curl_file_;   // empty: the usual one
+  std::string no_transfers_;  // why the transfers cannot be had, once that is known
   std::unique_ptr<HttpTransfers> transfers_;
 };
 

@@ -1,7 +1,13 @@
 #include "platform/net/http_transfers.h"
 
 #include <algorithm>
+#include <mutex>
+#include <thread>
 #include <utility>
+#include <vector>
+
+#include "platform/engine/excerpt.h"
+#include "platform/net/curl_library.h"
 
 namespace net {
 
@@ -16,9 +22,33 @@ constexpr const char* kDirectHosts = "localhost,127.0.0.1,::1";
 
 CURLM* as_multi(void* multi) { return static_cast<CURLM*>(multi); }
 
-}  // namespace
+// The transfers' thread with libcurl, which decodes no picture itself.
+class CurlTransfers : public HttpTransfers {
+ public:
+  explicit CurlTransfers(const CurlLibrary& curl);
+  ~CurlTransfers() override;
 
-struct HttpTransfers::Running {
+  void start(TransferRequest request) override;
+
+ private:
+  struct Running;
+  void run();
+  void add_waiting();
+  void collect_finished();
+  void finish(TransferRequest& request, TransferResult&& result);
+
+  const CurlLibrary& curl_;
+  // The libcurl multi handle: the background thread drives it; other threads only wake it.
+  void* multi_ = nullptr;
+  std::mutex mutex_;
+  std::vector<TransferRequest> waiting_;  // guarded by mutex_
+  bool stopping_ = false;                 // guarded by mutex_
+  std::vector<std::unique_ptr<Running>> running_;
+  PictureDecoding decoding_;
+  std::thread thread_;
+};
+
+struct CurlTransfers::Running {
   const CurlLibrary& curl;
   TransferRequest request;
   CURL* easy = nullptr;
@@ -80,14 +110,14 @@ struct HttpTransfers::Running {
   }
 };
 
-HttpTransfers::HttpTransfers(const CurlLibrary& curl) : curl_(curl) {
+CurlTransfers::CurlTransfers(const CurlLibrary& curl) : curl_(curl) {
   multi_ = curl_.multi_init();
   thread_ = std::thread([this] { run(); });
 }
 
 // The thread never decodes, so joining it waits for no picture; the decoding
 // is abandoned after it, when the members go.
-HttpTransfers::~HttpTransfers() {
+CurlTransfers::~CurlTransfers() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -97,7 +127,7 @@ HttpTransfers::~HttpTransfers() {
   curl_.multi_cleanup(as_multi(multi_));
 }
 
-void HttpTransfers::start(TransferRequest request) {
+void CurlTransfers::start(TransferRequest request) {
   {
     std::lock_guard lock(mutex_);
     waiting_.push_back(std::move(request));
@@ -105,7 +135,7 @@ void HttpTransfers::start(TransferRequest request) {
   curl_.multi_wakeup(as_multi(multi_));
 }
 
-void HttpTransfers::run() {
+void CurlTransfers::run() {
   for (;;) {
     {
       std::lock_guard lock(mutex_);
@@ -125,7 +155,7 @@ void HttpTransfers::run() {
   running_.clear();
 }
 
-void HttpTransfers::add_waiting() {
+void CurlTransfers::add_waiting() {
   std::vector<TransferRequest> batch;
   {
     std::lock_guard lock(mutex_);
@@ -140,7 +170,7 @@ void HttpTransfers::add_waiting() {
   }
 }
 
-void HttpTransfers::collect_finished() {
+void CurlTransfers::collect_finished() {
   int left = 0;
   while (CURLMsg* message = curl_.multi_info_read(as_multi(multi_), &left)) {
     if (message->msg != CURLMSG_DONE) continue;
@@ -158,7 +188,7 @@ void HttpTransfers::collect_finished() {
 
 // A picture's body goes on to the decoding thread, which finishes the transfer;
 // this thread goes back to the other transfers at once.
-void HttpTransfers::finish(TransferRequest& request, TransferResult&& result) {
+void CurlTransfers::finish(TransferRequest& request, TransferResult&& result) {
   if (!request.picture || !result.error.empty()) {
     request.finished(std::move(result));
     return;
@@ -166,12 +196,21 @@ void HttpTransfers::finish(TransferRequest& request, TransferResult&& result) {
   const PictureLimits limits{request.limits.max_picture_pixels, request.limits.max_picture_scans};
   std::string bytes = std::move(result.body);
   result.body.clear();
-  decoding_.decode(std::move(bytes), limits, std::move(request.decoder),
+  PictureDecoder decoder = request.decoder ? std::move(request.decoder) : PictureDecoder(decode_picture);
+  decoding_.decode(std::move(bytes), limits, std::move(decoder),
                    [finished = std::move(request.finished), result = std::move(result)](DecodedPicture&& decoded) mutable {
                      result.error = std::move(decoded.error);
                      result.picture = std::move(decoded.picture);
                      finished(std::move(result));
                    });
+}
+
+}  // namespace
+
+TransfersOpening open_transfers(const std::string& curl_file) {
+  const CurlLoading& curl = load_curl(curl_file.empty() ? kCurlLibraryFile : curl_file);
+  if (!curl.library) return {nullptr, "libcurl cannot be loaded (" + engine::excerpt(curl.error) + ")"};
+  return {std::make_unique<CurlTransfers>(*curl.library), {}};
 }
 
 }  // namespace net

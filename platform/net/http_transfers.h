@@ -1,18 +1,17 @@
-// The background side of the HTTP client: one thread that runs every transfer
-// side by side with libcurl and hands each result to the transfer's `finished`
-// call, after a picture has been decoded on a thread of its own. Destroying it
-// cancels what is still running and returns at once, without waiting for any
-// server or decode.
+// The side of the HTTP client that moves the bytes: it runs every transfer side
+// by side and hands each result to the transfer's `finished` call, after a
+// picture has been decoded. On the desktop that is one thread with libcurl and
+// a decoding thread of its own (http_transfers.cpp); in the browser, the page's
+// fetch and its picture decoding (http_transfers_web.cpp). Destroying it cancels
+// what is still running and returns at once, without waiting for any server or
+// decode.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
-#include "platform/net/curl_library.h"
 #include "platform/net/http.h"
 #include "platform/net/picture_decoding.h"
 
@@ -30,36 +29,30 @@ struct TransferRequest {
   std::string url;
   bool picture = false;
   HttpLimits limits;
-  PictureDecoder decoder;  // for a picture
+  PictureDecoder decoder;  // for a picture; empty: the platform's own decoding
   std::string user_agent;
-  std::function<void(TransferResult&&)> finished;  // called on a background thread
+  // Called off the frame: on a background thread, or from the page's event loop.
+  std::function<void(TransferResult&&)> finished;
 };
 
 class HttpTransfers {
  public:
-  explicit HttpTransfers(const CurlLibrary& curl);
-  ~HttpTransfers();
+  HttpTransfers() = default;
+  virtual ~HttpTransfers() = default;
   HttpTransfers(const HttpTransfers&) = delete;
   HttpTransfers& operator=(const HttpTransfers&) = delete;
 
-  void start(TransferRequest request);
-
- private:
-  struct Running;
-  void run();
-  void add_waiting();
-  void collect_finished();
-  void finish(TransferRequest& request, TransferResult&& result);
-
-  const CurlLibrary& curl_;
-  // The libcurl multi handle: the background thread drives it; other threads only wake it.
-  void* multi_ = nullptr;
-  std::mutex mutex_;
-  std::vector<TransferRequest> waiting_;  // guarded by mutex_
-  bool stopping_ = false;                 // guarded by mutex_
-  std::vector<std::unique_ptr<Running>> running_;
-  PictureDecoding decoding_;
-  std::thread thread_;
+  virtual void start(TransferRequest request) = 0;
 };
+
+struct TransfersOpening {
+  std::unique_ptr<HttpTransfers> transfers;
+  std::string error;  // why there are none
+};
+
+// This platform's transfers, made at the first request. The desktop's open
+// libcurl from `curl_file` (empty: net::kCurlLibraryFile) and are none without
+// it; the browser's need no library.
+TransfersOpening open_transfers(const std::string& curl_file);
 
 }  // namespace net

@@ -1,8 +1,5 @@
 #include "platform/net/reachability.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-
 #include <array>
 #include <utility>
 
@@ -26,18 +23,6 @@ std::optional<Reachability> reachability_from_name(std::string_view name) {
   for (const auto& [value, text] : kNames)
     if (name == text) return value;
   return std::nullopt;
-}
-
-Reachability probe_device_reachability() {
-  ifaddrs* interfaces = nullptr;
-  if (getifaddrs(&interfaces) != 0) return Reachability::not_reachable;
-  bool found = false;
-  for (const ifaddrs* i = interfaces; i && !found; i = i->ifa_next) {
-    const bool up = (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING);
-    found = up && !(i->ifa_flags & IFF_LOOPBACK) && i->ifa_addr;
-  }
-  freeifaddrs(interfaces);
-  return found ? Reachability::local_area_network : Reachability::not_reachable;
 }
 
 // A fresh world takes what the device has; the ads sandbox sets its profile's answer.

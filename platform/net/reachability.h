@@ -20,7 +20,8 @@ const char* reachability_name(Reachability reachability);  // "none", "carrier",
 std::optional<Reachability> reachability_from_name(std::string_view name);
 
 // What this machine has: a local area network when an interface other than the
-// loopback is up and has an address, otherwise nothing.
+// loopback is up and has an address (in the browser: when it is online),
+// otherwise nothing.
 Reachability probe_device_reachability();
 
 class NetworkReachability {

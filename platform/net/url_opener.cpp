@@ -1,17 +1,9 @@
 #include "platform/net/url_opener.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
-#include <cstdlib>
 #include <optional>
-#include <thread>
 
 #include "platform/engine/world.h"
-
-extern char** environ;
 
 namespace net {
 
@@ -23,8 +15,6 @@ bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
     if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
   return true;
 }
-
-bool has_display() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
 bool has_web_scheme_and_host(std::string_view url) {
   std::string_view rest;
@@ -83,12 +73,6 @@ bool is_refused_character(char32_t c) {
   return c >= 0x2066 && c <= 0x2069;
 }
 
-// The opener exits once it has handed the page on; reaping it off the frame
-// thread keeps the game from waiting on it and from collecting zombies.
-void reap_later(pid_t pid) {
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-}
-
 }  // namespace
 
 static_assert(kMaxUrlBytes == 2048, "the refusal names the limit");
@@ -103,24 +87,6 @@ std::optional<std::string_view> why_not_openable(std::string_view url) {
     at += point->length;
   }
   return std::nullopt;
-}
-
-bool DesktopUrlOpener::open(const std::string& url) {
-  if (!has_display()) return false;
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::string program = "xdg-open";
-  std::string argument = url;
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t pid = 0;
-  const int failed = posix_spawnp(&pid, program.c_str(), &files, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&files);
-  if (failed) return false;
-  reap_later(pid);
-  return true;
 }
 
 UrlOpening::UrlOpening(engine::World& world) : world_(world), opener_(std::make_unique<ReportOnlyUrlOpener>()) {}

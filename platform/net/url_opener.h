@@ -1,8 +1,9 @@
 // Opening a web address on the player's device. Only short http and https
 // addresses without control or text-direction characters are handed on (a
 // direction override makes an address read as another one); the desktop's opener is started
-// directly, never through a shell. Every request is published as a "url" trace
-// event, and tests replace the opener with one that records.
+// directly, never through a shell, and the browser opens a tab of its own. Every
+// request is published as a "url" trace event, and tests replace the opener with
+// one that records.
 #pragma once
 
 #include <cstddef>
@@ -40,6 +41,13 @@ class DesktopUrlOpener : public UrlOpener {
   bool open(const std::string& url) override;
 };
 
+// Opens the page in a new tab of the player's browser, cut off from the game's
+// page (no opener, no referrer), so that it cannot reach back into the game.
+class BrowserUrlOpener : public UrlOpener {
+ public:
+  bool open(const std::string& url) override;
+};
+
 // For headless runs: nothing is started, the request is only reported.
 class ReportOnlyUrlOpener : public UrlOpener {
  public:
@@ -49,7 +57,7 @@ class ReportOnlyUrlOpener : public UrlOpener {
 // The world's URL opener (a frame service, so every part of the game reaches the
 // same one): refuses what is not openable, passes the rest to the current opener.
 // It starts out reporting only, so tests and headless runs never start a browser;
-// a windowed front end sets a DesktopUrlOpener.
+// a windowed front end sets a DesktopUrlOpener, the page a BrowserUrlOpener.
 class UrlOpening {
  public:
   explicit UrlOpening(engine::World& world);

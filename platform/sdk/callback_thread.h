@@ -1,12 +1,10 @@
 // The AdMob-like network's own thread: notifications are queued to it and it
-// delivers them one after another, in the order they were queued.
+// delivers them one after another, in the order they were queued. In the
+// browser, which has no threads, the page's event loop is that thread.
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
-#include <thread>
+#include <memory>
 
 namespace sdk {
 
@@ -24,17 +22,15 @@ class CallbackThread {
   void post(std::function<void()> delivery);
   // Waits until everything queued so far, and what it queued in turn, is delivered.
   void wait_idle();
-  bool is_current() const { return std::this_thread::get_id() == thread_.get_id(); }
+  // True inside one of this thread's deliveries.
+  bool is_current() const;
+  // True inside a delivery of any callback thread, on the calling thread: the
+  // frame thread is then not current, even where both are the page's one thread.
+  static bool delivering_here();
 
  private:
-  void run();
-
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::deque<std::function<void()>> queue_;
-  bool busy_ = false;
-  bool stopping_ = false;
-  std::thread thread_;
+  struct State;
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace sdk

@@ -1,11 +1,16 @@
 #include "platform/sdk/frame_thread.h"
 
 #include "platform/engine/world.h"
+#include "platform/sdk/callback_thread.h"
 
 namespace sdk {
 
 FrameThread::FrameThread(engine::World& world)
     : world_(world), queue_(world.main_thread()), id_(std::this_thread::get_id()) {}
+
+bool FrameThread::is_current() const {
+  return std::this_thread::get_id() == id_ && !CallbackThread::delivering_here();
+}
 
 void FrameThread::run_here(std::function<void()> action) const {
   if (is_current())

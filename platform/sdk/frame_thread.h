@@ -23,7 +23,10 @@ class FrameThread {
  public:
   explicit FrameThread(engine::World& world);
 
-  bool is_current() const { return std::this_thread::get_id() == id_; }
+  // False inside a callback thread's delivery, also where the page's one thread
+  // runs both the frames and the deliveries: what a delivery asks for waits for
+  // the next frame, as on the desktop.
+  bool is_current() const;
   // Runs `action` now when called on the frame thread, else at the next frame.
   void run_here(std::function<void()> action) const;
   // Runs `action` at the start of the next frame, whoever asks.
