@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/album_stores.h"
 #include "app/content_folder.h"
 #include "app/game_setup.h"
 #include "app/options.h"
@@ -114,6 +115,7 @@ int run(const app::Options& options) {
   keep_the_runs_files(world.service<desktop::RunOutputs>(), options, data_dir);
   const auto trace = open_trace(world, options.trace_file);
   open_preferences(world, data_dir);
+  app::open_desktop_album(world);
   std::vector<desktop::ScriptStep> script;
   if (!options.script_file.empty()) script = read_script(options.script_file);
   const int opening = app::set_up_game(world, options, data_dir);

@@ -28,7 +28,9 @@ set(ATELIER_NATIVE_ONLY
   platform/sdk/callback_thread.cpp
   platform/desktop/front_end_module.cpp
   app/main.cpp
-  app/main_web.cpp)
+  app/main_web.cpp
+  app/album_stores.cpp
+  game/AlbumPixels.cpp)
 
 atelier_library(engine platform/engine)
 atelier_library(ui platform/ui)

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
 #include <set>
 #include <utility>
 
-#include "platform/engine/album_user_pictures.h"
 #include "platform/engine/excerpt.h"
 #include "platform/engine/world.h"
 
 namespace {
-
-constexpr const char* kPictureFolder = "album";
 
 std::int64_t wall_clock() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
@@ -34,18 +30,7 @@ void Album::use_stores(std::unique_ptr<engine::AlbumRecords> records, std::uniqu
 
 void Album::open() {
   if (std::exchange(opened_, true)) return;
-  if (!records_ || !pictures_) {
-    const std::string store = world_.preferences().path();
-    if (store.empty()) return;
-    std::string error;
-    records_ = engine::open_album_records(store, error);
-    if (!records_) {
-      world_.log().error("The album cannot be opened; finished pouches are not kept: " + engine::excerpt(error));
-      return;
-    }
-    const std::filesystem::path folder = std::filesystem::path(store).parent_path() / kPictureFolder;
-    pictures_ = engine::album_picture_folder(folder.string(), engine::user_pictures_folder());
-  }
+  if (!records_ || !pictures_) return;
   make_consistent();
 }
 

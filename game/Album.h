@@ -34,9 +34,9 @@ class Album {
   explicit Album(engine::World& world);
   ~Album();
 
-  // The stores the album keeps its pouches in, before its first use. Unset, it
-  // opens the desktop's: the rows in the preference store's file, the pictures in
-  // `album/` beside it; none when the preferences live only in memory.
+  // The stores the album keeps its pouches in, given by the front end before
+  // the album's first use (the desktop's: app/album_stores.h). Without them nothing
+  // is kept.
   void use_stores(std::unique_ptr<engine::AlbumRecords> records, std::unique_ptr<engine::AlbumPictures> pictures);
   // The wall clock, in seconds since the epoch (a test sets its own).
   void set_clock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
