@@ -10,6 +10,7 @@
 
 #include "platform/desktop/cut_edges.h"
 #include "platform/desktop/svg_reader.h"
+#include "platform/engine/regular_file.h"
 
 namespace desktop {
 
@@ -343,6 +344,12 @@ std::shared_ptr<ui::PixelBuffer> rasterise_flat_svg(std::string_view text) {
   straighten(*out);
   close_cut_edges(out->rgba.data(), out->width, out->height, out->width * 4);
   return out;
+}
+
+std::shared_ptr<ui::PixelBuffer> flat_art_pixels(const std::string& art_root, const std::string& asset) {
+  if (asset.size() <= 4 || !asset.ends_with(".svg")) return nullptr;
+  const engine::FileText file = engine::read_regular_file(art_root + "/" + asset, kMostFlatArtBytes);
+  return file.error.empty() ? rasterise_flat_svg(file.text) : nullptr;
 }
 
 }  // namespace desktop

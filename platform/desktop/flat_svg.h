@@ -8,7 +8,9 @@
 // same picture.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/ui/sprite.h"
@@ -19,5 +21,12 @@ namespace desktop {
 // (other elements, strokes, transforms, styles, opacity, units, a viewBox that
 // is not the picture's own pixels), which is left to the SDL front end.
 std::shared_ptr<ui::PixelBuffer> rasterise_flat_svg(std::string_view text);
+
+// Art files larger than this are not read for their pixels here.
+inline constexpr std::size_t kMostFlatArtBytes = 1 << 20;
+
+// The pixels of the art file `asset` under `art_root` when it is flat SVG art,
+// else null (another kind of file, one that cannot be read, or art of another kind).
+std::shared_ptr<ui::PixelBuffer> flat_art_pixels(const std::string& art_root, const std::string& asset);
 
 }  // namespace desktop

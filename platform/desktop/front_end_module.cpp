@@ -7,7 +7,6 @@
 
 #include "platform/desktop/flat_svg.h"
 #include "platform/engine/excerpt.h"
-#include "platform/engine/regular_file.h"
 
 namespace desktop {
 
@@ -20,7 +19,6 @@ std::string last_dl_error(const char* otherwise) {
   return error ? error : otherwise;
 }
 
-bool is_svg(const std::string& asset) { return asset.size() > 4 && asset.ends_with(".svg"); }
 
 // The module made at the first need, tried once.
 class ModuleFrontEnd : public FrontEnd {
@@ -47,17 +45,12 @@ class ModuleFrontEnd : public FrontEnd {
     return sdl ? sdl->open_audio(sounds_root) : nullptr;
   }
   std::shared_ptr<const ui::PixelBuffer> picture(const std::string& asset) override {
-    if (std::shared_ptr<const ui::PixelBuffer> flat = flat_picture(asset)) return flat;
+    if (std::shared_ptr<const ui::PixelBuffer> flat = flat_art_pixels(art_root_, asset)) return flat;
     FrontEnd* sdl = module();
     return sdl ? sdl->picture(asset) : nullptr;
   }
 
  private:
-  std::shared_ptr<const ui::PixelBuffer> flat_picture(const std::string& asset) const {
-    if (!is_svg(asset)) return nullptr;
-    const engine::FileText file = engine::read_regular_file(art_root_ + "/" + asset, kMostFlatArtBytes);
-    return file.error.empty() ? rasterise_flat_svg(file.text) : nullptr;
-  }
   FrontEnd* module() {
     if (!std::exchange(tried_, true)) loaded_ = open_module();
     return loaded_.get();

@@ -6,7 +6,6 @@
 // handed to the world) may outlive the run that asked for it.
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -17,8 +16,6 @@ namespace desktop {
 
 // The module's file name, as the build makes it (platform/CMakeLists.txt).
 inline constexpr const char* kFrontEndModule = "libatelier_sdl.so";
-// Art files larger than this are not read for their pixels without SDL.
-inline constexpr std::size_t kMostFlatArtBytes = 1 << 20;
 
 // Where the module is: the running executable's folder, then kFrontEndModule.
 std::string front_end_module_path();

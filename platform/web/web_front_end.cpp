@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "platform/desktop/flat_svg.h"
 #include "platform/web/canvas_photo.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_window.h"
@@ -40,9 +41,12 @@ class WebFrontEnd : public desktop::FrontEnd {
     return open_web_audio(sounds_root, log_);
   }
 
-  // Only flat SVG art is read for its pixels in the browser (flat_svg.h, before
-  // the front end is asked); anything else is drawn by the browser, not read.
-  std::shared_ptr<const ui::PixelBuffer> picture(const std::string&) override { return nullptr; }
+  // Only flat SVG art (the glitter textures painting reads) is read for its
+  // pixels in the browser, as on the desktop without SDL; other art is drawn by
+  // the browser, never read.
+  std::shared_ptr<const ui::PixelBuffer> picture(const std::string& asset) override {
+    return desktop::flat_art_pixels(art_root_, asset);
+  }
 
  private:
   std::string art_root_;
