@@ -46,7 +46,10 @@ void start(const app::Options& options) {
   const int opening = app::set_up_game(*world, options, kDataFolder);
   world->service<net::UrlOpening>().set_opener(std::make_unique<net::BrowserUrlOpener>());
 
-  auto runner = std::make_unique<desktop::Runner>(*world, page_settings(options), web::load_web_front_end);
+  desktop::RunSettings settings = page_settings(options);
+  // A built-in player's run ends with its play, as on the desktop without a window.
+  settings.end_when_played = !options.autoplay.empty();
+  auto runner = std::make_unique<desktop::Runner>(*world, settings, web::load_web_front_end);
   engine::World& game = *world;
   runner->on_back = [&game] { return content::go_back(game); };
   runner->should_quit = [&game] { return content::quit_asked(game); };

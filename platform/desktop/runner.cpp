@@ -209,7 +209,8 @@ bool Runner::frame() {
     if (player_ && !player_->finished()) exit_code_ = kExitPlayerUnfinished;
     return false;
   }
-  if (!parts_->window && !settings_.quit_after && !headless_work_left()) return false;
+  const bool ends_when_played = !parts_->window || settings_.end_when_played;
+  if (ends_when_played && !settings_.quit_after && !headless_work_left()) return false;
   return true;
 }
 

@@ -49,6 +49,9 @@ struct RunSettings {
   std::optional<double> quit_after;    // game seconds (see above for the frozen game)
   std::vector<TimedScreenshot> screenshots;
   bool dump_scene = false;             // print the hierarchy as JSON lines when the run ends
+  // The run ends once its script, player and screenshots are done, in a window
+  // too (a page's built-in player), as a headless run does.
+  bool end_when_played = false;
   int width = 1280;                    // window, or headless screen, in pixels
   int height = 720;
   std::string title = "atelier";       // the game's name, for the window and the consent form
