@@ -54,7 +54,7 @@ web:
 play-web: web
 	tools/play_web.sh $(WEB)
 
-test-web: web
+test-web: build web
 	@tools/setup.sh web-tests
 	tools/test_web.sh $(WEB)
 
