@@ -77,6 +77,13 @@ class PictureFolder : public AlbumPictures {
     return found;
   }
 
+  // "pouch.png", then "pouch-2.png" and on.
+  static std::string copy_name(const std::string& stem, int n) {
+    std::string name = stem;
+    if (n > 1) name.append("-").append(std::to_string(n));
+    return name.append(".png");
+  }
+
   SavedCopy save_copy(const std::string& name) override {
     const AlbumPicture picture = read(name);
     if (!picture.error.empty()) return {"", picture.error};
@@ -86,8 +93,7 @@ class PictureFolder : public AlbumPictures {
     if (error) return {"", "cannot make the folder " + pictures_.string() + ": " + error.message()};
     const fs::path stem = fs::path(name).stem();
     for (int n = 1; n <= kMostCopyNames; ++n) {
-      const std::string suffix = n == 1 ? "" : "-" + std::to_string(n);
-      const fs::path place = pictures_ / (stem.string() + suffix + ".png");
+      const fs::path place = pictures_ / copy_name(stem.string(), n);
       if (!claim(place)) continue;
       std::string failed = write_whole(place, picture.bytes);
       if (!failed.empty()) {
