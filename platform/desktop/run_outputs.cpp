@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/desktop/complete_file.h"
+#include "platform/engine/complete_file.h"
 
 namespace desktop {
 
@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 // Where a name leads: absolute, through its symbolic links (a link to a file not
 // made yet too), with the dots and the linked folders resolved as far as they exist.
 fs::path resolved(const std::string& path) {
-  const std::string target = link_target(path).value_or(path);
+  const std::string target = engine::link_target(path).value_or(path);
   std::error_code error;
   const fs::path absolute = fs::absolute(target, error);
   if (error) return fs::path(target).lexically_normal();
@@ -42,7 +42,7 @@ std::string RunOutputs::refusal(const std::string& path) const {
 
 std::string RunOutputs::write_whole(const std::string& path, std::string_view bytes) {
   std::string error = refusal(path);
-  if (error.empty()) error = write_complete_file(path, bytes);
+  if (error.empty()) error = engine::write_complete_file(path, bytes);
   if (!error.empty()) note_failure();
   return error;
 }

@@ -1,18 +1,15 @@
-// The album's pictures as PNG files of one folder. Every file is written whole:
-// to a temporary name beside it, synced, then renamed into place, so a full disk
-// or a kill leaves either the whole picture or none.
+// The album's pictures as PNG files of one folder. Every file is written whole
+// (complete_file.h), so a full disk or a kill leaves either the whole picture or none.
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "platform/engine/album_pictures.h"
+#include "platform/engine/complete_file.h"
 #include "platform/engine/regular_file.h"
 
 namespace engine {
@@ -23,20 +20,7 @@ namespace fs = std::filesystem;
 
 // A picture is never larger than this (a 512 x 512 photo is well under it).
 constexpr std::size_t kMaxPictureBytes = 8 * 1024 * 1024;
-constexpr const char* kPartSuffix = ".part";
 constexpr int kMostCopyNames = 10000;
-
-std::string write_whole(const fs::path& target, std::string_view bytes) {
-  const std::string part = target.string() + kPartSuffix;
-  OutputFile out;
-  std::string error = out.open(part, OutputFile::Mode::truncate);
-  if (error.empty()) error = out.write(bytes);
-  if (error.empty()) error = out.sync();
-  out.close();
-  if (error.empty() && std::rename(part.c_str(), target.c_str()) != 0) error = std::strerror(errno);
-  if (!error.empty()) ::unlink(part.c_str());
-  return error;
-}
 
 // Takes `path` for a new file, failing when something is there already: two
 // saves in one second never replace each other, nor the player's own file.
@@ -55,7 +39,7 @@ class PictureFolder : public AlbumPictures {
     std::error_code error;
     fs::create_directories(folder_, error);
     if (error) return "cannot make the folder " + folder_.string() + ": " + error.message();
-    return write_whole(folder_ / name, png);
+    return write_complete_file((folder_ / name).string(), png);
   }
 
   AlbumPicture read(const std::string& name) override {
@@ -95,7 +79,7 @@ class PictureFolder : public AlbumPictures {
     for (int n = 1; n <= kMostCopyNames; ++n) {
       const fs::path place = pictures_ / copy_name(stem.string(), n);
       if (!claim(place)) continue;
-      std::string failed = write_whole(place, picture.bytes);
+      std::string failed = write_complete_file(place.string(), picture.bytes);
       if (!failed.empty()) {
         fs::remove(place, error);
         return {"", failed};

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace desktop {
+namespace engine {
 
 // The path a file name leads to through symbolic links (the name itself when it
 // is no link); none when the links go round in a loop or cannot be read.
@@ -22,4 +22,4 @@ std::optional<std::string> link_target(const std::string& path);
 // under `path` is as it was, and no temporary file is left).
 std::string write_complete_file(const std::string& path, std::string_view bytes);
 
-}  // namespace desktop
+}  // namespace engine

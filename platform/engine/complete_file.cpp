@@ -1,4 +1,4 @@
-#include "platform/desktop/complete_file.h"
+#include "platform/engine/complete_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 
 #include "platform/engine/regular_file.h"
 
-namespace desktop {
+namespace engine {
 
 namespace {
 
@@ -78,4 +78,4 @@ std::string write_complete_file(const std::string& path, std::string_view bytes)
   return error;
 }
 
-}  // namespace desktop
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "platform/desktop/complete_file.h"
+#include "platform/engine/complete_file.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -49,7 +49,7 @@ TEST(CompleteFile, WritesTheBytesUnderTheNameAndLeavesNothingElse) {
   const std::string path = folder.path + "/shot.png";
   std::ofstream(path) << "an older picture";
 
-  EXPECT_EQ(desktop::write_complete_file(path, std::string(100000, 'x')), "");
+  EXPECT_EQ(engine::write_complete_file(path, std::string(100000, 'x')), "");
 
   EXPECT_EQ(read_file(path), std::string(100000, 'x'));
   EXPECT_EQ(folder.entries(), 1u);
@@ -57,7 +57,7 @@ TEST(CompleteFile, WritesTheBytesUnderTheNameAndLeavesNothingElse) {
 
 TEST(CompleteFile, AFolderThatIsNotThereIsAnError) {
   Folder folder;
-  EXPECT_NE(desktop::write_complete_file(folder.path + "/missing/shot.png", "bytes"), "");
+  EXPECT_NE(engine::write_complete_file(folder.path + "/missing/shot.png", "bytes"), "");
   EXPECT_EQ(folder.entries(), 0u);
 }
 
@@ -74,7 +74,7 @@ TEST(CompleteFile, ADiskThatFillsUpLeavesTheEarlierFileAndNoPart) {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
-    _exit(desktop::write_complete_file(path, std::string(100000, 'x')).empty() ? 0 : 7);
+    _exit(engine::write_complete_file(path, std::string(100000, 'x')).empty() ? 0 : 7);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -104,7 +104,7 @@ TEST_P(OddTarget, IsRefusedAndLeftAsItWas) {
   struct stat before {};
   ASSERT_EQ(::lstat(path.c_str(), &before), 0);
 
-  const std::string error = desktop::write_complete_file(path, "a picture");
+  const std::string error = engine::write_complete_file(path, "a picture");
 
   EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
   struct stat after {};
@@ -125,7 +125,7 @@ TEST(CompleteFile, ALinkToANodeIsRefusedAndBothStay) {
   ASSERT_TRUE(testing_support::make_odd_file(OddFile::fifo, folder.file("fifo")));
   ASSERT_EQ(::symlink("fifo", folder.file("shot.png").c_str()), 0);
 
-  EXPECT_NE(desktop::write_complete_file(folder.file("shot.png"), "a picture"), "");
+  EXPECT_NE(engine::write_complete_file(folder.file("shot.png"), "a picture"), "");
 
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.file("shot.png"))));
   EXPECT_TRUE(fs::is_fifo(fs::status(folder.file("fifo"))));
@@ -149,7 +149,7 @@ TEST_P(LinkedTarget, ReplacesTheFileItLeadsToAndStaysALink) {
   if (GetParam().file_was_there) folder.write(GetParam().file, "an older picture");
   for (const auto& [name, to] : GetParam().links) ASSERT_EQ(::symlink(to.c_str(), folder.file(name).c_str()), 0);
 
-  EXPECT_EQ(desktop::write_complete_file(folder.file(GetParam().written), "a new picture"), "");
+  EXPECT_EQ(engine::write_complete_file(folder.file(GetParam().written), "a new picture"), "");
 
   EXPECT_EQ(folder.read(GetParam().file), "a new picture");
   EXPECT_FALSE(fs::is_symlink(fs::symlink_status(folder.file(GetParam().file))));
@@ -177,7 +177,7 @@ TEST(CompleteFile, LinksThatGoRoundInALoopAreRefused) {
   ASSERT_EQ(::symlink("b.png", folder.file("a.png").c_str()), 0);
   ASSERT_EQ(::symlink("a.png", folder.file("b.png").c_str()), 0);
 
-  EXPECT_NE(desktop::write_complete_file(folder.file("a.png"), "a picture"), "");
+  EXPECT_NE(engine::write_complete_file(folder.file("a.png"), "a picture"), "");
 
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.file("a.png"))));
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.file("b.png"))));
@@ -195,7 +195,7 @@ TEST(CompleteFile, ANodeUnderTheTemporaryNameIsNotWrittenThrough) {
   const int reader = ::open(temporary.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
 
-  EXPECT_EQ(desktop::write_complete_file(path, "a picture"), "");
+  EXPECT_EQ(engine::write_complete_file(path, "a picture"), "");
 
   char poured[16];
   EXPECT_LE(::read(reader, poured, sizeof poured), 0) << "the picture went into the FIFO";
