@@ -1,7 +1,8 @@
 // The page's canvas player (platform/web/page/canvas_player.js) on frames
 // written by hand in the words the module sends (platform/web/frame_encoding.h):
-// what each item shows, what is kept from frame to frame, and when a frame is
-// drawn again. It runs in a blank tab with a stand-in module: its memory, and a
+// what each item shows, what is kept from frame to frame, when a frame is
+// drawn again, and that a frame drawn only where it changed comes out as one
+// drawn whole. It runs in a blank tab with a stand-in module: its memory, and a
 // file system holding a few small pictures and the game's typeface.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
@@ -67,7 +68,9 @@ function set_up_tab(art, fonts) {
           if (it.pixels) { words.push(2); pixels(it.pixels); }
           else if (it.picture) words.push(1, name(it.picture));
           else words.push(0);
-          quad(it.quad, it.mirrored);
+          // `corners` gives the quad's corners as they are: bottom left, top left, top right, bottom right.
+          if (it.corners) it.corners.forEach(float);
+          else quad(it.quad, it.mirrored);
           colour(it.tint || [1, 1, 1, 1]);
           float(it.strength ?? 1);
           words.push(it.clip ? it.clip.method : 0);
@@ -76,6 +79,13 @@ function set_up_tab(art, fonts) {
           else { words.push(2, 7, 0); pixels(it.mask); }
         }
         if (it.layer) { words.push(4); pixels(it.layer); quad(it.quad); float(1); }
+        if (it.specks) {
+          words.push(6, name(it.sprite));
+          float(it.sprite_pixels ?? 8);
+          float(it.strength ?? 1);
+          words.push(it.specks.length);
+          for (const speck of it.specks) { quad(speck.quad); colour(speck.colour); }
+        }
         if (it.text) {
           words.push(5, name(it.text));
           float(it.pixels_high);
@@ -100,22 +110,27 @@ function set_up_tab(art, fonts) {
   window.next_frames = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
 }
 
-before(async () => {
-  browser = await launch_browser();
-  tab = await browser.newPage();
-  await tab.setContent('<!doctype html><body style="margin:0"><canvas id="game" width="100" height="100"></canvas></body>');
-  await tab.addScriptTag({ path: join(sources, "platform/web/page/canvas_player.js") });
+// A tab with a player of its own, every picture but the late one asked for once and arrived.
+async function open_player_tab() {
+  const opened = await browser.newPage();
+  await opened.setContent('<!doctype html><body style="margin:0"><canvas id="game" width="100" height="100"></canvas></body>');
+  await opened.addScriptTag({ path: join(sources, "platform/web/page/canvas_player.js") });
   const fonts = {
     "/content/fonts/DejaVuSans.ttf": (await readFile(join(kFonts, "DejaVuSans.ttf"))).toString("base64"),
     "/content/fonts/DejaVuSans-Bold.ttf": (await readFile(join(kFonts, "DejaVuSans-Bold.ttf"))).toString("base64"),
   };
-  await tab.evaluate(set_up_tab, kArt, fonts);
-  // Every picture is asked for once and has arrived before the cases look at them.
-  await tab.evaluate(async (names) => {
+  await opened.evaluate(set_up_tab, kArt, fonts);
+  await opened.evaluate(async (names) => {
     play(100, 100, names.map((picture) => ({ picture, quad: [0, 0, 8, 8] })));
     await document.fonts.ready;
     await new Promise((r) => setTimeout(r, 300));
   }, Object.keys(kArt).filter((name) => name !== "late.svg"));
+  return opened;
+}
+
+before(async () => {
+  browser = await launch_browser();
+  tab = await open_player_tab();
 });
 after(async () => { await browser?.close(); });
 
@@ -257,4 +272,111 @@ test("a text run is set in the middle of its box, with its outline around it", a
   // The line (ascent and descent) is centred in the box; DejaVu's capitals then sit on its middle.
   assert.ok(Math.abs(centre_y - 50) <= 2, `the ink's middle down: ${centre_y}`);
   assert.ok(ink.beside[0] > 150 && ink.beside[1] < 100, `the outline beside the ink: ${ink.beside}`);
+});
+
+// ---- drawing only what changed ------------------------------------------------
+
+const kWide = 160, kHigh = 120;
+const kBack = { picture: "halves.svg", quad: [0, 0, kWide, kHigh] };
+// A 16 x 16 mask, opaque but for the square blocks [x, y, size] rubbed off.
+const mask_of = (revision, blocks) => {
+  const rgba = [];
+  for (let y = 0; y < 16; ++y)
+    for (let x = 0; x < 16; ++x) {
+      const off = blocks.some(([bx, by, size]) => x >= bx && x < bx + size && y >= by && y < by + size);
+      rgba.push(255, 255, 255, off ? 0 : 255);
+    }
+  return { number: 5, at: 256, width: 16, height: 16, revision, rgba };
+};
+const scratched = (revision, blocks) => ({ picture: "white.svg", quad: [20, 20, 100, 80], tint: [1, 0.8, 0.6, 1],
+                                           mask: mask_of(revision, blocks) });
+const layer = (revision, rgba) => ({ layer: { number: 9, at: 4096, width: 2, height: 1, revision, rgba }, quad: [80, 10, 40, 40] });
+const speck = (x, y, colour) => ({ quad: [x, y, 8, 8], colour });
+// A square of side 30 about (x, y), turned by a sixth of a right angle.
+const turned = (x, y) => {
+  const corner = (angle) => [x + 21.2 * Math.cos(angle), y + 21.2 * Math.sin(angle)];
+  const turn = Math.PI / 12;
+  return [...corner(turn + 0.75 * Math.PI), ...corner(turn + 1.25 * Math.PI), ...corner(turn + 1.75 * Math.PI),
+          ...corner(turn + 0.25 * Math.PI)];
+};
+const kWords = { text: "Wg", pixels_high: 30, bold: true, colour: [1, 1, 0, 1], outline: [0, 0, 1, 1] };
+
+const kDamageCases = [
+  { name: "a picture moves", frames: [
+    [kBack, { picture: "grey.svg", quad: [10, 10, 30, 20] }],
+    [kBack, { picture: "grey.svg", quad: [60, 50, 30, 20] }]] },
+  { name: "an item goes and those after it move up the list", frames: [
+    [kBack, { fill: [5, 5, 20, 20], colour: [0, 1, 0, 1] }, { picture: "white.svg", quad: [100, 80, 20, 20], tint: [1, 0.5, 0.5, 1] }],
+    [kBack, { picture: "white.svg", quad: [100, 80, 20, 20], tint: [1, 0.5, 0.5, 1] }]] },
+  { name: "a text far larger than its box changes and moves", frames: [
+    [kBack, { ...kWords, box: [20, 40, 10, 10] }],
+    [kBack, { ...kWords, text: "Wj", box: [34, 46, 10, 10] }]] },
+  { name: "a radial clip grows on a tinted patch", frames: [
+    [kBack, { picture: "", quad: [40, 20, 60, 60], tint: [0, 1, 1, 1], clip: { method: 3, amount: 0.3 } }],
+    [kBack, { picture: "", quad: [40, 20, 60, 60], tint: [0, 1, 1, 1], clip: { method: 3, amount: 0.55 } }]] },
+  // A stroke draws again only the pixels of the picture its mask pixels reach.
+  { name: "a scratched picture is rubbed further, stroke by stroke", largest_share: 0.1, frames: [
+    [kBack, scratched(1, [])],
+    [kBack, scratched(2, [[3, 3, 3]])],
+    [kBack, scratched(3, [[3, 3, 3], [9, 10, 2]])]] },
+  { name: "a fade over a corner of the screen deepens", frames: [
+    [kBack, { fill: [0, 0, 70, 50], colour: [0, 0, 0, 0.3] }],
+    [kBack, { fill: [0, 0, 70, 50], colour: [0, 0, 0, 0.6] }]] },
+  { name: "specks drift and fade", frames: [
+    [kBack, { specks: [speck(10, 10, [1, 0.5, 0, 1]), speck(30, 12, [1, 1, 1, 0.5])] }],
+    [kBack, { specks: [speck(13, 12, [1, 0.4, 0, 0.8]), speck(33, 15, [1, 1, 1, 0.3])] }]] },
+  { name: "a paint layer takes new pixels", frames: [
+    [kBack, layer(1, [255, 0, 0, 255, 0, 255, 0, 128])],
+    [kBack, layer(2, [0, 0, 255, 255, 0, 255, 0, 128])]] },
+  { name: "a turned picture moves by a fraction of a pixel", frames: [
+    [kBack, { picture: "grey.svg", corners: turned(60.3, 50.3) }],
+    [kBack, { picture: "grey.svg", corners: turned(60.7, 50.6) }]] },
+  { name: "a picture turns round", frames: [
+    [kBack, { picture: "halves.svg", quad: [90, 60, 40, 30] }],
+    [kBack, { picture: "halves.svg", quad: [90, 60, 40, 30], mirrored: true }]] },
+];
+
+// The largest difference of a channel between two canvases' RGBA bytes, and where.
+function largest_difference(a, b) {
+  let worst = { by: 0, at: null };
+  for (let i = 0; i < a.length; ++i) {
+    const by = Math.abs(a[i] - b[i]);
+    if (by > worst.by) worst = { by, at: [(i >> 2) % kWide, Math.floor((i >> 2) / kWide)] };
+  }
+  return worst;
+}
+
+const canvas_bytes = () => Array.from(document.getElementById("game").getContext("2d").getImageData(0, 0, 160, 120).data);
+
+for (const c of kDamageCases) {
+  test(`drawn only where it changed, a frame comes out as drawn whole: ${c.name}`, async () => {
+    const share = await tab.evaluate((frames, wide, high) => {
+      for (const items of frames) play(wide, high, items);
+      return AtelierCanvas.timing().drawn_share;
+    }, c.frames, kWide, kHigh);
+    const damaged = await tab.evaluate(canvas_bytes);
+    // A fresh player draws the last frame whole.
+    const fresh = await open_player_tab();
+    await fresh.evaluate((items, wide, high) => play(wide, high, items), c.frames.at(-1), kWide, kHigh);
+    const whole = await fresh.evaluate(canvas_bytes);
+    await fresh.close();
+    assert.ok(share < (c.largest_share ?? 0.5), `the last frame drew ${share} of the screen again`);
+    const worst = largest_difference(damaged, whole);
+    assert.equal(worst.by, 0, `a channel differs by ${worst.by} at ${worst.at}`);
+  });
+}
+
+test("only the damage is drawn again: a mark elsewhere stays, one within it is painted over", async () => {
+  const [far, near_it] = await tab.evaluate((back, wide, high) => {
+    play(wide, high, [back, { picture: "grey.svg", quad: [10, 10, 20, 20] }]);
+    const g = document.getElementById("game").getContext("2d");
+    g.setTransform(1, 0, 0, 1, 0, 0);
+    g.fillStyle = "#00ff00";
+    g.fillRect(150, 110, 4, 4);
+    g.fillRect(14, 14, 4, 4);
+    play(wide, high, [back, { picture: "grey.svg", quad: [12, 10, 20, 20] }]);
+    return [pixel(151, 111), pixel(15, 15)];
+  }, kBack, kWide, kHigh);
+  assert.ok(near(far, [0, 255, 0]), `the mark away from the change: ${far}`);
+  assert.ok(near(near_it, [128, 128, 128]), `the mark under the moved picture: ${near_it}`);
 });

@@ -8,11 +8,10 @@
 // items, the browser rasterises our SVG art into 2D canvases in any case, tints
 // and scratch masks are a few compositing steps made once and kept, text is
 // the 2D context's own, and Canvas 2D works alike on every browser, also where
-// there is no GPU. Measured in headless Chromium drawing in software at
-// 1280x720, a play (the canvas rasterised, once the art is in) takes about
-// 1.7 ms on the main menu and 2.6 to 3.6 ms on a step of Level 1 or 2; frames
-// that did not change are not drawn at all. timing() gives a run's figures, and
-// the page's address ending in "#canvas-timing" logs them every 120 frames.
+// there is no GPU. A frame is drawn again only where it differs from the one on
+// the canvas (its damage, as the desktop's compositor counts it), and a frame
+// like the last is not drawn at all. timing() gives a run's figures, and the
+// page's address ending in "#canvas-timing" logs them every 120 frames.
 "use strict";
 
 const AtelierCanvas = (() => {
@@ -53,10 +52,12 @@ const AtelierCanvas = (() => {
 
   // ---- art ------------------------------------------------------------------
 
+  // Quarter-octave steps, as the desktop's art library rounds its rasters: 8, 10, 12, 14, 16, 20, ...
+  const kBuckets = [];
+  for (let k = 0; !(kBuckets.at(-1) >= kMaxBucket); ++k) kBuckets.push(Math.ceil(kMinBucket * Math.pow(2, k / 4)));
+
   function size_bucket(pixels) {
-    // Quarter-octave steps, as the desktop's art library rounds its rasters: 8, 10, 12, 14, 16, 20, ...
-    let bucket = kMinBucket;
-    for (let k = 0; bucket < pixels && bucket < kMaxBucket; ++k) bucket = Math.ceil(kMinBucket * Math.pow(2, k / 4));
+    const bucket = kBuckets.find((size) => size >= pixels) ?? kMaxBucket;
     return Math.min(bucket, kMaxBucket);
   }
 
@@ -121,8 +122,7 @@ const AtelierCanvas = (() => {
       kept = { pixels, tints: new Map(), used: 0 };
       entry.rasters.set(bucket, kept);
     }
-    kept.used = frame_number;
-    return kept;
+    return use(kept);
   }
 
   function raster_width(entry, width, height) {
@@ -185,13 +185,15 @@ const AtelierCanvas = (() => {
       copy = { canvas: c, used: 0 };
       kept.tints.set(key, copy);
     }
-    copy.used = frame_number;
-    return copy.canvas;
+    return use(copy).canvas;
   }
 
   // ---- run-time pixels ------------------------------------------------------
 
-  // The pixel buffer at words[at..at+6) as a canvas, uploaded again only when its revision moves; null for none.
+  // The pixel buffer at words[at..at+6) as a canvas, uploaded again only when its
+  // revision moves; null for none. A buffer taken again at the same size keeps its
+  // canvas and notes the pixels that changed (`changed`, since `previous_revision`),
+  // so that what is made from it is made again only there.
   function buffer_pixels(words, at) {
     const number = words[at];
     if (number === 0) return null;
@@ -199,15 +201,41 @@ const AtelierCanvas = (() => {
     const revision = words[at + 4] + words[at + 5] * 4294967296;
     let kept = buffers.get(number);
     if (!kept || kept.revision !== revision || kept.pixels.width !== width || kept.pixels.height !== height) {
-      if (address + width * height * 4 > heap.length) return kept || null;  // pixels since let go: none to take
-      const c = kept && kept.pixels.width === width && kept.pixels.height === height ? kept.pixels : new_canvas(width, height);
-      const bytes = new Uint8ClampedArray(heap.buffer, address, width * height * 4);
-      context_of(c).putImageData(new ImageData(new Uint8ClampedArray(bytes), width, height), 0, 0);
-      kept = { revision, pixels: c, tints: new Map(), used: 0 };
+      // Pixels since let go: none to take.
+      if (address + width * height * 4 > heap.length) return kept ? use(kept) : null;
+      const bytes = new Uint8ClampedArray(new Uint8ClampedArray(heap.buffer, address, width * height * 4));
+      const same_size = kept && kept.pixels.width === width && kept.pixels.height === height;
+      const changed = same_size ? changed_area(kept.bytes, bytes, width, height)
+                                : { x0: 0, y0: 0, x1: width, y1: height };
+      if (!same_size) kept = { revision: 0, pixels: new_canvas(width, height), bytes: null, tints: new Map(), used: 0 };
+      kept.bytes = bytes;
+      if (changed) {
+        context_of(kept.pixels).putImageData(new ImageData(kept.bytes, width, height), 0, 0, changed.x0, changed.y0,
+                                              changed.x1 - changed.x0, changed.y1 - changed.y0);
+        kept.tints = new Map();
+      }
+      kept.previous_revision = same_size ? kept.revision : undefined;
+      kept.revision = revision;
+      kept.changed = changed;
       buffers.set(number, kept);
     }
-    kept.used = frame_number;
-    return kept;
+    return use(kept);
+  }
+
+  // The bounds (in pixels, ends excluded) of the pixels that differ between two
+  // buffers of width x height; null when none does.
+  function changed_area(before, after, width, height) {
+    const a = new Uint32Array(before.buffer, 0, width * height), b = new Uint32Array(after.buffer, 0, width * height);
+    let x0 = width, y0 = height, x1 = 0, y1 = 0;
+    for (let y = 0, i = 0; y < height; ++y)
+      for (let x = 0; x < width; ++x, ++i)
+        if (a[i] !== b[i]) {
+          if (x < x0) x0 = x;
+          if (x >= x1) x1 = x + 1;
+          if (y < y0) y0 = y;
+          y1 = y + 1;
+        }
+    return x1 > x0 ? { x0, y0, x1, y1 } : null;
   }
 
   // ---- the frame's items ----------------------------------------------------
@@ -216,13 +244,15 @@ const AtelierCanvas = (() => {
 
   function css(r, g, b, a) { return "rgba(" + r + "," + g + "," + b + "," + a + ")"; }
 
-  // The context's transform taking (0,0)..(width,height) onto the quad's corners
-  // (bottom left, top left, top right, bottom right at f[at..at+8)).
-  function onto_quad(f, at, width, height) {
+  // The transform taking (0,0)..(width,height) onto the quad's corners (bottom
+  // left, top left, top right, bottom right at f[at..at+8)), as [a, b, c, d, e, f].
+  function quad_matrix(f, at, width, height) {
     const tlx = f[at + 2], tly = f[at + 3];
-    context.setTransform((f[at + 4] - tlx) / width, (f[at + 5] - tly) / width,
-                         (f[at] - tlx) / height, (f[at + 1] - tly) / height, tlx, tly);
+    return [(f[at + 4] - tlx) / width, (f[at + 5] - tly) / width, (f[at] - tlx) / height, (f[at + 1] - tly) / height,
+            tlx, tly];
   }
+
+  function onto_quad(f, at, width, height) { context.setTransform(...quad_matrix(f, at, width, height)); }
 
   // An upright quad is drawn on the whole pixels the desktop copies it onto.
   function upright(f, at) {
@@ -232,12 +262,13 @@ const AtelierCanvas = (() => {
     return { x: Math.trunc(tlx), y: Math.trunc(tly), width: Math.trunc(trx - tlx), height: Math.trunc(bly - tly) };
   }
 
-  function place(f, at, width, height) {
+  function placement(f, at, width, height) {
     const area = upright(f, at);
-    if (area && area.width > 0 && area.height > 0)
-      context.setTransform(area.width / width, 0, 0, area.height / height, area.x, area.y);
-    else onto_quad(f, at, width, height);
+    if (area && area.width > 0 && area.height > 0) return [area.width / width, 0, 0, area.height / height, area.x, area.y];
+    return quad_matrix(f, at, width, height);
   }
+
+  function place(f, at, width, height) { context.setTransform(...placement(f, at, width, height)); }
 
   function quad_width(f, at) { return Math.hypot(f[at + 4] - f[at + 2], f[at + 5] - f[at + 3]); }
   function quad_height(f, at) { return Math.hypot(f[at] - f[at + 2], f[at + 1] - f[at + 3]); }
@@ -279,7 +310,7 @@ const AtelierCanvas = (() => {
 
   // A picture's fields, from words[at] on; `next` is where the next item begins.
   function read_picture(words, f, at) {
-    const p = { kind: words[at++], source_at: 0, element: "", mask: null };
+    const p = { kind: words[at++], source_at: 0, element: "", mask_at: -1, mask: null };
     if (p.kind === Source.art) p.source_at = at++;
     else if (p.kind === Source.pixels) { p.source_at = at; at += 6; }
     p.quad = at;
@@ -292,7 +323,7 @@ const AtelierCanvas = (() => {
     at += 2;
     p.scratch = words[at++];
     if (p.scratch !== Scratch.none) { p.element = words[at] + ":" + words[at + 1]; at += 2; }
-    if (p.scratch === Scratch.mask) { p.mask = buffer_pixels(words, at); at += 6; }
+    if (p.scratch === Scratch.mask) { p.mask_at = at; at += 6; }
     p.next = at;
     return p;
   }
@@ -301,6 +332,7 @@ const AtelierCanvas = (() => {
   // mask alone, or nothing (a plain patch); undefined while its art loads.
   function picture_source(words, f, p) {
     if (p.scratch === Scratch.no_mask) return null;
+    if (p.scratch === Scratch.mask) p.mask = buffer_pixels(words, p.mask_at);
     if (p.scratch === Scratch.mask && p.kind === Source.none) return p.mask;
     let source = null;
     if (p.kind === Source.art) {
@@ -337,22 +369,52 @@ const AtelierCanvas = (() => {
   }
 
   // The element's picture seen through its scratch-off mask: its alpha times the
-  // mask's, the mask stretched smoothly over it; composed again only when the
-  // picture or the mask changes.
+  // mask's, the mask stretched smoothly over it. When only the mask moved on by
+  // one revision, just the pixels its change reaches are composed again (a
+  // stroke of the brush is a small share of the picture); `changed` keeps them
+  // for the frame's damage.
   function scratched(element, source, mask) {
     let kept = masked.get(element);
     if (!kept || kept.source !== source || kept.mask !== mask) {
-      const c = new_canvas(source.pixels.width, source.pixels.height);
-      const cx = context_of(c);
-      cx.drawImage(source.pixels, 0, 0);
-      cx.globalCompositeOperation = "destination-in";
-      cx.imageSmoothingEnabled = true;
-      cx.drawImage(mask.pixels, 0, 0, c.width, c.height);
-      kept = { source, mask, pixels: c, tints: new Map(), used: 0 };
+      kept = { source, mask, revision: undefined, pixels: new_canvas(source.pixels.width, source.pixels.height),
+               changed: null, tints: new Map(), used: 0 };
       masked.set(element, kept);
     }
-    kept.used = frame_number;
-    return kept;
+    if (kept.revision !== mask.revision) {
+      const whole = { x0: 0, y0: 0, x1: kept.pixels.width, y1: kept.pixels.height };
+      kept.changed = kept.revision !== undefined && kept.revision === mask.previous_revision
+        ? reached_by(mask.changed, mask.pixels, kept.pixels) : whole;
+      if (kept.changed) compose_through_mask(kept, kept.changed);
+      kept.revision = mask.revision;
+    }
+    return use(kept);
+  }
+
+  // The pixels of `onto` that the changed mask pixels `area` reach, stretched
+  // smoothly over it: each picture pixel blends the two mask pixels nearest it
+  // across and down, so the area grows by one mask pixel and one picture pixel.
+  function reached_by(area, mask, onto) {
+    if (!area) return null;
+    const sx = onto.width / mask.width, sy = onto.height / mask.height;
+    const x0 = Math.max(0, Math.floor((area.x0 - 1) * sx) - 1), y0 = Math.max(0, Math.floor((area.y0 - 1) * sy) - 1);
+    const x1 = Math.min(onto.width, Math.ceil((area.x1 + 1) * sx) + 1);
+    const y1 = Math.min(onto.height, Math.ceil((area.y1 + 1) * sy) + 1);
+    return x1 > x0 && y1 > y0 ? { x0, y0, x1, y1 } : null;
+  }
+
+  function compose_through_mask(kept, area) {
+    const cx = context_of(kept.pixels), width = kept.pixels.width, height = kept.pixels.height;
+    cx.save();
+    cx.beginPath();
+    cx.rect(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+    cx.clip();
+    cx.clearRect(0, 0, width, height);
+    cx.drawImage(kept.source.pixels, 0, 0);
+    cx.globalCompositeOperation = "destination-in";
+    cx.imageSmoothingEnabled = true;
+    cx.drawImage(kept.mask.pixels, 0, 0, width, height);
+    cx.restore();
+    kept.tints = new Map();
   }
 
   function paint_layer(words, f, at) {
@@ -388,48 +450,73 @@ const AtelierCanvas = (() => {
     return out;
   }
 
+  function font_of(pixels, bold) { return (bold ? "bold " : "") + pixels + "px \"" + kFamily + "\""; }
+
+  // The text's lines, measured once in the game's typeface, with how far its ink
+  // reaches past the lines' boxes (`ink`, from the block's top left corner).
   function layout(text, pixels, bold, wrap) {
     const key = pixels + (bold ? "b" : "r") + wrap + "|" + text;
     let kept = layouts.get(key);
     if (!kept) {
-      const lines = lines_of(text, wrap).map((line) => ({ text: line, width: Math.ceil(context.measureText(line).width) }));
+      context.save();
+      context.font = font_of(pixels, bold);
+      const lines = lines_of(text, wrap).map((line) => ({ text: line, metrics: context.measureText(line) }));
+      context.restore();
+      lines.forEach((line) => { line.width = Math.ceil(line.metrics.width); });
       const widest = Math.max(...lines.map((line) => line.width));
       const line_height = Math.ceil(pixels * kLineHeight / kUnitsPerEm);
-      kept = {
-        lines, line_height, ascent: Math.ceil(pixels * kAscender / kUnitsPerEm),
-        width: wrap > 0 && lines.length > 1 ? wrap : widest, height: lines.length * line_height, used: 0,
-      };
+      const ascent = Math.ceil(pixels * kAscender / kUnitsPerEm);
+      const width = wrap > 0 && lines.length > 1 ? wrap : widest, height = lines.length * line_height;
+      // A line wider than a wrapped block starts left of it when centred or set right.
+      const start = Math.min(0, width - widest);
+      const ink = { x0: start, y0: 0, x1: Math.max(width, widest), y1: height };
+      lines.forEach(({ metrics: m, width: advance }, i) => {
+        ink.x0 = Math.min(ink.x0, start - m.actualBoundingBoxLeft);
+        ink.x1 = Math.max(ink.x1, width + m.actualBoundingBoxRight - advance);
+        ink.y0 = Math.min(ink.y0, i * line_height + ascent - m.actualBoundingBoxAscent);
+        ink.y1 = Math.max(ink.y1, i * line_height + ascent + m.actualBoundingBoxDescent);
+      });
+      kept = { lines: lines.map(({ text, width }) => ({ text, width })), line_height, ascent, width, height, ink, used: 0 };
       layouts.set(key, kept);
     }
-    kept.used = frame_number;
-    return kept;
+    return use(kept);
   }
 
-  function text_run(words, f, at) {
+  // Where a text run's lines go: their layout, the block's corner and the
+  // transform it is drawn with; null for no text.
+  function text_setting(words, f, at) {
     const text = names.get(words[at]) || "";
     const pixels = Math.round(f[at + 1]);
-    const bold = words[at + 2] === 1, align = words[at + 3];
-    const colour = at + 4, outline = at + 8, strength = f[at + 12], box = at + 13;
+    if (!text || pixels <= 0) return null;
+    const bold = words[at + 2] === 1, align = words[at + 3], box = at + 13;
     const box_width = f[at + 21], box_height = f[at + 22], screen_aligned = words[at + 23] === 1;
-    const next = at + 24;
-    if (!text || pixels <= 0) return next;
-    if (!fonts_ready) { replay_asked = true; return next; }
     const size = Math.min(kMaxFontPixels, Math.max(kMinFontPixels, pixels));
-    context.save();
-    context.font = (bold ? "bold " : "") + size + "px \"" + kFamily + "\"";
     const set = layout(text, size, bold, Math.trunc(box_width));
     let x = 0;
     if (align === Align.center) x = (box_width - set.width) / 2;
     if (align === Align.right) x = box_width - set.width;
     let y = (box_height - set.height) / 2;
+    let matrix = [1, 0, 0, 1, 0, 0];
     if (screen_aligned) {
       // Copied as the desktop copies its rendered text: onto whole pixels.
-      context.setTransform(1, 0, 0, 1, 0, 0);
       x = Math.trunc(f[box + 2] + x);
       y = Math.trunc(f[box + 3] + y);
     } else {
-      onto_quad(f, box, box_width, box_height);
+      matrix = quad_matrix(f, box, box_width, box_height);
     }
+    return { set, x, y, matrix, size, bold, align, around: Math.max(1, Math.round(size * kOutlineShare)) };
+  }
+
+  function text_run(words, f, at) {
+    const colour = at + 4, outline = at + 8, strength = f[at + 12];
+    const next = at + 24;
+    if (!fonts_ready) { replay_asked = true; return next; }
+    const setting = text_setting(words, f, at);
+    if (!setting) return next;
+    const { set, x, y, size, align, around } = setting;
+    context.save();
+    context.font = font_of(size, setting.bold);
+    context.setTransform(...setting.matrix);
     context.textBaseline = "alphabetic";
     context.textAlign = "left";
     const each_line = (draw) => set.lines.forEach((line, i) => {
@@ -440,7 +527,6 @@ const AtelierCanvas = (() => {
       draw(line.text, left, y + i * set.line_height + set.ascent);
     });
     if (f[outline + 3] > 0) {
-      const around = Math.max(1, Math.round(size * kOutlineShare));
       context.strokeStyle = css(byte(f[outline]), byte(f[outline + 1]), byte(f[outline + 2]), 1);
       context.globalAlpha = Math.min(1, f[outline + 3]) * strength;
       context.lineWidth = 2 * around;
@@ -494,46 +580,257 @@ const AtelierCanvas = (() => {
     return at + 2 + Math.ceil(length / 4);
   }
 
-  function screen(words, at) {
-    const width = words[at], height = words[at + 1];
-    if (canvas.width !== width) canvas.width = width;
-    if (canvas.height !== height) canvas.height = height;
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    context.globalAlpha = 1;
-    context.globalCompositeOperation = "source-over";
-    context.fillStyle = "#000";
-    context.fillRect(0, 0, width, height);
-    context.imageSmoothingEnabled = true;
-    context.imageSmoothingQuality = "low";
-    return at + 2;
+  // ---- what changed since the last frame ------------------------------------
+  //
+  // As the desktop's compositor does: each item is compared with the item in the
+  // same place of the last frame's list; the old and new bounds of those that
+  // changed, came or went are the damage, a few rectangles of whole pixels, and
+  // only there is the canvas cleared and drawn again, with the items that touch
+  // it. Within a rectangle the pixels come out as a whole redraw gives them.
+
+  const kMostRects = 8;
+  const kWholeShare = 0.5;  // damage past this share of the screen is drawn as one rectangle
+
+  // The whole pixels x0 <= x < x1, y0 <= y < y1 that the points (x, y) may touch,
+  // widened by a pixel for smooth edges.
+  function pixel_bounds(xs, ys) {
+    const x0 = Math.floor(Math.min(...xs)) - 1, y0 = Math.floor(Math.min(...ys)) - 1;
+    const x1 = Math.ceil(Math.max(...xs)) + 1, y1 = Math.ceil(Math.max(...ys)) + 1;
+    return Number.isFinite(x0 + y0 + x1 + y1) ? { x0, y0, x1, y1 } : null;
   }
 
-  function draw(words) {
-    const f = new Float32Array(words.buffer, words.byteOffset, words.length);
-    replay_asked = false;
+  function quad_bounds(f, at) {
+    return pixel_bounds([f[at], f[at + 2], f[at + 4], f[at + 6]], [f[at + 1], f[at + 3], f[at + 5], f[at + 7]]);
+  }
+
+  // The bounds of (x0, y0)..(x1, y1) under the transform m.
+  function mapped_bounds(m, x0, y0, x1, y1) {
+    const xs = [], ys = [];
+    for (const [u, v] of [[x0, y0], [x1, y0], [x0, y1], [x1, y1]]) {
+      xs.push(m[0] * u + m[2] * v + m[4]);
+      ys.push(m[1] * u + m[3] * v + m[5]);
+    }
+    return pixel_bounds(xs, ys);
+  }
+
+  function joined(a, b) {
+    return { x0: Math.min(a.x0, b.x0), y0: Math.min(a.y0, b.y0), x1: Math.max(a.x1, b.x1), y1: Math.max(a.y1, b.y1) };
+  }
+  function area(r) { return (r.x1 - r.x0) * (r.y1 - r.y0); }
+  function touches(a, b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+
+  // Rectangles on a width x height screen: overlapping ones become their bounds;
+  // past kMostRects a new one joins the one it grows least.
+  function new_damage(width, height) {
+    const screen_rect = { x0: 0, y0: 0, x1: width, y1: height };
+    const rects = [];
+    const join = (rect) => {
+      for (let i = 0; i < rects.length;) {
+        if (touches(rects[i], rect)) {
+          rect = joined(rects[i], rect);
+          rects.splice(i, 1);
+          i = 0;
+        } else {
+          ++i;
+        }
+      }
+      if (rects.length < kMostRects) return rects.push(rect);
+      const growth = (r) => area(joined(r, rect)) - area(r);
+      let least = 0;
+      rects.forEach((r, i) => { if (growth(r) < growth(rects[least])) least = i; });
+      join(joined(rects.splice(least, 1)[0], rect));
+    };
+    return {
+      rects,
+      add(box) {
+        if (!box) return;
+        const on_screen = { x0: Math.max(0, box.x0), y0: Math.max(0, box.y0),
+                            x1: Math.min(width, box.x1), y1: Math.min(height, box.y1) };
+        if (on_screen.x1 > on_screen.x0 && on_screen.y1 > on_screen.y0) join(on_screen);
+      },
+      add_all() { rects.splice(0, rects.length, screen_rect); },
+      // Much damage is drawn at once: one pass costs less than many over the same items.
+      settle() {
+        if (rects.reduce((sum, r) => sum + area(r), 0) > kWholeShare * width * height) this.add_all();
+      },
+    };
+  }
+
+  // The item's length and bounds, and whether it waits for art or the typeface.
+  function picture_extent(words, f, item) {
+    const p = read_picture(words, f, item.at);
+    item.next = p.next;
+    item.bounds = quad_bounds(f, p.quad);
+    if (p.scratch !== Scratch.none) item.element = p.element;
+    if (p.scratch === Scratch.mask) item.mask_at = p.mask_at - item.at;
+    if (p.kind === Source.art && names.has(words[p.source_at]))
+      item.waits = art_entry(names.get(words[p.source_at])).state === "loading";
+  }
+
+  function text_extent(words, f, item) {
+    const at = item.at;
+    item.next = at + 24;
+    item.bounds = quad_bounds(f, at + 13);
+    if (!fonts_ready) { item.waits = true; return; }
+    const setting = text_setting(words, f, at);
+    if (!setting) { item.bounds = null; return; }
+    const { set, x, y, matrix, around } = setting;
+    const reach = around + 1;
+    item.bounds = mapped_bounds(matrix, x + set.ink.x0 - reach, y + set.ink.y0 - reach,
+                                x + set.ink.x1 + reach, y + set.ink.y1 + reach);
+  }
+
+  function particles_extent(words, f, item) {
+    const sprite = words[item.at], count = words[item.at + 3];
+    item.next = item.at + 4 + count * 12;
+    const xs = [], ys = [];
+    for (let i = 0, at = item.at + 4; i < count; ++i, at += 12)
+      for (let k = 0; k < 8; k += 2) { xs.push(f[at + k]); ys.push(f[at + k + 1]); }
+    item.bounds = count > 0 ? pixel_bounds(xs, ys) : null;
+    if (sprite !== 0 && names.has(sprite)) item.waits = art_entry(names.get(sprite)).state === "loading";
+  }
+
+  function fill_extent(f, item) {
+    const at = item.at;
+    item.next = at + 8;
+    const x = Math.trunc(f[at]), y = Math.trunc(f[at + 1]), w = Math.trunc(f[at + 2]), h = Math.trunc(f[at + 3]);
+    item.bounds = w !== 0 && h !== 0 ? pixel_bounds([x, x + w], [y, y + h]) : null;
+  }
+
+  // The frame's screen and its drawn items in order; names are taken as they come.
+  function frame_of(words, f) {
+    const frame = { words, width: canvas.width, height: canvas.height, items: [] };
     let at = 0;
     while (at < words.length) {
       const op = words[at++];
+      if (op === Op.name) { at = name(words, at); continue; }
+      if (op === Op.screen) { frame.width = words[at]; frame.height = words[at + 1]; at += 2; continue; }
+      const item = { op, at, next: at, bounds: null, waits: false, element: null, mask_at: -1, uses: null };
       switch (op) {
-        case Op.name: at = name(words, at); break;
-        case Op.screen: at = screen(words, at); break;
-        case Op.picture: at = picture(words, f, at); break;
-        case Op.paint_layer: at = paint_layer(words, f, at); break;
-        case Op.text_run: at = text_run(words, f, at); break;
-        case Op.particles: at = particles(words, f, at); break;
-        case Op.fill: at = fill(f, at); break;
+        case Op.picture: picture_extent(words, f, item); break;
+        case Op.paint_layer: item.next = at + 15; item.bounds = quad_bounds(f, at + 6); break;
+        case Op.text_run: text_extent(words, f, item); break;
+        case Op.particles: particles_extent(words, f, item); break;
+        case Op.fill: fill_extent(f, item); break;
         default:
           console.error("atelier: the frame's words hold an unknown record " + op + "; the rest is not drawn");
-          return;
+          return frame;
       }
+      frame.items.push(item);
+      at = item.next;
     }
-    // A scratched picture not drawn in this frame is gone, as its element is.
-    for (const [element, kept] of masked) if (kept.used !== frame_number) masked.delete(element);
+    return frame;
+  }
+
+  const Same = { no: 0, yes: 1, but_the_mask: 2 };
+
+  // Whether two items draw alike: the same words, and waiting alike. A picture
+  // whose words differ only in its mask's address and revision is the same but for its mask.
+  function sameness(before, a, now, b) {
+    if (a.op !== b.op || a.next - a.at !== b.next - b.at || a.waits !== b.waits) return Same.no;
+    let result = Same.yes;
+    for (let i = 0; i < b.next - b.at; ++i) {
+      if (before[a.at + i] === now[b.at + i]) continue;
+      const in_mask = b.mask_at >= 0 && (i === b.mask_at + 1 || i === b.mask_at + 4 || i === b.mask_at + 5);
+      if (!in_mask) return Same.no;
+      result = Same.but_the_mask;
+    }
+    return result;
+  }
+
+  // The screen pixels a scratched picture changed where only its mask moved on;
+  // null when the picture must be taken as changed all over.
+  function scratch_change(words, f, item) {
+    const p = read_picture(words, f, item.at);
+    const source = picture_source(words, f, p);
+    if (!source || !masked.has(p.element) || masked.get(p.element) !== source) return null;
+    if (!source.changed) return { x0: 0, y0: 0, x1: 0, y1: 0 };
+    const r = source.changed, m = placement(f, p.quad, source.pixels.width, source.pixels.height);
+    return mapped_bounds(m, r.x0, r.y0, r.x1, r.y1);
+  }
+
+  function damage_between(before, now, f) {
+    const damage = new_damage(now.width, now.height);
+    if (!before || before.width !== now.width || before.height !== now.height ||
+        canvas.width !== now.width || canvas.height !== now.height) {
+      damage.add_all();
+      return damage;
+    }
+    const count = Math.max(before.items.length, now.items.length);
+    for (let i = 0; i < count; ++i) {
+      const a = before.items[i], b = now.items[i];
+      const same = a && b ? sameness(before.words, a, now.words, b) : Same.no;
+      if (same !== Same.no) b.uses = a.uses;
+      if (same === Same.yes) continue;
+      const stroke = same === Same.but_the_mask ? scratch_change(now.words, f, b) : null;
+      if (stroke) { damage.add(stroke); continue; }
+      if (a) damage.add(a.bounds);
+      if (b) damage.add(b.bounds);
+    }
+    damage.settle();
+    return damage;
+  }
+
+  // What an item draws from is kept while the item stays on the canvas.
+  let drawing_uses = null;
+  function use(kept) {
+    kept.used = frame_number;
+    if (drawing_uses) drawing_uses.add(kept);
+    return kept;
+  }
+
+  function draw_item(words, f, item) {
+    drawing_uses = item.uses || (item.uses = new Set());
+    switch (item.op) {
+      case Op.picture: picture(words, f, item.at); break;
+      case Op.paint_layer: paint_layer(words, f, item.at); break;
+      case Op.text_run: text_run(words, f, item.at); break;
+      case Op.particles: particles(words, f, item.at); break;
+      case Op.fill: fill(f, item.at); break;
+    }
+    drawing_uses = null;
+  }
+
+  // The screen's ground, then the items touching the rectangle, clipped to it.
+  function draw_within(frame, f, rect) {
+    context.save();
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.beginPath();
+    context.rect(rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0);
+    context.clip();
+    context.fillStyle = "#000";
+    context.fillRect(rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0);
+    for (const item of frame.items) if (item.bounds && touches(item.bounds, rect)) draw_item(frame.words, f, item);
+    context.restore();
+  }
+
+  let shown = null;  // the frame on the canvas
+  let drawn_share = 0;
+
+  function draw(words) {
+    const f = new Float32Array(words.buffer, words.byteOffset, words.length);
+    const frame = frame_of(words, f);
+    const damage = damage_between(shown, frame, f);
+    if (canvas.width !== frame.width) canvas.width = frame.width;
+    if (canvas.height !== frame.height) canvas.height = frame.height;
+    context.globalAlpha = 1;
+    context.globalCompositeOperation = "source-over";
+    context.imageSmoothingEnabled = true;
+    context.imageSmoothingQuality = "low";
+    replay_asked = frame.items.some((item) => item.waits);
+    for (const rect of damage.rects) draw_within(frame, f, rect);
+    shown = frame;
+    drawn_share = damage.rects.reduce((sum, r) => sum + area(r), 0) / Math.max(1, frame.width * frame.height);
+    // A scratched picture no longer in the frame is gone, as its element is.
+    const elements = new Set(frame.items.map((item) => item.element));
+    for (const element of masked.keys()) if (!elements.has(element)) masked.delete(element);
   }
 
   // ---- keeping and letting go -----------------------------------------------
 
   function let_go_of_undrawn() {
+    // What the items on the canvas drew from is in use, though they were not drawn again.
+    for (const item of shown ? shown.items : []) for (const kept of item.uses || []) kept.used = frame_number;
     const old = frame_number - kKeepFrames;
     const sweep = (map) => { for (const [key, kept] of map) if (kept.used < old) map.delete(key); };
     for (const entry of art.values()) {
@@ -615,9 +912,10 @@ const AtelierCanvas = (() => {
     draw_timed(last);
   }
 
+  // The run's figures; drawn_share is the share of the screen the last drawn frame drew again.
   function timing() {
     return { plays: timing_log.plays, drawn: timing_log.drawn, worst_ms: timing_log.worst_ms,
-             mean_ms: timing_log.drawn ? timing_log.total_ms / timing_log.drawn : 0 };
+             mean_ms: timing_log.drawn ? timing_log.total_ms / timing_log.drawn : 0, drawn_share };
   }
 
   return { attach, play, timing };
