@@ -1,5 +1,6 @@
 // The game's sounds in the browser: one audio context, each clip read from the
-// module's files and decoded once, each audio source of the game a voice that
+// module's files (once the page's later package has put them there, when it
+// is still coming) and decoded once, each audio source of the game a voice that
 // plays its clip (once or looping) and clips once over it. Browsers start
 // sound only after the player has touched the page, so the context is made on
 // the first tap or key; what the game plays before then is not heard. While
@@ -14,6 +15,7 @@ const AtelierAudio = (() => {
   let context = null;
   let root = "";
   let read_file = null;  // (path) => Uint8Array, the module's files
+  let arriving = null;   // while clips may still come: a promise that settles when they are in the files
   const clips = new Map();   // asset -> { buffer, failed, waiting: [start callbacks] }
   const voices = new Map();  // source id -> { generation, muted, sounds: Set of { node, gain, volume } }
   let started = 0;           // sounds started since the page opened
@@ -56,19 +58,32 @@ const AtelierAudio = (() => {
     if (entry) return entry;
     entry = { buffer: null, failed: false, waiting: [] };
     clips.set(asset, entry);
-    let bytes;
+    const bytes = read_clip(asset);
+    if (bytes) decode_into(entry, bytes);
+    else if (arriving) arriving.then(() => read_clip(asset)).then((later) => later ? decode_into(entry, later) : unplayable(entry));
+    else entry.failed = true;
+    return entry;
+  }
+
+  function read_clip(asset) {
     try {
-      bytes = read_file(root + "/" + asset);
+      return read_file(root + "/" + asset);
     } catch (e) {
-      entry.failed = true;
-      return entry;
+      return null;
     }
+  }
+
+  function unplayable(entry) {
+    entry.failed = true;
+    entry.waiting = [];
+  }
+
+  function decode_into(entry, bytes) {
     // decodeAudioData takes the bytes over, so it is given a copy of them.
     decode(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength)).then((buffer) => {
       entry.buffer = buffer;
       for (const start of entry.waiting) start();
     }, () => { entry.failed = true; }).finally(() => { entry.waiting = []; });
-    return entry;
   }
 
   // The older form of decodeAudioData answers through callbacks only.
@@ -163,6 +178,15 @@ const AtelierAudio = (() => {
     return Boolean(context_type());
   }
 
+  // The page's clips that are not in the module's files yet come when this
+  // promise settles; a clip asked for meanwhile waits for them, and one still
+  // missing then cannot be played.
+  function wait_for_clips(promise) {
+    const settled = () => { if (arriving === waited) arriving = null; };
+    const waited = promise.then(settled, settled);
+    arriving = waited;
+  }
+
   // What the page can tell: whether the context runs, how many sounds are playing, how many have started.
   function state() {
     let sounding = 0;
@@ -173,6 +197,6 @@ const AtelierAudio = (() => {
   for (const name of kGestures) window.addEventListener(name, unlock, true);
   document.addEventListener("visibilitychange", follow_visibility);
 
-  return { open, play, play_once, stop, set_muted, state, kPlayed, kNotYet, kCannot };
+  return { open, wait_for_clips, play, play_once, stop, set_muted, state, kPlayed, kNotYet, kCannot };
 })();
 window.AtelierAudio = AtelierAudio;

@@ -1,10 +1,14 @@
 // The page around the game: it checks that the browser has what the game needs,
 // turns the page's options into the game's command line, shows a loading bar
 // while the module and its content arrive, and a plain message when something
-// stops the game. The module (atelier.js) is loaded last, once Module is set.
+// stops the game. The module (atelier.js) is loaded last, once Module is set;
+// index.html has the browser fetch it, its code and its first package meanwhile.
+// What the first frame does not need (the sounds) comes in a second package
+// once that frame is drawn, so that it does not hold the game's start up.
 "use strict";
 
 const AtelierPage = (() => {
+  const kLaterIndex = "atelier-later.json", kLaterPackage = "atelier-later.data";
   // The page's options and the command line they become. A flag takes no value.
   const kOptions = {
     "autoplay": "--autoplay", "design": "--design", "pouch": "--pouch", "presses": "--presses",
@@ -73,6 +77,61 @@ const AtelierPage = (() => {
     element("loading-fill").style.width = (total > 0 ? Math.round(100 * done / total) : 0) + "%";
   }
 
+  // The module's code is compiled from the moment this script runs, while
+  // atelier.js still arrives; the module takes it from here when it starts.
+  // A host that does not call it application/wasm gets it compiled whole.
+  const kCode = "atelier.wasm";
+  const compiled = typeof WebAssembly === "object" && WebAssembly.compileStreaming
+      ? WebAssembly.compileStreaming(fetch(kCode, { credentials: "same-origin" })).catch(
+            () => fetched(kCode, "arrayBuffer").then((bytes) => WebAssembly.compile(bytes)))
+      : null;
+  if (compiled) compiled.catch(() => {});  // the module's start says it
+
+  function instantiate_wasm(imports, receive) {
+    compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => receive(instance),
+        (error) => fail("The game could not be started (" + String(error).slice(0, 200) + "). Please reload the page."));
+    return {};  // the exports come later, through receive
+  }
+
+  // Settles once the later package's files are in the module's file system, or cannot be.
+  let later_arrived = null, later_failed = null;
+  const later_content = new Promise((resolve, reject) => {
+    later_arrived = resolve;
+    later_failed = reject;
+  });
+  later_content.catch(() => {});  // said once, where it fails
+
+  function fetched(url, as) {
+    return fetch(url).then((response) => {
+      if (!response.ok) throw new Error(url + " answered " + response.status);
+      return response[as]();
+    });
+  }
+
+  // The package is one run of bytes; its index says which file each stretch is.
+  function put_later_files(FS, index, bytes) {
+    const all = new Uint8Array(bytes);
+    for (const file of index.files) {
+      FS.mkdirTree(file.filename.slice(0, file.filename.lastIndexOf("/")));
+      FS.writeFile(file.filename, all.subarray(file.start, file.end), { canOwn: true });
+    }
+  }
+
+  function load_later_content() {
+    Promise.all([fetched(kLaterIndex, "json"), fetched(kLaterPackage, "arrayBuffer")]).then(([index, bytes]) => {
+      put_later_files(window.Module.FS, index, bytes);
+      later_arrived();
+    }).catch((error) => {
+      console.error("atelier: the game's sounds could not be loaded (" + String(error).slice(0, 200) + ")");
+      later_failed(error);
+    });
+  }
+
+  // Once main has run, its first frame comes at the next animation frame; the later package is asked for after it.
+  function after_first_frame() {
+    requestAnimationFrame(() => setTimeout(load_later_content, 0));
+  }
+
   function start() {
     const missing = missing_features();
     if (missing.length) {
@@ -89,6 +148,8 @@ const AtelierPage = (() => {
       arguments: line.args,
       canvas: element("game"),
       preRun: [],
+      instantiateWasm: compiled ? instantiate_wasm : undefined,
+      postRun: [after_first_frame],
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       setStatus: (text) => {
@@ -103,6 +164,7 @@ const AtelierPage = (() => {
     };
     for (const part of [window.AtelierStore, window.AtelierCanvas, window.AtelierInput, window.AtelierAudio])
       if (part && part.prepare) part.prepare(window.Module);
+    if (window.AtelierAudio) window.AtelierAudio.wait_for_clips(later_content);
     const script = document.createElement("script");
     script.src = "atelier.js";
     script.onerror = () => fail("The game could not be loaded. Please check the connection and reload the page.");
@@ -117,6 +179,6 @@ const AtelierPage = (() => {
     else show_message("The game ended (exit code " + code + "). Reload the page to start again.");
   }
 
-  return { start, fail, ended, command_line };
+  return { start, fail, ended, command_line, later_content };
 })();
 window.AtelierPage = AtelierPage;

@@ -20,6 +20,7 @@ const AtelierStore = (() => {
   let writing = false;
   let again = false;
   let said = false;
+  let opening = null;  // the folder's database as the page opened it early, or null
 
   function complain(what, error) {
     if (said) return;
@@ -77,8 +78,47 @@ const AtelierStore = (() => {
     for (const name of ["rename", "unlink", "rmdir", "mkdir", "truncate", "symlink"]) FS[name] = by_path(FS[name]);
   }
 
-  // Before main runs: the folder is mounted and filled from IndexedDB; the
-  // game starts once that is done, or with an empty folder if it cannot be.
+  // Opening a database takes the browser a while, most of all the first time,
+  // so the page opens the folder's one while the module still arrives, as
+  // emscripten's IDBFS would (named after the folder, at its version 21, one
+  // store of files with a timestamp index), and hands it over at the mount.
+  const kDatabaseVersion = 21;
+  const kFileStore = "FILE_DATA";
+
+  function open_database() {
+    return new Promise((resolve) => {
+      let request;
+      try {
+        request = indexedDB.open(kFolder, kDatabaseVersion);
+      } catch (error) {
+        return resolve(null);
+      }
+      request.onupgradeneeded = () => {
+        const db = request.result;
+        const files = db.objectStoreNames.contains(kFileStore) ? request.transaction.objectStore(kFileStore)
+                                                               : db.createObjectStore(kFileStore);
+        if (!files.indexNames.contains("timestamp")) files.createIndex("timestamp", "timestamp", { unique: false });
+      };
+      request.onsuccess = () => resolve(request.result);
+      // IDBFS tries again itself, and says what stops it.
+      request.onerror = (event) => {
+        event.preventDefault();
+        resolve(null);
+      };
+    });
+  }
+
+  // IDBFS keeps the databases it opened by folder; one of another version or layout it opens itself.
+  function hand_over(IDBFS, db) {
+    if (!db) return;
+    if (IDBFS.dbs && !IDBFS.dbs[kFolder] && IDBFS.DB_VERSION === db.version && IDBFS.DB_STORE_NAME === kFileStore)
+      IDBFS.dbs[kFolder] = db;
+    else db.close();
+  }
+
+  // As soon as atelier.js has run, while the module still compiles and its
+  // content still arrives: the folder is mounted and filled from IndexedDB;
+  // the game starts once that is done, or with an empty folder if it cannot be.
   function mount() {
     const FS = module.FS;
     try {
@@ -89,13 +129,19 @@ const AtelierStore = (() => {
       return;
     }
     module.addRunDependency(kDependency);
-    FS.syncfs(true, (error) => {
-      if (error) complain("cannot be read back", error);
-      mounted = true;
-      watch(FS);
-      module.removeRunDependency(kDependency);
+    Promise.resolve(opening).then((db) => {
+      hand_over(FS.filesystems.IDBFS, db);
+      FS.syncfs(true, (error) => {
+        if (error) complain("cannot be read back", error);
+        mounted = true;
+        watch(FS);
+        module.removeRunDependency(kDependency);
+      });
     });
   }
+
+  // The opening starts as this script runs, which index.html has it do first.
+  if (typeof indexedDB !== "undefined") opening = open_database();
 
   function page_shown(event) {
     if (event.persisted) call_game("_atelier_preferences_page_shown");
@@ -104,8 +150,8 @@ const AtelierStore = (() => {
   // Called by the page with the Module object before atelier.js loads.
   function prepare(Module) {
     module = Module;
-    Module.preRun = Module.preRun || [];
-    Module.preRun.push(mount);
+    Module.preInit = Module.preInit || [];
+    Module.preInit.push(mount);
     Module.postRun = Module.postRun || [];
     Module.postRun.push(() => { running = true; });
     document.addEventListener("visibilitychange", () => {
