@@ -2,13 +2,12 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/net/http_transfers.h"
-#include "platform/net/picture_format.h"
+#include "platform/net/picture_decoding_web.h"
 
 // The browser's transfers: each is a fetch of the page, with no credentials and
 // an AbortController for its total time-out, whose body comes back into the
@@ -86,45 +85,6 @@ EM_JS(void, cancel_fetch, (int id), {
   fetches.delete(id);
 });
 
-// Decodes the picture of transfer `id` with the browser, and refuses one of more
-// than `max_pixels` by its size before drawing it. The page answers through
-// atelier_fetch_room and atelier_picture_decoded.
-EM_JS(void, begin_picture_decoding, (int id, const std::uint8_t* bytes, int size, double max_pixels), {
-  const encoded = HEAPU8.slice(bytes, bytes + size);
-  const answer = (pixels, width, height, failed) => {
-    const room = Module._atelier_fetch_room(id, pixels.length);
-    if (!room) return;
-    HEAPU8.set(pixels, room);
-    Module._atelier_picture_decoded(id, width, height, failed);
-  };
-  const fail = (why) => answer(new TextEncoder().encode(why), 0, 0, 1);
-  (async () => {
-    let bitmap;
-    try {
-      bitmap = await createImageBitmap(new Blob([encoded]), {premultiplyAlpha: "none", colorSpaceConversion: "none"});
-    } catch (error) {
-      return fail("the browser cannot decode the picture");
-    }
-    try {
-      const width = bitmap.width;
-      const height = bitmap.height;
-      if (width * height > max_pixels)
-        return fail("the picture is " + width + "x" + height + ", over the limit of " + max_pixels + " pixels");
-      if (width === 0 || height === 0) return fail("the picture has no pixels");
-      const canvas = typeof OffscreenCanvas !== "undefined" ? new OffscreenCanvas(width, height)
-                                                            : Object.assign(document.createElement("canvas"), {width, height});
-      const context = canvas.getContext("2d", {willReadFrequently: true});
-      context.drawImage(bitmap, 0, 0);
-      const pixels = context.getImageData(0, 0, width, height).data;
-      answer(new Uint8Array(pixels.buffer, pixels.byteOffset, pixels.length), width, height, 0);
-    } catch (error) {
-      fail("the browser cannot draw the picture");
-    } finally {
-      bitmap.close();
-    }
-  })();
-});
-
 class FetchTransfers;
 
 // A transfer between its start and its answer: what the page's answers fill in.
@@ -173,33 +133,25 @@ void finish(int id) {
 }
 
 // A 2xx body of a picture goes on to be decoded: by the test's decoder at
-// once, or else by the browser, once it is known to be a PNG or JPEG (only
-// what the desktop decodes, whatever else the browser could show) and a PNG
-// is known to be whole.
+// once, or else by the browser (picture_decoding_web.h), which takes only what
+// the desktop decodes, whatever else it could show. A transfer cancelled while
+// its picture decodes finds nothing when the pixels come.
 void decode(int id, InFlight& transfer) {
-  TransferResult& result = transfer.result;
   const HttpLimits& limits = transfer.request.limits;
   const PictureLimits picture_limits{limits.max_picture_pixels, limits.max_picture_scans};
   if (transfer.request.decoder) {
     DecodedPicture decoded = transfer.request.decoder(text_of(transfer.room), picture_limits);
-    result.error = std::move(decoded.error);
-    result.picture = std::move(decoded.picture);
+    transfer.result.error = std::move(decoded.error);
+    transfer.result.picture = std::move(decoded.picture);
     return finish(id);
   }
-  const std::string bytes = text_of(transfer.room);
-  const PictureFormat format = picture_format(bytes);
-  if (format == PictureFormat::other) {
-    result.error = kNotAPicture;
-    return finish(id);
-  }
-  if (format == PictureFormat::png) {
-    if (std::optional<std::string> damage = png_damage(bytes)) {
-      result.error = std::move(*damage);
-      return finish(id);
-    }
-  }
-  begin_picture_decoding(id, transfer.room.data(), static_cast<int>(transfer.room.size()),
-                         static_cast<double>(picture_limits.max_pixels));
+  decode_picture_later(text_of(transfer.room), picture_limits, [id](DecodedPicture&& decoded) {
+    const auto found = in_flight().find(id);
+    if (found == in_flight().end()) return;
+    found->second.result.error = std::move(decoded.error);
+    found->second.result.picture = std::move(decoded.picture);
+    finish(id);
+  });
 }
 
 }  // namespace
@@ -238,19 +190,6 @@ EMSCRIPTEN_KEEPALIVE void atelier_fetch_arrived(int id, int status, int received
     return net::decode(id, transfer);
   } else {
     result.body = net::text_of(transfer.room);
-  }
-  net::finish(id);
-}
-
-// The browser's decoding is over: the room holds the RGBA rows, or with `failed` why there are none.
-EMSCRIPTEN_KEEPALIVE void atelier_picture_decoded(int id, int width, int height, int failed) {
-  const auto found = net::in_flight().find(id);
-  if (found == net::in_flight().end()) return;
-  net::InFlight& transfer = found->second;
-  if (failed) {
-    transfer.result.error = net::text_of(transfer.room);
-  } else {
-    transfer.result.picture = {width, height, std::move(transfer.room)};
   }
   net::finish(id);
 }
