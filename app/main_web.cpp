@@ -14,10 +14,12 @@
 #include "content/back_key.h"
 #include "content/config.h"
 #include "content/scenes.h"
+#include "game/Album.h"
 #include "platform/desktop/runner.h"
 #include "platform/engine/world.h"
 #include "platform/net/url_opener.h"
 #include "platform/sdk/ad_sdks.h"
+#include "platform/web/browser_album.h"
 #include "platform/web/browser_preferences.h"
 #include "platform/web/page_run.h"
 #include "platform/web/web_front_end.h"
@@ -43,6 +45,8 @@ void start(const app::Options& options) {
   else if (!options.trace_file.empty())
     throw app::OptionsError("--trace: in the browser the trace goes to the console only (trace=console)");
   world->set_preferences(web::open_browser_preferences(world->preference_reports()));
+  if (web::BrowserAlbumStores album = web::open_browser_album(kDataFolder); album.records)
+    world->service<Album>().use_stores(std::move(album.records), std::move(album.pictures));
   const int opening = app::set_up_game(*world, options, kDataFolder);
   world->service<net::UrlOpening>().set_opener(std::make_unique<net::BrowserUrlOpener>());
 

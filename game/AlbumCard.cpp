@@ -28,7 +28,7 @@ void AlbumCard::Show(std::int64_t id) {
   for (const Album::Pouch& pouch : album.pouches()) {
     if (pouch.row.id != id) continue;
     id_ = id;
-    if (ui::RawImage* picture = Picture.get()) picture->texture = album::pouch_texture(album, pouch);
+    if (ui::RawImage* picture = Picture.get()) album::show_pouch_picture(album, pouch, *picture);
     if (ui::Text* date = Date.get()) date->text = made_on(pouch.row.taken_at);
     if (ui::Text* status = Status.get()) status->text.clear();
     object().set_active(true);

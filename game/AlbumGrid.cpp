@@ -91,7 +91,7 @@ void AlbumGrid::DecodeOne() {
     bound.decoded = true;
     for (const Album::Pouch& pouch : album.pouches())
       if (pouch.row.id == bound.id) {
-        if (ui::RawImage* picture = Pictures[slot].get()) picture->texture = album::pouch_texture(album, pouch);
+        if (ui::RawImage* picture = Pictures[slot].get()) album::show_pouch_picture(album, pouch, *picture);
         break;
       }
     return;

@@ -25,4 +25,8 @@ ui::Texture pouch_texture(Album& album, const Album::Pouch& pouch) {
   return {"", std::move(pixels)};
 }
 
+void show_pouch_picture(Album& album, const Album::Pouch& pouch, ui::RawImage& image) {
+  image.texture = pouch_texture(album, pouch);
+}
+
 }  // namespace album

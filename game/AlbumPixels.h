@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/Album.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/sprite.h"
 
 namespace album {
@@ -12,5 +13,10 @@ inline constexpr const char* kPlaceholderArt = "menu/pouch_tile.svg";
 
 // The pouch's picture, or the placeholder (a broken file is said once).
 ui::Texture pouch_texture(Album& album, const Album::Pouch& pouch);
+
+// Shows the pouch's picture in `image`. The desktop decodes it at once; the
+// page's browser decodes it a frame or more later, and the placeholder shows
+// until then (the pixels go to `image` only while it still waits for them).
+void show_pouch_picture(Album& album, const Album::Pouch& pouch, ui::RawImage& image);
 
 }  // namespace album
