@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/engine/album_records_key_value.h"
+#include "platform/engine/key_value_file.h"
 #include "platform/web/album_downloads.h"
-#include "platform/web/local_storage.h"
 
 // Whether this tab owns the page's stores (browser_preferences.cpp).
 extern "C" int atelier_preferences_owned();
@@ -18,6 +18,10 @@ namespace web {
 namespace {
 
 constexpr const char* kPictureFolder = "/album";
+// The rows go beside the pictures, in the same folder the page keeps in one
+// database transaction at a time, so that a pouch is kept whole or not at all;
+// not inside the pictures' folder, where a file without a row is removed.
+constexpr const char* kRowsFile = "/album-rows.txt";
 
 // The pictures in the data folder, each saved for the player as a download.
 class PagePictures : public engine::AlbumPictures {
@@ -46,7 +50,8 @@ BrowserAlbumStores open_browser_album(const std::string& data_folder) {
   engine::KeyValueAlbumSettings settings;
   settings.now_ms = [] { return static_cast<std::int64_t>(emscripten_date_now()); };
   auto folder = engine::album_picture_folder(data_folder + kPictureFolder, "");
-  return {engine::key_value_album_records(std::make_shared<LocalStorage>(), std::move(settings)),
+  return {engine::key_value_album_records(std::make_shared<engine::KeyValueFile>(data_folder + kRowsFile),
+                                          std::move(settings)),
           std::make_unique<PagePictures>(std::move(folder))};
 }
 
