@@ -148,7 +148,8 @@ test("after the first touch, sounds play, replace, mix once over and stop", asyn
   await page.waitForFunction(() => AtelierAudio.state().sounding === 1, { timeout: 15000 });
   await page.evaluate(() => AtelierAudio.play(7, "brush.wav", true, 0.5, true));
   await page.evaluate(() => AtelierAudio.play_once(7, "click.wav", 1, true));
-  assert.equal((await audio()).sounding, 2);
+  // The click may still be decoding on a busy machine: it sounds once it is ready.
+  await page.waitForFunction(() => AtelierAudio.state().sounding === 2, { timeout: 15000 });
   await page.evaluate(() => AtelierAudio.stop(7));
   assert.equal((await audio()).sounding, 0);
   await page.evaluate(() => AtelierAudio.play_once(8, "click.wav", 1, false));
