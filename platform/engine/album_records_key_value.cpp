@@ -1,14 +1,13 @@
 #include "platform/engine/album_records_key_value.h"
 
 #include <algorithm>
-#include <charconv>
-#include <ctime>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/excerpt.h"
+#include "platform/engine/store_text.h"
 
 namespace engine {
 
@@ -21,13 +20,6 @@ constexpr const char* kRowsKey = "rows";
 constexpr const char* kAsidePrefix = "aside.";
 constexpr std::string_view kFormat = "album 1 ";
 
-std::optional<std::int64_t> whole_number(std::string_view text, std::int64_t low, std::int64_t high) {
-  std::int64_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end || value < low || value > high) return std::nullopt;
-  return value;
-}
 
 // The text up to the next space, and the rest after it.
 std::string_view next_field(std::string_view& rest) {
@@ -57,14 +49,6 @@ std::string line_of(const AlbumRow& row) {
          std::to_string(row.taken_at) + " " + row.file + "\n";
 }
 
-std::string utc_stamp(std::int64_t ms) {
-  const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
-  std::tm parts{};
-  gmtime_r(&seconds, &parts);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
-  return text;
-}
 
 // The rows as the store holds them, with what could not be read of them.
 struct Reading {

@@ -1,13 +1,12 @@
 #include "platform/engine/key_value_preferences.h"
 
-#include <charconv>
 #include <cstdio>
-#include <ctime>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/excerpt.h"
 #include "platform/engine/preference_key_text.h"
+#include "platform/engine/store_text.h"
 
 namespace engine {
 
@@ -31,14 +30,6 @@ constexpr const char* kOpenInAnotherTab =
 
 bool starts_with(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
-// A whole decimal number in the range of a preference, nothing around it.
-std::optional<std::int64_t> whole_number(const std::string& text, std::int64_t low, std::int64_t high) {
-  std::int64_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end || value < low || value > high) return std::nullopt;
-  return value;
-}
 
 std::optional<std::int32_t> preference_value(const std::string& text) {
   const auto value = whole_number(text, INT32_MIN, INT32_MAX);
@@ -46,14 +37,6 @@ std::optional<std::int32_t> preference_value(const std::string& text) {
   return static_cast<std::int32_t>(*value);
 }
 
-std::string utc_stamp(std::int64_t ms) {
-  const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
-  std::tm parts{};
-  gmtime_r(&seconds, &parts);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
-  return text;
-}
 
 class KeyValueRows : public PreferenceRows {
  public:
