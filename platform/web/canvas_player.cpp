@@ -13,8 +13,8 @@ EM_JS(void, play_on_canvas, (const std::uint32_t* words, int count), {
 }  // namespace
 
 CanvasPlayer::CanvasPlayer(engine::Log& log)
-    : aspects_("/content/art", log),
-      art_aspect_([this](const std::string& asset, float, float) { return aspects_.aspect(asset); }) {}
+    : proportions_("/content/art", log),
+      art_aspect_([this](const std::string& asset, float, float) { return proportions_.proportions(asset); }) {}
 
 void CanvasPlayer::play(const frame::Frame& frame) {
   const std::vector<std::uint32_t>& words = encoder_.encode(frame);

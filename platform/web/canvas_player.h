@@ -7,7 +7,7 @@
 #include "platform/engine/log.h"
 #include "platform/frame/frame.h"
 #include "platform/frame/world_frame.h"
-#include "platform/web/canvas_art_aspect.h"
+#include "platform/web/canvas_art_proportions.h"
 #include "platform/web/frame_encoding.h"
 
 namespace web {
@@ -22,7 +22,7 @@ class CanvasPlayer {
 
  private:
   FrameEncoder encoder_;
-  ArtAspects aspects_;
+  ArtProportions proportions_;
   frame::ArtAspect art_aspect_;
 };
 

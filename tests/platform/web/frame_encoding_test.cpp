@@ -1,7 +1,7 @@
 // The frame's words as the page's canvas player reads them (frame_encoding.h):
 // strings named once, pixel buffers numbered by identity and passed with their
 // revision, and each item's fields in their documented order. Also the art
-// proportions the frame walk asks the page's player for (canvas_art_aspect.h).
+// proportions the frame walk asks the page's player for (canvas_art_proportions.h).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/web/canvas_art_aspect.h"
+#include "platform/web/canvas_art_proportions.h"
 #include "platform/web/frame_encoding.h"
 #include "tests/support/case_name.h"
 #include "tests/support/temp_folder.h"
@@ -167,7 +167,7 @@ TEST(FrameEncoding, PixelsTooFewForTheirSizeAreNoPixels) {
 struct PngCase {
   std::string name;
   std::string bytes;
-  float aspect;
+  float proportions;
 };
 
 std::string png_header(std::uint32_t width, std::uint32_t height) {
@@ -177,19 +177,21 @@ std::string png_header(std::uint32_t width, std::uint32_t height) {
   return bytes;
 }
 
-class PngAspect : public testing::TestWithParam<PngCase> {};
+class PngProportions : public testing::TestWithParam<PngCase> {};
 
-TEST_P(PngAspect, ReadsTheHeadersSize) { EXPECT_FLOAT_EQ(web::png_aspect(GetParam().bytes), GetParam().aspect); }
+TEST_P(PngProportions, ReadsTheHeadersSize) {
+  EXPECT_FLOAT_EQ(web::png_proportions(GetParam().bytes), GetParam().proportions);
+}
 
 INSTANTIATE_TEST_SUITE_P(
-    Headers, PngAspect,
+    Headers, PngProportions,
     testing::Values(PngCase{"wide", png_header(300, 100), 3}, PngCase{"tall", png_header(100, 400), 0.25f},
                     PngCase{"large sizes read big endian", png_header(70000, 35000), 2},
                     PngCase{"no height", png_header(10, 0), 0}, PngCase{"cut short", png_header(10, 5).substr(0, 23), 0},
                     PngCase{"not a PNG", "GIF89a" + png_header(10, 5).substr(6), 0}),
     testing_support::CaseName{});
 
-TEST(ArtAspects, ReadsSvgAndPngOnceAndReportsAnUnreadableFileOnce) {
+TEST(ArtProportions, ReadsSvgAndPngOnceAndReportsAnUnreadableFileOnce) {
   testing_support::TempFolder art;
   art.write("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="50"></svg>)");
   art.write("tile.png", png_header(64, 32));
@@ -198,14 +200,14 @@ TEST(ArtAspects, ReadsSvgAndPngOnceAndReportsAnUnreadableFileOnce) {
   log.add_sink([&](engine::LogLevel level, const std::string& line) {
     if (level == engine::LogLevel::error) errors.push_back(line);
   });
-  web::ArtAspects aspects(art.path(), log);
-  EXPECT_FLOAT_EQ(aspects.aspect("wide.svg"), 4);
-  EXPECT_FLOAT_EQ(aspects.aspect("tile.png"), 2);
+  web::ArtProportions proportions(art.path(), log);
+  EXPECT_FLOAT_EQ(proportions.proportions("wide.svg"), 4);
+  EXPECT_FLOAT_EQ(proportions.proportions("tile.png"), 2);
   // Kept: the file is not read again.
   art.write("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50"></svg>)");
-  EXPECT_FLOAT_EQ(aspects.aspect("wide.svg"), 4);
-  EXPECT_EQ(aspects.aspect("missing.svg"), 0);
-  EXPECT_EQ(aspects.aspect("missing.svg"), 0);
+  EXPECT_FLOAT_EQ(proportions.proportions("wide.svg"), 4);
+  EXPECT_EQ(proportions.proportions("missing.svg"), 0);
+  EXPECT_EQ(proportions.proportions("missing.svg"), 0);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("missing.svg"), std::string::npos);
 }

@@ -1,7 +1,7 @@
 // The proportions of art files as the page's canvas player draws them: an SVG's
 // from its root element (svg_reader.h), a PNG's from its header, read once per
 // file from the art folder in the module's file system. The frame walk asks for
-// them to fit preserve-aspect pictures whose sprite does not say its size.
+// them to fit pictures that keep their proportions whose sprite does not say its size.
 #pragma once
 
 #include <map>
@@ -12,18 +12,18 @@
 namespace web {
 
 // Width and height of a PNG from the first bytes of its file; 0 when they are not a PNG's header.
-float png_aspect(const std::string& bytes);
+float png_proportions(const std::string& bytes);
 
-class ArtAspects {
+class ArtProportions {
  public:
-  ArtAspects(std::string art_root, engine::Log& log);
+  ArtProportions(std::string art_root, engine::Log& log);
 
   // Width / height of `asset`; 0 when the file cannot be read or does not say
   // its size, which is reported once.
-  float aspect(const std::string& asset);
+  float proportions(const std::string& asset);
 
  private:
-  float read_aspect(const std::string& asset);
+  float read_proportions(const std::string& asset);
 
   std::string art_root_;
   engine::Log& log_;

@@ -1,4 +1,4 @@
-#include "platform/web/canvas_art_aspect.h"
+#include "platform/web/canvas_art_proportions.h"
 
 #include <optional>
 #include <utility>
@@ -26,7 +26,7 @@ bool ends_with(const std::string& text, const std::string& end) {
 }
 }  // namespace
 
-float png_aspect(const std::string& bytes) {
+float png_proportions(const std::string& bytes) {
   if (bytes.size() < kPngHeaderBytes || bytes.compare(0, 8, kPngSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
     return 0;
   const std::uint32_t width = big_endian(bytes, 16);
@@ -34,29 +34,29 @@ float png_aspect(const std::string& bytes) {
   return width > 0 && height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 0;
 }
 
-ArtAspects::ArtAspects(std::string art_root, engine::Log& log) : art_root_(std::move(art_root)), log_(log) {}
+ArtProportions::ArtProportions(std::string art_root, engine::Log& log) : art_root_(std::move(art_root)), log_(log) {}
 
-float ArtAspects::aspect(const std::string& asset) {
+float ArtProportions::proportions(const std::string& asset) {
   auto it = known_.find(asset);
-  if (it == known_.end()) it = known_.emplace(asset, read_aspect(asset)).first;
+  if (it == known_.end()) it = known_.emplace(asset, read_proportions(asset)).first;
   return it->second;
 }
 
-float ArtAspects::read_aspect(const std::string& asset) {
+float ArtProportions::read_proportions(const std::string& asset) {
   const engine::FileText file = engine::read_regular_file(art_root_ + "/" + asset, kMostArtBytes);
   if (!file.error.empty()) {
     log_.error("Art '" + engine::excerpt(asset) + "' cannot be drawn (" + file.error + ")");
     return 0;
   }
-  float aspect = 0;
+  float proportions = 0;
   if (ends_with(asset, ".svg")) {
     if (const std::optional<desktop::SvgSize> size = desktop::svg_size(file.text); size && size->height > 0)
-      aspect = static_cast<float>(size->width) / static_cast<float>(size->height);
+      proportions = static_cast<float>(size->width) / static_cast<float>(size->height);
   } else {
-    aspect = png_aspect(file.text);
+    proportions = png_proportions(file.text);
   }
-  if (aspect <= 0) log_.error("Art '" + engine::excerpt(asset) + "' does not say its size; it is drawn unfitted");
-  return aspect;
+  if (proportions <= 0) log_.error("Art '" + engine::excerpt(asset) + "' does not say its size; it is drawn unfitted");
+  return proportions;
 }
 
 }  // namespace web
