@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_setup.h"
@@ -16,6 +17,7 @@
 #include "content/scenes.h"
 #include "game/Album.h"
 #include "platform/desktop/runner.h"
+#include "platform/desktop/trace_file.h"
 #include "platform/engine/world.h"
 #include "platform/net/url_opener.h"
 #include "platform/sdk/ad_sdks.h"
@@ -41,7 +43,9 @@ desktop::RunSettings page_settings(const app::Options& options) {
 void start(const app::Options& options) {
   auto world = std::make_unique<engine::World>();
   world->log().add_sink(engine::stderr_sink());
-  if (options.trace_file == kConsoleTrace) web::trace_to_console(*world);
+  if (options.trace_file == kConsoleTrace)
+    world->trace().subscribe(
+        [](const engine::TraceEvent& event) { web::console_line("trace " + desktop::trace_line(event)); });
   else if (!options.trace_file.empty())
     throw app::OptionsError("--trace: in the browser the trace goes to the console only (trace=console)");
   world->set_preferences(web::open_browser_preferences(world->preference_reports()));
@@ -53,7 +57,10 @@ void start(const app::Options& options) {
   desktop::RunSettings settings = page_settings(options);
   // A built-in player's run ends with its play, as on the desktop without a window.
   settings.end_when_played = !options.autoplay.empty();
-  auto runner = std::make_unique<desktop::Runner>(*world, settings, web::load_web_front_end);
+  auto runner = std::make_unique<desktop::Runner>(
+      *world, settings, [](const desktop::RunSettings& run, engine::Log& log) {
+        return web::make_web_front_end(run.art_root, log);
+      });
   engine::World& game = *world;
   runner->on_back = [&game] { return content::go_back(game); };
   runner->should_quit = [&game] { return content::quit_asked(game); };
@@ -63,7 +70,12 @@ void start(const app::Options& options) {
     game.service<sdk::AdSdks>().set_player_closes_ads(false);
   }
   content::open_first_scene(game, opening);
-  web::run_in_animation_frames(std::move(world), std::move(runner), options.run.fast);
+  desktop::Runner& run = *runner;
+  web::PageFrames frames{[&run] { return run.frame(); }, [&run] { return run.finish(); },
+                         [&run] { run.resume_clock(); },
+                         std::make_shared<std::pair<std::unique_ptr<engine::World>, std::unique_ptr<desktop::Runner>>>(
+                             std::move(world), std::move(runner))};
+  web::run_in_animation_frames(std::move(frames), options.run.fast);
 }
 
 }  // namespace

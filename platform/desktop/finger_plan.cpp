@@ -3,8 +3,8 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/desktop/game_area.h"
 #include "platform/engine/time.h"
+#include "platform/frame/game_area.h"
 
 namespace desktop {
 
@@ -150,7 +150,7 @@ bool FingerPlan::wait_step(engine::World& world, Step& step) {
 }
 
 void FingerPlan::push(engine::World& world, engine::FingerAction action) {
-  gate_.pass(world, {action, game_to_device(world, finger_)});
+  gate_.pass(world, {action, frame::game_to_device(world, finger_)});
 }
 
 }  // namespace desktop

@@ -19,9 +19,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/desktop/finger_gate.h"
 #include "platform/engine/math.h"
 #include "platform/engine/world.h"
+#include "platform/frame/finger_gate.h"
 
 namespace desktop {
 
@@ -88,7 +88,7 @@ class FingerPlan {
   void push(engine::World& world, engine::FingerAction action);
 
   std::deque<Step> steps_;
-  FingerGate gate_;
+  frame::FingerGate gate_;
   engine::Vec2 finger_;
   bool down_ = false;
   bool ended_ = false;

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/desktop/front_end.h"
 #include "platform/engine/log.h"
+#include "platform/frame/front_end.h"
 
 namespace desktop {
 
@@ -23,6 +23,10 @@ std::string front_end_module_path();
 // When the module cannot be loaded, one error line says why, that once, and
 // every call that needed it fails as a front end's calls fail (no window, no
 // screenshot, no audio device, no pixels).
-std::unique_ptr<FrontEnd> load_front_end(const std::string& module_path, const std::string& art_root, engine::Log& log);
+std::unique_ptr<frame::FrontEnd> load_front_end(const std::string& module_path, const std::string& art_root, engine::Log& log);
 
 }  // namespace desktop
+
+// The SDL module's one entry point: a front end drawing art from `art_root` and
+// reporting to `log`, owned by the caller.
+extern "C" frame::FrontEnd* atelier_make_front_end(const char* art_root, engine::Log* log);

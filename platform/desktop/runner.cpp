@@ -6,13 +6,13 @@
 #include <thread>
 #include <utility>
 
-#include "platform/engine/excerpt.h"
-#include "platform/desktop/app_title.h"
 #include "platform/desktop/front_end_module.h"
-#include "platform/desktop/game_area.h"
 #include "platform/desktop/scene_dump.h"
 #include "platform/engine/album_camera.h"
+#include "platform/engine/excerpt.h"
 #include "platform/engine/time.h"
+#include "platform/frame/app_title.h"
+#include "platform/frame/game_area.h"
 #include "platform/fx/audio_service.h"
 #include "platform/sdk/ad_sdks.h"
 #include "platform/surfaces/surface_system.h"
@@ -35,8 +35,8 @@ using Clock = std::chrono::steady_clock;
 // it, and its window (which draws with the front end's art, so goes first).
 struct Runner::Parts {
   bool front_end_tried = false;
-  std::unique_ptr<FrontEnd> front_end;
-  std::unique_ptr<Window> window;
+  std::unique_ptr<frame::FrontEnd> front_end;
+  std::unique_ptr<frame::Window> window;
   bool screenshot_failed = false;
   Clock::time_point last_frame = Clock::now();
 };
@@ -51,7 +51,7 @@ double frame_pace(const RunSettings& settings) {
   return std::min(effective_fixed_step(settings).value_or(RunSettings::kDefaultFixedStep), engine::Time::kMaxFrameTime);
 }
 
-std::unique_ptr<FrontEnd> load_front_end_module(const RunSettings& settings, engine::Log& log) {
+std::unique_ptr<frame::FrontEnd> load_front_end_module(const RunSettings& settings, engine::Log& log) {
   return load_front_end(front_end_module_path(), settings.art_root, log);
 }
 
@@ -60,19 +60,19 @@ Runner::Runner(engine::World& world, RunSettings settings, FrontEndLoader load_f
       settings_(std::move(settings)),
       load_front_end_(std::move(load_front_end)),
       parts_(std::make_unique<Parts>()) {
-  set_device_screen(world_, settings_.width, settings_.height);
-  world_.service<AppTitle>().name = settings_.title;
+  frame::set_device_screen(world_, settings_.width, settings_.height);
+  world_.service<frame::AppTitle>().name = settings_.title;
   world_.service<ui::PointerInput>();
   world_.service<surfaces::SurfaceSystem>().set_picture_loader(
       [this](const std::string& asset) -> std::shared_ptr<const ui::PixelBuffer> {
-        FrontEnd* sdl = front_end();
+        frame::FrontEnd* sdl = front_end();
         return sdl ? sdl->picture(asset) : nullptr;
       });
   // The album's photos are the game's output: taken headless too.
   world_.service<engine::AlbumCamera>().set_hook(
       [this](engine::World& world, engine::ScreenArea area, int size) -> std::optional<std::string> {
-        FrontEnd* sdl = front_end();
-        const engine::Vec2 at = game_to_device(world, {area.x, area.y});
+        frame::FrontEnd* sdl = front_end();
+        const engine::Vec2 at = frame::game_to_device(world, {area.x, area.y});
         return sdl ? sdl->photo_png(world, {at.x, at.y, area.width, area.height}, size) : std::nullopt;
       });
   if (!settings_.headless) open_window();
@@ -89,7 +89,7 @@ Runner::~Runner() {
   parts_.reset();
 }
 
-FrontEnd* Runner::front_end() {
+frame::FrontEnd* Runner::front_end() {
   // Loaded at the first need, and tried once: a missing module is reported once, not every frame.
   if (!std::exchange(parts_->front_end_tried, true))
     parts_->front_end = load_front_end_(settings_, world_.log());
@@ -97,7 +97,7 @@ FrontEnd* Runner::front_end() {
 }
 
 void Runner::open_window() {
-  FrontEnd* sdl = front_end();
+  frame::FrontEnd* sdl = front_end();
   if (sdl) parts_->window = sdl->open_window(settings_.width, settings_.height, !settings_.fast, settings_.title);
   if (!parts_->window) {
     world_.log().warning("Running headless: no window could be opened");
@@ -109,7 +109,7 @@ void Runner::open_window() {
 }
 
 void Runner::screenshot(const std::string& file) {
-  FrontEnd* sdl = front_end();
+  frame::FrontEnd* sdl = front_end();
   if (sdl && sdl->save_png(world_, file)) return;
   if (!sdl) world_.log().error("Screenshot " + file + " not taken: there is no SDL front end to draw it");
   parts_->screenshot_failed = true;
@@ -183,12 +183,12 @@ bool Runner::play_frame(double dt) {
 // One frame; false when the run ends.
 bool Runner::frame() {
   if (parts_->window) {
-    const WindowEvents events = parts_->window->poll(world_);
+    const frame::WindowEvents events = parts_->window->poll(world_);
     if (events.close) return false;
     if (events.back && !(on_back && on_back())) return false;
   }
   // The banners may have come or gone since the last frame: fingers land where the game is now.
-  fit_game_area(world_);
+  frame::fit_game_area(world_);
   const double dt = next_dt();
   auto* sdks = world_.find_service<sdk::AdSdks>();
   if (sdks && sdks->game_frozen()) {
@@ -201,7 +201,7 @@ bool Runner::frame() {
     if (!play_frame(dt)) return false;
   }
   // And it is drawn where the banners it shows now leave it.
-  fit_game_area(world_);
+  frame::fit_game_area(world_);
   take_due_screenshots();
   if (should_quit && should_quit()) return false;
   if (parts_->window) parts_->window->present(world_);

@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "platform/desktop/autoplay.h"
-#include "platform/desktop/front_end.h"
 #include "platform/desktop/script_player.h"
 #include "platform/engine/world.h"
+#include "platform/frame/front_end.h"
 
 namespace desktop {
 
@@ -60,9 +60,9 @@ struct RunSettings {
 };
 
 // Makes the run's front end at its first need; null when there is none.
-using FrontEndLoader = std::function<std::unique_ptr<FrontEnd>(const RunSettings& settings, engine::Log& log)>;
+using FrontEndLoader = std::function<std::unique_ptr<frame::FrontEnd>(const RunSettings& settings, engine::Log& log)>;
 // The desktop's: the SDL module beside the executable (front_end_module.h).
-std::unique_ptr<FrontEnd> load_front_end_module(const RunSettings& settings, engine::Log& log);
+std::unique_ptr<frame::FrontEnd> load_front_end_module(const RunSettings& settings, engine::Log& log);
 
 class Runner {
  public:
@@ -92,7 +92,7 @@ class Runner {
  private:
   struct Parts;
   // The front end, loaded at the first call; null when it cannot be.
-  FrontEnd* front_end();
+  frame::FrontEnd* front_end();
   void open_window();
   void screenshot(const std::string& file);
   bool play_frame(double dt);

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/desktop/game_area.h"
 #include "platform/engine/object.h"
+#include "platform/frame/game_area.h"
 #include "platform/sdk/ad_sdks.h"
 
 namespace desktop {
@@ -50,7 +50,7 @@ const char* size_name(sdk::BannerSize size) {
 }  // namespace
 
 std::vector<ObjectRecord> scene_records(const engine::World& world) {
-  const Viewport area = screen_placement(world).area;
+  const frame::Viewport area = frame::screen_placement(world).area;
   const engine::Vec2 offset{static_cast<float>(area.x), static_cast<float>(area.y)};
   std::vector<ObjectRecord> out;
   for (const engine::GameObject* root : world.roots()) collect(*root, offset, out);
@@ -60,14 +60,14 @@ std::vector<ObjectRecord> scene_records(const engine::World& world) {
 std::vector<AdViewRecord> ad_view_records(const engine::World& world) {
   const auto* sdks = world.find_service<sdk::AdSdks>();
   if (!sdks) return {};
-  const ScreenPlacement device = screen_placement(world);
+  const frame::ScreenPlacement device = frame::screen_placement(world);
   std::vector<AdViewRecord> out;
-  for (const PlacedBanner& p : place_banners(device.width, device.height, sdks->visible_banners()))
+  for (const frame::PlacedBanner& p : frame::place_banners(device.width, device.height, sdks->visible_banners()))
     out.push_back({"banner", std::string(sdk::kAdmobNetwork), "banner", p.banner.unit, size_name(p.banner.size),
                    sdk::anchor_name(p.banner.anchor), p.rect});
   if (const std::optional<sdk::ShownAdView> shown = sdks->shown_ad()) {
-    const ScreenRect whole{0, 0, static_cast<float>(device.width), static_cast<float>(device.height)};
-    if (is_consent_form(*shown))
+    const frame::ScreenRect whole{0, 0, static_cast<float>(device.width), static_cast<float>(device.height)};
+    if (frame::is_consent_form(*shown))
       out.push_back({"consent_form", "", "consent_form", "", "", "", whole});
     else
       out.push_back({"full_screen_ad", shown->network, shown->format, shown->unit, "", "", whole});

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/ad_screen_layout.h"
 #include "platform/engine/world.h"
+#include "platform/frame/ad_screen_layout.h"
 #include "platform/ui/rect_transform.h"
 
 namespace desktop {
@@ -32,7 +32,7 @@ struct AdViewRecord {
   std::string unit;
   std::string size;     // a banner's: "standard" or "medium_rectangle"
   std::string anchor;   // a banner's anchor: "bottom_left", ...
-  ScreenRect rect;      // in device pixels
+  frame::ScreenRect rect;      // in device pixels
 };
 
 std::vector<ObjectRecord> scene_records(const engine::World& world);

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "platform/desktop/game_area.h"
 #include "platform/desktop/run_outputs.h"
 #include "platform/desktop/scene_dump.h"
 #include "platform/engine/excerpt.h"
 #include "platform/engine/object.h"
+#include "platform/frame/game_area.h"
 #include "platform/ui/rect_transform.h"
 
 namespace desktop {
@@ -16,7 +16,7 @@ std::string line_prefix(const ScriptStep& step) { return "script line " + std::t
 
 // A script's points are device pixels, as its screenshots and dumps show them.
 std::optional<engine::Vec2> target_point(engine::World& world, const ScriptTarget& target) {
-  if (target.point) return device_to_game(world, *target.point);
+  if (target.point) return frame::device_to_game(world, *target.point);
   if (const engine::GameObject* object = world.find(target.path)) return object_centre(*object);
   return std::nullopt;
 }

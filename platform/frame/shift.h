@@ -1,5 +1,5 @@
 // Moving a frame's items across the screen: the desktop draws the game's frame
-// inside the part of the device screen that the game has (platform/desktop/game_area.h).
+// inside the part of the device screen that the game has (platform/frame/game_area.h).
 #pragma once
 
 #include "platform/engine/math.h"

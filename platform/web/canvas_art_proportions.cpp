@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "platform/desktop/svg_reader.h"
 #include "platform/engine/excerpt.h"
 #include "platform/engine/regular_file.h"
+#include "platform/frame/svg_reader.h"
 
 namespace web {
 
@@ -50,7 +50,7 @@ float ArtProportions::read_proportions(const std::string& asset) {
   }
   float proportions = 0;
   if (ends_with(asset, ".svg")) {
-    if (const std::optional<desktop::SvgSize> size = desktop::svg_size(file.text); size && size->height > 0)
+    if (const std::optional<frame::SvgSize> size = frame::svg_size(file.text); size && size->height > 0)
       proportions = static_cast<float>(size->width) / static_cast<float>(size->height);
   } else {
     proportions = png_proportions(file.text);

@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "platform/desktop/game_area.h"
+#include "platform/frame/game_area.h"
 
 namespace web {
 
@@ -20,8 +20,8 @@ EM_JS(int, page_is_hidden, (), { return document.hidden ? 1 : 0; });
 
 }  // namespace
 
-desktop::WindowEvents PageEvents::take(engine::World& world) {
-  desktop::WindowEvents out;
+frame::WindowEvents PageEvents::take(engine::World& world) {
+  frame::WindowEvents out;
   int taken = 0;
   do {
     taken = take_queued_page_events(batch_.data(), kBatch);
@@ -33,12 +33,12 @@ desktop::WindowEvents PageEvents::take(engine::World& world) {
   return out;
 }
 
-void PageEvents::deliver(engine::World& world, int kind, engine::Vec2 point, desktop::WindowEvents& out) {
+void PageEvents::deliver(engine::World& world, int kind, engine::Vec2 point, frame::WindowEvents& out) {
   switch (kind) {
     case kDown: finger(world, engine::FingerAction::down, point); break;
     case kMove: finger(world, engine::FingerAction::move, point); break;
     case kUp: finger(world, engine::FingerAction::up, point); break;
-    case kHover: world.input().set_hover(desktop::device_to_game(world, point)); break;
+    case kHover: world.input().set_hover(frame::device_to_game(world, point)); break;
     case kHoverGone: world.input().set_hover(std::nullopt); break;
     case kBack: out.back = true; break;
     default: break;

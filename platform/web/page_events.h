@@ -8,25 +8,25 @@
 
 #include <array>
 
-#include "platform/desktop/ad_screen_input.h"
-#include "platform/desktop/finger_gate.h"
-#include "platform/desktop/front_end.h"
 #include "platform/engine/world.h"
+#include "platform/frame/ad_screen_input.h"
+#include "platform/frame/finger_gate.h"
+#include "platform/frame/front_end.h"
 
 namespace web {
 
 class PageEvents {
  public:
-  desktop::WindowEvents take(engine::World& world);
+  frame::WindowEvents take(engine::World& world);
 
  private:
   static constexpr int kBatch = 256;  // events taken from the page at a time
 
-  void deliver(engine::World& world, int kind, engine::Vec2 point, desktop::WindowEvents& out);
+  void deliver(engine::World& world, int kind, engine::Vec2 point, frame::WindowEvents& out);
   void finger(engine::World& world, engine::FingerAction action, engine::Vec2 point);
 
-  desktop::AdScreenInput ad_input_;
-  desktop::FingerGate gate_;
+  frame::AdScreenInput ad_input_;
+  frame::FingerGate gate_;
   std::array<float, 3 * kBatch> batch_{};
 };
 

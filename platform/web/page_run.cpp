@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/desktop/trace_file.h"
 #include "platform/web/page_events.h"
 
 namespace web {
@@ -15,7 +14,7 @@ namespace {
 // With --fast, frames run back to back for at most this long in each animation frame.
 constexpr double kFastBudgetMs = 12;
 
-EM_JS(void, console_line, (const char* line), { console.log(UTF8ToString(line)); });
+EM_JS(void, console_log, (const char* line), { console.log(UTF8ToString(line)); });
 EM_JS(void, page_ended, (int code), {
   if (typeof AtelierPage !== "undefined") AtelierPage.ended(code);
 });
@@ -25,15 +24,14 @@ EM_JS(void, page_failed, (const char* message), {
 });
 
 struct PageRun {
-  std::unique_ptr<engine::World> world;
-  std::unique_ptr<desktop::Runner> runner;
+  PageFrames frames;
   bool fast = false;
   bool was_hidden = false;
 };
 
 void end_run(PageRun& run) {
   emscripten_cancel_main_loop();
-  const int code = run.runner->finish();
+  const int code = run.frames.finish();
   std::printf("atelier: the run ended with exit code %d\n", code);
   std::fflush(stdout);
   page_ended(code);
@@ -45,26 +43,22 @@ void animation_frame(void* data) {
     run.was_hidden = true;
     return;
   }
-  if (run.was_hidden) run.runner->resume_clock();
+  if (run.was_hidden) run.frames.resume_clock();
   run.was_hidden = false;
   const double start = emscripten_get_now();
   do {
-    if (!run.runner->frame()) return end_run(run);
+    if (!run.frames.frame()) return end_run(run);
   } while (run.fast && emscripten_get_now() - start < kFastBudgetMs);
 }
 
 }  // namespace
 
-void run_in_animation_frames(std::unique_ptr<engine::World> world, std::unique_ptr<desktop::Runner> runner,
-                             bool fast) {
-  auto* run = new PageRun{std::move(world), std::move(runner), fast};  // lives as long as the page
+void run_in_animation_frames(PageFrames frames, bool fast) {
+  auto* run = new PageRun{std::move(frames), fast};  // lives as long as the page
   emscripten_set_main_loop_arg(animation_frame, run, 0, false);
 }
 
-void trace_to_console(engine::World& world) {
-  world.trace().subscribe(
-      [](const engine::TraceEvent& event) { console_line(("trace " + desktop::trace_line(event)).c_str()); });
-}
+void console_line(const std::string& line) { console_log(line.c_str()); }
 
 void tell_page_failed(const std::string& message) { page_failed(message.c_str()); }
 

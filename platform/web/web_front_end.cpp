@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "platform/desktop/flat_svg.h"
+#include "platform/frame/flat_svg.h"
 #include "platform/web/canvas_photo.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_window.h"
@@ -15,11 +15,11 @@ namespace {
 
 EM_JS(void, set_page_title, (const char* title), { document.title = UTF8ToString(title); });
 
-class WebFrontEnd : public desktop::FrontEnd {
+class WebFrontEnd : public frame::FrontEnd {
  public:
   WebFrontEnd(std::string art_root, engine::Log& log) : art_root_(std::move(art_root)), log_(log) {}
 
-  std::unique_ptr<desktop::Window> open_window(int, int, bool, const std::string& title) override {
+  std::unique_ptr<frame::Window> open_window(int, int, bool, const std::string& title) override {
     set_page_title(title.c_str());
     return std::make_unique<WebWindow>(log_);
   }
@@ -45,7 +45,7 @@ class WebFrontEnd : public desktop::FrontEnd {
   // pixels in the browser, as on the desktop without SDL; other art is drawn by
   // the browser, never read.
   std::shared_ptr<const ui::PixelBuffer> picture(const std::string& asset) override {
-    return desktop::flat_art_pixels(art_root_, asset);
+    return frame::flat_art_pixels(art_root_, asset);
   }
 
  private:
@@ -55,8 +55,8 @@ class WebFrontEnd : public desktop::FrontEnd {
 
 }  // namespace
 
-std::unique_ptr<desktop::FrontEnd> load_web_front_end(const desktop::RunSettings& settings, engine::Log& log) {
-  return std::make_unique<WebFrontEnd>(settings.art_root, log);
+std::unique_ptr<frame::FrontEnd> make_web_front_end(const std::string& art_root, engine::Log& log) {
+  return std::make_unique<WebFrontEnd>(art_root, log);
 }
 
 }  // namespace web

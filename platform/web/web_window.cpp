@@ -2,8 +2,8 @@
 
 #include <emscripten.h>
 
-#include "platform/desktop/desktop_frame.h"
-#include "platform/desktop/game_area.h"
+#include "platform/frame/device_frame.h"
+#include "platform/frame/game_area.h"
 
 namespace web {
 
@@ -26,18 +26,18 @@ EM_JS(int, fit_canvas_pixels, (int* width, int* height), {
 
 void fit(engine::World& world) {
   int width = 0, height = 0;
-  if (fit_canvas_pixels(&width, &height)) desktop::set_device_screen(world, width, height);
+  if (fit_canvas_pixels(&width, &height)) frame::set_device_screen(world, width, height);
 }
 
 }  // namespace
 
-desktop::WindowEvents WebWindow::poll(engine::World& world) {
+frame::WindowEvents WebWindow::poll(engine::World& world) {
   fit(world);
   return events_.take(world);
 }
 
 void WebWindow::present(engine::World& world) {
-  desktop::desktop_frame(world, player_.art_aspect(), frame_);
+  frame::device_frame(world, player_.art_aspect(), frame_);
   player_.play(frame_);
 }
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/ad_screen_layout.h"
-#include "tests/support/temp_folder.h"
+#include "platform/frame/ad_screen_layout.h"
 #include "tests/support/case_name.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -312,7 +312,7 @@ TEST_F(AtelierTest, HeadlessScreenshotShowsTheGallery) {
   SDL_FreeSurface(shot);
 }
 
-bool near(Rgb a, desktop::Rgba8 b, int tolerance = 8) {
+bool near(Rgb a, frame::Rgba8 b, int tolerance = 8) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
@@ -325,11 +325,11 @@ TEST_F(AtelierTest, TheAppOpenAdIsDrawnOverTheSplashBarAndTheGameWaitsBehindIt) 
   ASSERT_EQ(r.exit_code, 0) << r.err;
   SDL_Surface* shot = IMG_Load(file("open.png").c_str());
   ASSERT_NE(shot, nullptr) << IMG_GetError();
-  const desktop::FullScreenAdLayout l = desktop::full_screen_ad_layout(640, 360, {});
+  const frame::FullScreenAdLayout l = frame::full_screen_ad_layout(640, 360, {});
   const Rgb badge = pixel(shot, static_cast<int>(l.badge.x) + 2, static_cast<int>(l.badge.y) + 2);
   const Rgb card = pixel(shot, static_cast<int>(l.card.x) + 2, static_cast<int>(l.card.y + l.card.height) - 3);
-  EXPECT_TRUE(near(badge, desktop::ad_colours::kTestBadge)) << badge.r << " " << badge.g << " " << badge.b;
-  EXPECT_TRUE(near(card, desktop::ad_colours::kAdmobCard)) << card.r << " " << card.g << " " << card.b;
+  EXPECT_TRUE(near(badge, frame::ad_colours::kTestBadge)) << badge.r << " " << badge.g << " " << badge.b;
+  EXPECT_TRUE(near(card, frame::ad_colours::kAdmobCard)) << card.r << " " << card.g << " " << card.b;
   SDL_FreeSurface(shot);
   double shown = -1, closed = -1;
   for (const nlohmann::json& e : trace("trace.jsonl", "ad")) {
@@ -348,13 +348,13 @@ TEST_F(AtelierTest, TheConsentFormIsADialogThatHoldsTheGameUntilAnswered) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   SDL_Surface* shot = IMG_Load(file("consent.png").c_str());
   ASSERT_NE(shot, nullptr) << IMG_GetError();
-  const desktop::ConsentDialogLayout l = desktop::consent_dialog_layout(640, 360);
-  const auto corner = [&](const desktop::ScreenRect& b) {
+  const frame::ConsentDialogLayout l = frame::consent_dialog_layout(640, 360);
+  const auto corner = [&](const frame::ScreenRect& b) {
     return pixel(shot, static_cast<int>(b.x) + 2, static_cast<int>(b.y) + 2);
   };
-  EXPECT_TRUE(near(corner(l.dialog), desktop::ad_colours::kDialog));
-  EXPECT_TRUE(near(corner(l.consent_button), desktop::ad_colours::kConsentButton));
-  EXPECT_TRUE(near(corner(l.refuse_button), desktop::ad_colours::kRefuseButton));
+  EXPECT_TRUE(near(corner(l.dialog), frame::ad_colours::kDialog));
+  EXPECT_TRUE(near(corner(l.consent_button), frame::ad_colours::kConsentButton));
+  EXPECT_TRUE(near(corner(l.refuse_button), frame::ad_colours::kRefuseButton));
   SDL_FreeSurface(shot);
   int answered = 0;
   for (const nlohmann::json& e : trace("trace.jsonl", "ad")) answered += e["event"] == "answered:consent";

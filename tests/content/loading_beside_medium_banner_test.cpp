@@ -5,16 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes.h"
-#include "platform/desktop/ad_screen_layout.h"
-#include "platform/desktop/game_area.h"
 #include "platform/engine/object.h"
+#include "platform/frame/ad_screen_layout.h"
+#include "platform/frame/game_area.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 
 namespace {
 
-using desktop::ScreenRect;
+using frame::ScreenRect;
 using sdk::BannerAnchor;
 using sdk::BannerSize;
 
@@ -27,7 +27,7 @@ class LoadingBesideMediumBanner : public ::testing::TestWithParam<ShapeCase> {};
 
 ScreenRect on_device(const engine::World& world, const engine::GameObject& object) {
   const ui::Rect r = object.get<ui::RectTransform>()->screen_rect();
-  const engine::Vec2 min = desktop::game_to_device(world, r.min);
+  const engine::Vec2 min = frame::game_to_device(world, r.min);
   const engine::Vec2 size = r.size();
   return {min.x, min.y, size.x, size.y};
 }
@@ -35,16 +35,16 @@ ScreenRect on_device(const engine::World& world, const engine::GameObject& objec
 TEST_P(LoadingBesideMediumBanner, TitleAndBarAreClearOfTheMediumRectangle) {
   const ShapeCase& c = GetParam();
   // As the loading scene shows them: the small banners at the bottom corners, the medium rectangle in the middle.
-  const std::vector<desktop::PlacedBanner> placed = desktop::place_banners(
+  const std::vector<frame::PlacedBanner> placed = frame::place_banners(
       c.width, c.height,
       {{"first", BannerSize::standard, BannerAnchor::bottom_left, true},
        {"second", BannerSize::standard, BannerAnchor::bottom_right, true},
        {"medium", BannerSize::medium_rectangle, BannerAnchor::center, true}});
-  const desktop::Viewport area = desktop::game_area(c.width, c.height, placed);
+  const frame::Viewport area = frame::game_area(c.width, c.height, placed);
   testing_support::Harness h;
   content::register_scenes(h.world);
   h.world.load_scene_now(h.world.scenes().index_of("LoadingScene"));
-  auto& device = h.world.service<desktop::DeviceScreen>();
+  auto& device = h.world.service<frame::DeviceScreen>();
   device.width = c.width;
   device.height = c.height;
   device.area = area;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes.h"
-#include "platform/desktop/game_area.h"
 #include "platform/engine/object.h"
+#include "platform/frame/game_area.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer_input.h"
@@ -41,7 +41,7 @@ TEST_P(PortraitTouchTargets, EveryActiveButtonTakesAFingerFortyFourPixelsAcross)
   h.step();
   h.world.load_scene(GetParam());
   h.step(3);
-  desktop::set_device_screen(h.world, 720, 1280);
+  frame::set_device_screen(h.world, 720, 1280);
   h.step(2);
   ASSERT_EQ(h.world.screen().height, 405);
   std::vector<ui::Button*> buttons;

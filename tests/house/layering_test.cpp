@@ -41,13 +41,15 @@ const std::vector<Layer>& layers() {
        {"platform/engine"},
        {"curl", "png.h", "jpeglib.h", "zlib.h", "emscripten.h", "emscripten"}},
       {"platform/sdk", {"platform/engine", "platform/net"}, {"nlohmann", "emscripten.h", "emscripten"}},
-      {"platform/frame", {"platform/engine", "platform/ui", "platform/physics", "platform/fx", "platform/surfaces"}, {}},
+      // What the front ends share: the frame data, the device screen and the ad screens on it.
+      {"platform/frame",
+       {"platform/engine", "platform/ui", "platform/physics", "platform/fx", "platform/surfaces", "platform/sdk"},
+       {}},
       {"platform/desktop/sdl", plus(kPlatformCore, {"platform/frame", "platform/desktop"}), {"SDL2", "nlohmann"}},
       {"platform/desktop", plus(kPlatformCore, {"platform/frame"}), {"nlohmann"}},
-      // The browser front end runs on the desktop folder's run loop, automation and
-      // device screen; the SDL front end (platform/desktop/sdl) is the desktop's alone.
+      // The two front ends never include each other: what they share is in platform/frame.
       {"platform/web",
-       plus(kPlatformCore, {"platform/frame", "platform/desktop"}),
+       plus(kPlatformCore, {"platform/frame"}),
        {"emscripten.h", "emscripten", "nlohmann"}},
       {"ads", {"platform/engine", "platform/ui", "platform/fx", "platform/net", "platform/sdk"}, {}},
       {"game", plus(kPlatformCore, {"ads"}), {}},
@@ -189,7 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
                                true, false},
                       RuleCase{"net_to_curl", "platform/net/http.cpp", "curl/curl.h", false, true},
                       RuleCase{"web_to_run_loop", "platform/web/web_window.cpp", "platform/desktop/runner.h", true,
-                               true},
+                               false},
+                      RuleCase{"web_to_shared_screen", "platform/web/web_window.cpp", "platform/frame/game_area.h",
+                               true, true},
                       RuleCase{"web_to_sdl_front_end", "platform/web/web_window.cpp",
                                "platform/desktop/sdl/compositor.h", true, false},
                       RuleCase{"web_to_sdl_headers", "platform/web/web_window.cpp", "SDL2/SDL.h", false, false},

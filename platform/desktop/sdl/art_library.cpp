@@ -10,9 +10,9 @@
 #include <iterator>
 #include <string_view>
 
-#include "platform/desktop/cut_edges.h"
 #include "platform/desktop/sdl/cache_budget.h"
-#include "platform/desktop/svg_reader.h"
+#include "platform/frame/cut_edges.h"
+#include "platform/frame/svg_reader.h"
 
 namespace desktop {
 
@@ -27,7 +27,7 @@ bool ends_with(const std::string& text, const std::string& tail) {
 // The cut edges of a rasterised SVG closed (cut_edges.h), where its pixels can be reached.
 void close_surface_cut_edges(SDL_Surface& rgba) {
   if (SDL_MUSTLOCK(&rgba)) return;
-  desktop::close_cut_edges(static_cast<Uint8*>(rgba.pixels), rgba.w, rgba.h, rgba.pitch);
+  frame::close_cut_edges(static_cast<Uint8*>(rgba.pixels), rgba.w, rgba.h, rgba.pitch);
 }
 
 std::size_t surface_bytes(const SDL_Surface& s) {
@@ -85,7 +85,7 @@ std::optional<ArtLibrary::Source> ArtLibrary::read_source(const std::string& ass
   // An SVG says its size in its root element; a picture without one plainly
   // given, and a PNG, is decoded once at its own size for it, which also proves it readable.
   if (s.vector) {
-    if (const std::optional<SvgSize> size = svg_size(std::string_view(s.bytes.data(), s.bytes.size()))) {
+    if (const std::optional<frame::SvgSize> size = frame::svg_size(std::string_view(s.bytes.data(), s.bytes.size()))) {
       s.natural_width = size->width;
       s.natural_height = size->height;
       return s;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/desktop_frame.h"
-#include "platform/desktop/game_area.h"
 #include "platform/desktop/sdl/renderer_choice.h"
 #include "platform/engine/world.h"
+#include "platform/frame/device_frame.h"
+#include "platform/frame/game_area.h"
 
 namespace desktop {
 
@@ -53,7 +53,7 @@ GameWindow::~GameWindow() {
 void GameWindow::fit(engine::World& world) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-  set_device_screen(world, w, h);
+  frame::set_device_screen(world, w, h);
 }
 
 void GameWindow::pointer(engine::World& world, engine::FingerAction action, engine::Vec2 window_point) {
@@ -78,9 +78,9 @@ void GameWindow::toggle_fullscreen() {
   SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-WindowEvents GameWindow::poll(engine::World& world) {
+frame::WindowEvents GameWindow::poll(engine::World& world) {
   fit(world);
-  WindowEvents out;
+  frame::WindowEvents out;
   int w = 1, h = 1;
   SDL_GetWindowSize(window_.get(), &w, &h);
   const auto touch_point = [&](const SDL_TouchFingerEvent& f) {
@@ -112,7 +112,7 @@ WindowEvents GameWindow::poll(engine::World& world) {
           pointer(world, engine::FingerAction::move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
         else
           world.input().set_hover(
-              device_to_game(world, device_point({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)})));
+              frame::device_to_game(world, device_point({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)})));
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT && mouse_down_ && e.button.which != SDL_TOUCH_MOUSEID) {
@@ -153,9 +153,9 @@ void GameWindow::present(engine::World& world) {
     shown_.reset();
     return;
   }
-  desktop_frame(world, compositor_->art_aspect(), frame_);
+  frame::device_frame(world, compositor_->art_aspect(), frame_);
   const bool changed = compositor_->record(frame_);
-  const Viewport device{0, 0, frame_.width, frame_.height};
+  const frame::Viewport device{0, 0, frame_.width, frame_.height};
   if (!changed && shown_ == device) return;
   if (shown_ != device) compositor_->forget_target();
   SDL_Renderer* r = renderer_.get();
@@ -164,7 +164,7 @@ void GameWindow::present(engine::World& world) {
     compositor_->play();
     show_drawn_rects();
   } else {
-    SDL_SetRenderDrawColor(r, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
+    SDL_SetRenderDrawColor(r, frame::kBarColour.r, frame::kBarColour.g, frame::kBarColour.b, frame::kBarColour.a);
     SDL_RenderClear(r);
     compositor_->play();
     SDL_RenderPresent(r);

@@ -11,16 +11,16 @@
 #include <memory>
 #include <optional>
 
-#include "platform/desktop/ad_screen_input.h"
-#include "platform/desktop/finger_gate.h"
-#include "platform/desktop/front_end.h"
-#include "platform/desktop/letterbox.h"
 #include "platform/desktop/sdl/compositor.h"
 #include "platform/desktop/sdl/sdl_handles.h"
+#include "platform/frame/ad_screen_input.h"
+#include "platform/frame/finger_gate.h"
+#include "platform/frame/front_end.h"
+#include "platform/frame/letterbox.h"
 
 namespace desktop {
 
-class GameWindow : public Window {
+class GameWindow : public frame::Window {
  public:
   // Null, with an error line, when there is no display to open a window on.
   static std::unique_ptr<GameWindow> open(int width, int height, bool vsync, const std::string& title, ArtLibrary& art,
@@ -29,7 +29,7 @@ class GameWindow : public Window {
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
-  WindowEvents poll(engine::World& world) override;
+  frame::WindowEvents poll(engine::World& world) override;
   void present(engine::World& world) override;
   // The frames drawn and shown since the window opened.
   int frames_presented() const { return frames_presented_; }
@@ -52,9 +52,9 @@ class GameWindow : public Window {
   bool surface_keeps_pixels_;  // the software renderer's window surface keeps what was drawn on it
   std::unique_ptr<Compositor> compositor_;  // its textures go before the renderer
   frame::Frame frame_;  // the frame shown last; its item list keeps its capacity for the next
-  AdScreenInput ad_input_;
-  FingerGate gate_;
-  std::optional<Viewport> shown_;  // the screen the frame on it was drawn for; none when it must be drawn again
+  frame::AdScreenInput ad_input_;
+  frame::FingerGate gate_;
+  std::optional<frame::Viewport> shown_;  // the screen the frame on it was drawn for; none when it must be drawn again
   bool mouse_down_ = false;
   bool touch_down_ = false;
   SDL_FingerID touch_finger_ = 0;

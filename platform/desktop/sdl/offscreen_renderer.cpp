@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/desktop_frame.h"
-#include "platform/desktop/game_area.h"
 #include "platform/desktop/run_outputs.h"
 #include "platform/engine/excerpt.h"
+#include "platform/frame/device_frame.h"
+#include "platform/frame/game_area.h"
 
 namespace desktop {
 
 OffscreenRenderer::OffscreenRenderer(ArtLibrary& art, FontLibrary& fonts) : art_(art), fonts_(fonts) {}
 
 bool OffscreenRenderer::fit(engine::World& world) {
-  const ScreenPlacement device = screen_placement(world);
+  const frame::ScreenPlacement device = frame::screen_placement(world);
   const int w = std::max(1, device.width);
   const int h = std::max(1, device.height);
   if (surface_ && surface_->w == w && surface_->h == h) return true;
@@ -39,7 +39,7 @@ bool OffscreenRenderer::fit(engine::World& world) {
 
 SDL_Surface* OffscreenRenderer::render(engine::World& world) {
   if (!fit(world)) return nullptr;
-  desktop_frame(world, compositor_->art_aspect(), frame_);
+  frame::device_frame(world, compositor_->art_aspect(), frame_);
   compositor_->record(frame_);
   compositor_->play();
   SDL_RenderPresent(renderer_.get());

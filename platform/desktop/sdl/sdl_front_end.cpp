@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include "platform/desktop/front_end_module.h"
 #include "platform/desktop/sdl/game_window.h"
 #include "platform/desktop/sdl/mixer_audio_backend.h"
 
@@ -14,7 +15,7 @@ SdlFrontEnd::SdlFrontEnd(std::string art_root, engine::Log& log)
 
 SdlFrontEnd::~SdlFrontEnd() { IMG_Quit(); }
 
-std::unique_ptr<Window> SdlFrontEnd::open_window(int width, int height, bool vsync, const std::string& title) {
+std::unique_ptr<frame::Window> SdlFrontEnd::open_window(int width, int height, bool vsync, const std::string& title) {
   return GameWindow::open(width, height, vsync, title, art_, fonts_, log_);
 }
 
@@ -32,6 +33,6 @@ std::shared_ptr<const ui::PixelBuffer> SdlFrontEnd::picture(const std::string& a
 
 }  // namespace desktop
 
-desktop::FrontEnd* atelier_make_front_end(const char* art_root, engine::Log* log) {
+frame::FrontEnd* atelier_make_front_end(const char* art_root, engine::Log* log) {
   return new desktop::SdlFrontEnd(art_root, *log);
 }

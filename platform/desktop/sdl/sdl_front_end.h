@@ -6,21 +6,21 @@
 
 #include <string>
 
-#include "platform/desktop/front_end.h"
 #include "platform/desktop/sdl/art_library.h"
 #include "platform/desktop/sdl/font_library.h"
 #include "platform/desktop/sdl/offscreen_renderer.h"
+#include "platform/frame/front_end.h"
 
 namespace desktop {
 
-class SdlFrontEnd : public FrontEnd {
+class SdlFrontEnd : public frame::FrontEnd {
  public:
   SdlFrontEnd(std::string art_root, engine::Log& log);
   ~SdlFrontEnd() override;
   SdlFrontEnd(const SdlFrontEnd&) = delete;
   SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
 
-  std::unique_ptr<Window> open_window(int width, int height, bool vsync, const std::string& title) override;
+  std::unique_ptr<frame::Window> open_window(int width, int height, bool vsync, const std::string& title) override;
   bool save_png(engine::World& world, const std::string& path) override;
   std::optional<std::string> photo_png(engine::World& world, frame::Rect device_area, int size) override;
   std::unique_ptr<fx::AudioBackend> open_audio(const std::string& sounds_root) override;

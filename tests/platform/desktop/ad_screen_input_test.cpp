@@ -1,11 +1,11 @@
 // The player's finger on the ad screens of a window: the close button once the
 // ad may close, a click on the ad's body, the consent form's two answers, and a
 // game that never hears a finger meant for the ad.
-#include "platform/desktop/ad_screen_input.h"
+#include "platform/frame/ad_screen_input.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/desktop/ad_screen_layout.h"
+#include "platform/frame/ad_screen_layout.h"
 #include "tests/platform/sdk/sdk_world.h"
 
 namespace {
@@ -43,12 +43,12 @@ struct AdScreenInputTest : ::testing::Test {
     EXPECT_EQ(down, up);
     return down && up;
   }
-  desktop::FullScreenAdLayout layout() const {
-    return desktop::full_screen_ad_layout(1280, 720, *w.sdks.shown_ad());
+  frame::FullScreenAdLayout layout() const {
+    return frame::full_screen_ad_layout(1280, 720, *w.sdks.shown_ad());
   }
 
   SdkWorld w{closable_after_two_seconds()};
-  desktop::AdScreenInput input;
+  frame::AdScreenInput input;
 };
 
 TEST_F(AdScreenInputTest, WithoutAnAdEveryFingerIsTheGames) {
@@ -100,7 +100,7 @@ TEST_F(AdScreenInputTest, APressBegunInTheGameStaysWithTheGameWhenAnAdComesUp) {
 
 struct Answer {
   const char* name;
-  desktop::ScreenRect desktop::ConsentDialogLayout::*button;
+  frame::ScreenRect frame::ConsentDialogLayout::*button;
   const char* answered;  // the trace's answer
 };
 
@@ -124,8 +124,8 @@ TEST_P(ConsentAnswer, EachButtonGivesItsAnswerAndUnfreezesTheGame) {
   ASSERT_TRUE(w.sdks.game_frozen());
   w.run_for(5);
   ASSERT_TRUE(w.sdks.game_frozen()) << "in a window only the player answers";
-  desktop::AdScreenInput input;
-  const desktop::ScreenRect button = desktop::consent_dialog_layout(1280, 720).*GetParam().button;
+  frame::AdScreenInput input;
+  const frame::ScreenRect button = frame::consent_dialog_layout(1280, 720).*GetParam().button;
   EXPECT_TRUE(input.take(w.world, {FingerAction::down, button.centre()}));
   EXPECT_TRUE(input.take(w.world, {FingerAction::up, button.centre()}));
   EXPECT_FALSE(w.sdks.game_frozen());
@@ -134,22 +134,22 @@ TEST_P(ConsentAnswer, EachButtonGivesItsAnswerAndUnfreezesTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ConsentAnswer,
-                         ::testing::Values(Answer{"Consent", &desktop::ConsentDialogLayout::consent_button, "consent"},
-                                           Answer{"DoNotConsent", &desktop::ConsentDialogLayout::refuse_button,
+                         ::testing::Values(Answer{"Consent", &frame::ConsentDialogLayout::consent_button, "consent"},
+                                           Answer{"DoNotConsent", &frame::ConsentDialogLayout::refuse_button,
                                                   "do_not_consent"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct AnchorCase {
   sdk::BannerAnchor anchor;
   sdk::BannerSize size;
-  desktop::ScreenRect expected;
+  frame::ScreenRect expected;
 };
 
 struct BannerPlace : ::testing::TestWithParam<AnchorCase> {};
 
 // At 720 pixels high a density-independent pixel is 2 pixels: 640 x 100 and 600 x 500.
 TEST_P(BannerPlace, SitsAtItsAnchorAtThePhonesDensity) {
-  const desktop::ScreenRect r = desktop::banner_rect(1280, 720, {"unit", GetParam().size, GetParam().anchor, true});
+  const frame::ScreenRect r = frame::banner_rect(1280, 720, {"unit", GetParam().size, GetParam().anchor, true});
   EXPECT_FLOAT_EQ(r.x, GetParam().expected.x);
   EXPECT_FLOAT_EQ(r.y, GetParam().expected.y);
   EXPECT_FLOAT_EQ(r.width, GetParam().expected.width);
@@ -177,7 +177,7 @@ struct Countdown : ::testing::TestWithParam<CountdownCase> {};
 
 TEST_P(Countdown, CountsWholeSecondsUpAndThenSaysTheAdHasFinished) {
   sdk::ShownAdView view{sdk::kAdmobNetwork, "rewarded", "unit", GetParam().seconds_left, false};
-  EXPECT_EQ(desktop::ad_countdown(view), GetParam().text);
+  EXPECT_EQ(frame::ad_countdown(view), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seconds, Countdown,
@@ -185,8 +185,8 @@ INSTANTIATE_TEST_SUITE_P(Seconds, Countdown,
                                            CountdownCase{0.01, "Ad ends in 1 s"}, CountdownCase{0, "Ad finished"}));
 
 TEST(AdTitle, NamesTheNetworkAndTheFormatAsAPersonWould) {
-  EXPECT_EQ(desktop::ad_title({sdk::kVexaNetwork, "rewarded", "u", 1, false}), "Vexa \xC2\xB7 Rewarded video");
-  EXPECT_EQ(desktop::ad_title({sdk::kAdmobNetwork, "app_open", "u", 1, false}), "AdMob \xC2\xB7 App open");
+  EXPECT_EQ(frame::ad_title({sdk::kVexaNetwork, "rewarded", "u", 1, false}), "Vexa \xC2\xB7 Rewarded video");
+  EXPECT_EQ(frame::ad_title({sdk::kAdmobNetwork, "app_open", "u", 1, false}), "AdMob \xC2\xB7 App open");
 }
 
 }  // namespace

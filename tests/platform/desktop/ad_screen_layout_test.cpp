@@ -1,6 +1,6 @@
 // The test ad card and the consent dialog on every screen shape: their parts
 // stay apart, and the card's title fits on one line of the card.
-#include "platform/desktop/ad_screen_layout.h"
+#include "platform/frame/ad_screen_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using desktop::ScreenRect;
+using frame::ScreenRect;
 
 bool overlap(const ScreenRect& a, const ScreenRect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -30,7 +30,7 @@ class AdScreenShape : public ::testing::TestWithParam<ShapeCase> {};
 TEST_P(AdScreenShape, TheCardsPartsStayApartAndItsTitleFitsOnOneLine) {
   sdk::ShownAdView view;
   view.may_close = true;
-  const desktop::FullScreenAdLayout l = desktop::full_screen_ad_layout(GetParam().width, GetParam().height, view);
+  const frame::FullScreenAdLayout l = frame::full_screen_ad_layout(GetParam().width, GetParam().height, view);
   ASSERT_TRUE(l.close_button.has_value());
   EXPECT_FALSE(overlap(l.badge, *l.close_button));
   EXPECT_FALSE(overlap(l.title, l.unit));
@@ -38,7 +38,7 @@ TEST_P(AdScreenShape, TheCardsPartsStayApartAndItsTitleFitsOnOneLine) {
 }
 
 TEST_P(AdScreenShape, TheConsentAnswersStayInsideTheDialog) {
-  const desktop::ConsentDialogLayout l = desktop::consent_dialog_layout(GetParam().width, GetParam().height);
+  const frame::ConsentDialogLayout l = frame::consent_dialog_layout(GetParam().width, GetParam().height);
   EXPECT_FALSE(overlap(l.refuse_button, l.consent_button));
   EXPECT_FALSE(overlap(l.text, l.consent_button));
   EXPECT_LE(l.consent_button.x + l.consent_button.width, l.dialog.x + l.dialog.width);

@@ -1,12 +1,12 @@
 // A finger on the bars or a banner never reaches the game, whether it comes
 // from the mouse, a script or a built-in player; one that went down in the game
 // stays the game's, in the game's own pixels.
-#include "platform/desktop/finger_gate.h"
+#include "platform/frame/finger_gate.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/desktop/finger_plan.h"
-#include "platform/desktop/game_area.h"
+#include "platform/frame/game_area.h"
 #include "tests/platform/sdk/sdk_world.h"
 
 namespace {
@@ -22,7 +22,7 @@ struct FingerGateTest : ::testing::Test {
     banner->load({});
     banner->show();
     w.run_for(1.1);
-    desktop::set_device_screen(w.world, 1280, 720);
+    frame::set_device_screen(w.world, 1280, 720);
   }
   std::vector<FingerEvent> games_events() {
     std::vector<FingerEvent> events;
@@ -32,7 +32,7 @@ struct FingerGateTest : ::testing::Test {
 
   sdk_testing::SdkWorld w{sdk::profile_named("fill")};
   std::shared_ptr<sdk::BannerView> banner;
-  desktop::FingerGate gate;
+  frame::FingerGate gate;
 };
 
 TEST_F(FingerGateTest, APressInTheGameReachesItInItsOwnPixels) {

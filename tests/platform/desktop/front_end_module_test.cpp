@@ -51,7 +51,7 @@ std::size_t lines_saying(const testing_support::Harness& h, const std::string& t
 // one that cannot be is reported once, with why, and every need of it fails.
 TEST_P(RefusedModuleTest, FailsEachNeedOfItAndSaysWhyOnce) {
   const std::string path = GetParam().module(folder);
-  const std::unique_ptr<desktop::FrontEnd> front_end = desktop::load_front_end(path, folder.path().string(), h.world.log());
+  const std::unique_ptr<frame::FrontEnd> front_end = desktop::load_front_end(path, folder.path().string(), h.world.log());
   ASSERT_NE(front_end, nullptr);
   EXPECT_TRUE(h.log.empty()) << "nothing needed the module yet";
   EXPECT_FALSE(front_end->save_png(h.world, folder.file("shot.png")));
@@ -91,7 +91,7 @@ TEST(FrontEndModuleTest, FlatArtPicturesNeedNoModule) {
   testing_support::Harness h;
   TempFolder folder;
   folder.write("flat.svg", desktop_testing::solid_svg("#336699", 6, 4));
-  const std::unique_ptr<desktop::FrontEnd> front_end =
+  const std::unique_ptr<frame::FrontEnd> front_end =
       desktop::load_front_end(folder.file("libatelier_sdl.so"), folder.path().string(), h.world.log());
   const std::shared_ptr<const ui::PixelBuffer> pixels = front_end->picture("flat.svg");
   ASSERT_NE(pixels, nullptr);

@@ -2,19 +2,19 @@
 // banners' strips, in the window and headless alike, and back to its full size
 // once the banners hide; the banners sized from the screen's shorter side and
 // never over one another.
-#include "platform/desktop/game_area.h"
+#include "platform/frame/game_area.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/desktop/ad_screen_layout.h"
+#include "platform/frame/ad_screen_layout.h"
 #include "tests/platform/sdk/sdk_world.h"
 #include "tests/support/case_name.h"
 
 namespace {
 
-using desktop::PlacedBanner;
-using desktop::ScreenRect;
-using desktop::Viewport;
+using frame::PlacedBanner;
+using frame::ScreenRect;
+using frame::Viewport;
 using sdk::BannerAnchor;
 using sdk::BannerSize;
 
@@ -35,7 +35,7 @@ struct GameAreaOf : ::testing::TestWithParam<AreaCase> {};
 
 TEST_P(GameAreaOf, IsTheLargestSixteenByNineClearOfTheBannerStrips) {
   const AreaCase& c = GetParam();
-  const Viewport area = desktop::game_area(c.width, c.height, desktop::place_banners(c.width, c.height, c.banners));
+  const Viewport area = frame::game_area(c.width, c.height, frame::place_banners(c.width, c.height, c.banners));
   EXPECT_EQ(area, c.expected);
   EXPECT_GE(area.x, 0);
   EXPECT_GE(area.y, 0);
@@ -78,7 +78,7 @@ struct BannerPlacement : ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(BannerPlacement, NoBannerCoversAnother) {
   const PlacementCase& c = GetParam();
-  const std::vector<PlacedBanner> placed = desktop::place_banners(c.width, c.height, c.banners);
+  const std::vector<PlacedBanner> placed = frame::place_banners(c.width, c.height, c.banners);
   std::vector<ScreenRect> rects;
   for (const PlacedBanner& p : placed) rects.push_back(p.rect);
   EXPECT_EQ(rects, c.expected);
@@ -119,29 +119,29 @@ struct FittedWorld : ::testing::Test {
 };
 
 TEST_F(FittedWorld, TheWorldsScreenIsTheAreaLeftByTheBannersShownNow) {
-  desktop::set_device_screen(w.world, 720, 1280);
+  frame::set_device_screen(w.world, 720, 1280);
   EXPECT_EQ(w.world.screen().width, 720);
   EXPECT_EQ(w.world.screen().height, 405) << "a portrait screen shows the whole 16:9 game";
-  desktop::set_device_screen(w.world, 1280, 720);
+  frame::set_device_screen(w.world, 1280, 720);
   auto banner = shown_banner(BannerAnchor::bottom_left);
-  desktop::fit_game_area(w.world);
+  frame::fit_game_area(w.world);
   EXPECT_EQ(w.world.screen().height, 620);
-  EXPECT_EQ(desktop::game_to_device(w.world, {0, 0}), (engine::Vec2{89, 0}));
-  EXPECT_EQ(desktop::device_to_game(w.world, {89, 10}), (engine::Vec2{0, 10}));
+  EXPECT_EQ(frame::game_to_device(w.world, {0, 0}), (engine::Vec2{89, 0}));
+  EXPECT_EQ(frame::device_to_game(w.world, {89, 10}), (engine::Vec2{0, 10}));
   banner->hide();
-  desktop::fit_game_area(w.world);
+  frame::fit_game_area(w.world);
   EXPECT_EQ(w.world.screen().width, 1280) << "the game grows back when the banner hides";
   EXPECT_EQ(w.world.screen().height, 720);
 }
 
 TEST_F(FittedWorld, TheAreaHoldsStillUnderAFingerThatIsDown) {
-  desktop::set_device_screen(w.world, 1280, 720);
+  frame::set_device_screen(w.world, 1280, 720);
   w.world.input().set_finger(true, {640, 360});
   auto banner = shown_banner(BannerAnchor::bottom_left);
-  desktop::fit_game_area(w.world);
+  frame::fit_game_area(w.world);
   EXPECT_EQ(w.world.screen().height, 720) << "the game does not move under the finger";
   w.world.input().set_finger(false, {640, 360});
-  desktop::fit_game_area(w.world);
+  frame::fit_game_area(w.world);
   EXPECT_EQ(w.world.screen().height, 620);
 }
 
@@ -154,10 +154,10 @@ struct LandingCase {
 struct FingerLanding : FittedWorld, ::testing::WithParamInterface<LandingCase> {};
 
 TEST_P(FingerLanding, OnlyInsideTheAreaAndOffTheBanners) {
-  desktop::set_device_screen(w.world, 1280, 720);
+  frame::set_device_screen(w.world, 1280, 720);
   auto banner = shown_banner(BannerAnchor::bottom_left);
-  desktop::fit_game_area(w.world);
-  EXPECT_EQ(desktop::lands_in_game(w.world, GetParam().device), GetParam().lands);
+  frame::fit_game_area(w.world);
+  EXPECT_EQ(frame::lands_in_game(w.world, GetParam().device), GetParam().lands);
 }
 
 // The area is 1102 x 620 at (89, 0); the banner 640 x 100 at the bottom left.
@@ -173,10 +173,10 @@ TEST(GameAreaWithoutADevice, IsTheWorldsOwnScreenWhole) {
   testing_support::Harness h;
   h.world.screen().width = 300;
   h.world.screen().height = 200;
-  const desktop::ScreenPlacement p = desktop::screen_placement(h.world);
+  const frame::ScreenPlacement p = frame::screen_placement(h.world);
   EXPECT_EQ(p.width, 300);
   EXPECT_EQ(p.area, (Viewport{0, 0, 300, 200}));
-  EXPECT_TRUE(desktop::lands_in_game(h.world, {-50, 500})) << "a test's world takes every finger";
+  EXPECT_TRUE(frame::lands_in_game(h.world, {-50, 500})) << "a test's world takes every finger";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/desktop/letterbox.h"
+#include "platform/frame/letterbox.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +7,14 @@ namespace {
 struct LetterboxCase {
   const char* name;
   int window_w, window_h;
-  desktop::Viewport expected;
+  frame::Viewport expected;
 };
 
 class LetterboxTest : public ::testing::TestWithParam<LetterboxCase> {};
 
 TEST_P(LetterboxTest, LargestCentredSixteenByNine) {
   const LetterboxCase& c = GetParam();
-  EXPECT_EQ(desktop::letterbox(c.window_w, c.window_h), c.expected);
+  EXPECT_EQ(frame::letterbox(c.window_w, c.window_h), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LetterboxTest,
@@ -26,10 +26,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, LetterboxTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LetterboxTest, WindowPixelsBecomeAreaPixels) {
-  const desktop::Viewport v = desktop::letterbox(1600, 720);
-  EXPECT_EQ(desktop::window_to_screen(v, {160, 10}), (engine::Vec2{0, 10}));
-  EXPECT_EQ(desktop::window_to_screen(v, {1440, 720}), (engine::Vec2{1280, 720}));
-  EXPECT_EQ(desktop::window_to_screen(v, {100, 0}), (engine::Vec2{-60, 0})) << "in the bars: outside the area";
+  const frame::Viewport v = frame::letterbox(1600, 720);
+  EXPECT_EQ(frame::window_to_screen(v, {160, 10}), (engine::Vec2{0, 10}));
+  EXPECT_EQ(frame::window_to_screen(v, {1440, 720}), (engine::Vec2{1280, 720}));
+  EXPECT_EQ(frame::window_to_screen(v, {100, 0}), (engine::Vec2{-60, 0})) << "in the bars: outside the area";
 }
 
 }  // namespace

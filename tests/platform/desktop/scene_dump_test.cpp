@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "platform/desktop/game_area.h"
+#include "platform/frame/game_area.h"
 #include "platform/sdk/ad_sdks.h"
 #include "tests/platform/desktop/desktop_fixture.h"
 
@@ -64,7 +64,7 @@ TEST_F(DumpBesideAds, ObjectsAreInDevicePixelsBesideTheBannersOverThem) {
   banner->load({});
   banner->show();
   h.run_for(1.1);
-  desktop::set_device_screen(h.world, 1280, 720);
+  frame::set_device_screen(h.world, 1280, 720);
   h.step();
   const auto all = nlohmann::json::parse(desktop::scene_json_array(h.world));
   const auto box = all[1];
@@ -92,7 +92,7 @@ TEST_F(DumpBesideAds, AFullScreenAdCoversTheWholeDevice) {
   });
   h.run_for(0.3);
   ASSERT_TRUE(sdks.game_frozen());
-  desktop::set_device_screen(h.world, 720, 1280);
+  frame::set_device_screen(h.world, 720, 1280);
   const auto ad = nlohmann::json::parse(desktop::scene_json_array(h.world)).back();
   EXPECT_EQ(ad["ad_view"], "full_screen_ad");
   EXPECT_EQ(ad["format"], "interstitial");

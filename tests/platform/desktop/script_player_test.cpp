@@ -4,8 +4,8 @@
 
 #include <sstream>
 
-#include "platform/desktop/game_area.h"
 #include "platform/desktop/run_outputs.h"
+#include "platform/frame/game_area.h"
 #include "platform/ui/button.h"
 #include "tests/platform/desktop/desktop_fixture.h"
 #include "tests/support/case_name.h"
@@ -249,7 +249,7 @@ namespace {
 // on a portrait phone the game's 1920 x 1080 screen is 720 x 405 at y 437.
 class ScriptOnAPortraitPhone : public ScriptPlayerTest {
  protected:
-  ScriptOnAPortraitPhone() { desktop::set_device_screen(h.world, 720, 1280); }
+  ScriptOnAPortraitPhone() { frame::set_device_screen(h.world, 720, 1280); }
 };
 
 TEST_F(ScriptOnAPortraitPhone, APointIsADevicePixel) {

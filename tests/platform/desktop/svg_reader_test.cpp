@@ -1,4 +1,4 @@
-#include "platform/desktop/svg_reader.h"
+#include "platform/frame/svg_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@ namespace {
 struct SizeCase {
   std::string name;
   std::string text;
-  std::optional<desktop::SvgSize> size;  // nothing: the root does not say it plainly
+  std::optional<frame::SvgSize> size;  // nothing: the root does not say it plainly
 };
 
 class SvgSizeTest : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(SvgSizeTest, ComesFromTheRootElement) {
-  const std::optional<desktop::SvgSize> size = desktop::svg_size(GetParam().text);
+  const std::optional<frame::SvgSize> size = frame::svg_size(GetParam().text);
   ASSERT_EQ(size.has_value(), GetParam().size.has_value());
   if (!size) return;
   EXPECT_EQ(size->width, GetParam().size->width);
@@ -30,16 +30,16 @@ const std::string kBody = "<rect width=\"5000\" height=\"5000\" fill=\"#fff\"/><
 INSTANTIATE_TEST_SUITE_P(
     Roots, SvgSizeTest,
     ::testing::Values(
-        SizeCase{"WidthAndHeight", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"520\" height=\"420\" viewBox=\"0 0 52 42\">" + kBody, desktop::SvgSize{520, 420}},
-        SizeCase{"InPixels", "<svg width=\"64px\" height='32px'>" + kBody, desktop::SvgSize{64, 32}},
+        SizeCase{"WidthAndHeight", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"520\" height=\"420\" viewBox=\"0 0 52 42\">" + kBody, frame::SvgSize{520, 420}},
+        SizeCase{"InPixels", "<svg width=\"64px\" height='32px'>" + kBody, frame::SvgSize{64, 32}},
         // A fraction of a pixel is a whole pixel more, as the picture is rasterised.
-        SizeCase{"Fractions", "<svg width=\"10.25\" height=\"7.5\">" + kBody, desktop::SvgSize{11, 8}},
-        SizeCase{"FromTheViewBox", "<svg viewBox=\"0,0,300,200\">" + kBody, desktop::SvgSize{300, 200}},
-        SizeCase{"HeightFromTheViewBox", "<svg width=\"90\" viewBox=\"10 10 300 200\">" + kBody, desktop::SvgSize{90, 200}},
+        SizeCase{"Fractions", "<svg width=\"10.25\" height=\"7.5\">" + kBody, frame::SvgSize{11, 8}},
+        SizeCase{"FromTheViewBox", "<svg viewBox=\"0,0,300,200\">" + kBody, frame::SvgSize{300, 200}},
+        SizeCase{"HeightFromTheViewBox", "<svg width=\"90\" viewBox=\"10 10 300 200\">" + kBody, frame::SvgSize{90, 200}},
         SizeCase{"AfterDeclarationAndComment",
                  "<?xml version=\"1.0\"?>\n<!-- a <svg width=\"1\"> in a comment -->\n<svg width=\"12\" height=\"9\">" + kBody,
-                 desktop::SvgSize{12, 9}},
-        SizeCase{"SpacedAttributes", "<svg\n  width = \"40\"\n\theight=\"30\" >" + kBody, desktop::SvgSize{40, 30}},
+                 frame::SvgSize{12, 9}},
+        SizeCase{"SpacedAttributes", "<svg\n  width = \"40\"\n\theight=\"30\" >" + kBody, frame::SvgSize{40, 30}},
         SizeCase{"OtherUnits", "<svg width=\"10mm\" height=\"10mm\">" + kBody, std::nullopt},
         SizeCase{"Percentages", "<svg width=\"100%\" height=\"100%\" viewBox=\"0 0 5 5\">" + kBody, std::nullopt},
         SizeCase{"NoSizeAtAll", "<svg>" + kBody, std::nullopt},
@@ -65,7 +65,7 @@ struct NumberCase {
 class SvgNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(SvgNumberTest, ReadsTheWholeText) {
-  const std::optional<double> value = desktop::svg_number(GetParam().text);
+  const std::optional<double> value = frame::svg_number(GetParam().text);
   ASSERT_EQ(value.has_value(), GetParam().value.has_value());
   if (value) {
     EXPECT_DOUBLE_EQ(*value, *GetParam().value);

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "platform/desktop/sdl/cache_budget.h"
-#include "platform/desktop/svg_reader.h"
+#include "platform/frame/svg_reader.h"
 
 #include "tests/platform/desktop/desktop_fixture.h"
 
@@ -120,7 +120,7 @@ TEST(ArtProportionsTest, TheRootElementGivesTheSizeEveryArtFileIsRasterisedAt) {
     if (entry.path().extension() != ".svg") continue;
     std::ifstream in(entry.path(), std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::optional<desktop::SvgSize> size = desktop::svg_size(text);
+    const std::optional<frame::SvgSize> size = frame::svg_size(text);
     ASSERT_TRUE(size) << entry.path();
     desktop::SurfacePtr rasterised(IMG_LoadSizedSVG_RW(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), 0, 0));
     ASSERT_TRUE(rasterised) << entry.path();

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/desktop/desktop_frame.h"
+#include "platform/frame/device_frame.h"
 #include "platform/sdk/ad_sdks.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
@@ -17,7 +17,7 @@ using desktop_testing::DrawFixture;
 // The world's frame now, recorded by `compositor`: whether it may look different from the last.
 bool record(desktop::Compositor& compositor, engine::World& world) {
   frame::Frame frame;
-  desktop::desktop_frame(world, compositor.art_aspect(), frame);
+  frame::device_frame(world, compositor.art_aspect(), frame);
   return compositor.record(frame);
 }
 

@@ -2,7 +2,7 @@
 // art file of the game it takes, and for small drawings made to hit its corner
 // cases, its pixels are the library's to the byte, so painting with it or
 // with the SDL front end lays the same paint.
-#include "platform/desktop/flat_svg.h"
+#include "platform/frame/flat_svg.h"
 
 #include <filesystem>
 #include <fstream>
@@ -50,7 +50,7 @@ TEST_F(FlatSvgTest, EveryGameArtFileItTakesComesOutAsTheLibraryDrawsIt) {
   int taken = 0;
   for (const auto& entry : fs::recursive_directory_iterator(content_art())) {
     if (entry.path().extension() != ".svg") continue;
-    const std::shared_ptr<ui::PixelBuffer> ours = desktop::rasterise_flat_svg(text_of(entry.path()));
+    const std::shared_ptr<ui::PixelBuffer> ours = frame::rasterise_flat_svg(text_of(entry.path()));
     if (!ours) continue;
     ++taken;
     const std::string asset = fs::relative(entry.path(), content_art()).string();
@@ -64,7 +64,7 @@ TEST_F(FlatSvgTest, EveryGameArtFileItTakesComesOutAsTheLibraryDrawsIt) {
 TEST_F(FlatSvgTest, TheGlitterTexturesThatBrushesPaintWithAreTaken) {
   for (int i = 0; i < 6; ++i) {
     const fs::path file = content_art() / "level2" / ("glitter" + std::to_string(i) + ".svg");
-    EXPECT_TRUE(desktop::rasterise_flat_svg(text_of(file))) << file;
+    EXPECT_TRUE(frame::rasterise_flat_svg(text_of(file))) << file;
   }
 }
 
@@ -83,7 +83,7 @@ TEST_P(FlatDrawingTest, ComesOutAsTheLibraryDrawsIt) {
                            GetParam().body + "</svg>";
   folder.write("drawing.svg", text);
   desktop::ArtLibrary library(folder.path().string(), h.world.log());
-  const std::shared_ptr<ui::PixelBuffer> ours = desktop::rasterise_flat_svg(text);
+  const std::shared_ptr<ui::PixelBuffer> ours = frame::rasterise_flat_svg(text);
   ASSERT_TRUE(ours);
   const std::shared_ptr<ui::PixelBuffer> theirs = library.pixels("drawing.svg");
   ASSERT_TRUE(theirs);
@@ -116,7 +116,7 @@ struct DeclinedCase {
 class DeclinedSvgTest : public ::testing::TestWithParam<DeclinedCase> {};
 
 // Anything more than flat rectangles and polygons in the picture's own pixels is left to the SVG library.
-TEST_P(DeclinedSvgTest, IsLeftToTheSvgLibrary) { EXPECT_FALSE(desktop::rasterise_flat_svg(GetParam().text)); }
+TEST_P(DeclinedSvgTest, IsLeftToTheSvgLibrary) { EXPECT_FALSE(frame::rasterise_flat_svg(GetParam().text)); }
 
 const std::string kRoot = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" viewBox=\"0 0 10 10\">";
 

@@ -6,8 +6,8 @@
 
 #include <SDL2/SDL_image.h>
 
-#include "platform/desktop/game_area.h"
 #include "platform/desktop/run_outputs.h"
+#include "platform/frame/game_area.h"
 #include "platform/sdk/ad_sdks.h"
 #include "tests/platform/desktop/desktop_fixture.h"
 
@@ -19,8 +19,8 @@ using desktop_testing::pixel_of;
 using desktop_testing::Rgba;
 
 constexpr Rgba kGreen{0, 255, 0, 255};
-constexpr Rgba kBars{desktop::kBarColour.r, desktop::kBarColour.g, desktop::kBarColour.b, 255};
-constexpr Rgba kBanner{desktop::ad_colours::kBanner.r, desktop::ad_colours::kBanner.g, desktop::ad_colours::kBanner.b,
+constexpr Rgba kBars{frame::kBarColour.r, frame::kBarColour.g, frame::kBarColour.b, 255};
+constexpr Rgba kBanner{frame::ad_colours::kBanner.r, frame::ad_colours::kBanner.g, frame::ad_colours::kBanner.b,
                        255};
 
 class GameAreaDrawing : public desktop_testing::DrawFixture {
@@ -36,7 +36,7 @@ class GameAreaDrawing : public desktop_testing::DrawFixture {
       banners.back()->show();
     }
     h.run_for(1.1);
-    desktop::fit_game_area(h.world);
+    frame::fit_game_area(h.world);
   }
 
   sdk::AdSdks& sdks;
@@ -44,7 +44,7 @@ class GameAreaDrawing : public desktop_testing::DrawFixture {
 };
 
 TEST_F(GameAreaDrawing, APortraitScreenShowsTheWholeGameBetweenTwoBars) {
-  desktop::set_device_screen(h.world, 720, 1280);
+  frame::set_device_screen(h.world, 720, 1280);
   SDL_Surface* s = draw();
   ASSERT_EQ(s->w, 720);
   ASSERT_EQ(s->h, 1280) << "the picture is the device screen";
@@ -58,7 +58,7 @@ TEST_F(GameAreaDrawing, APortraitScreenShowsTheWholeGameBetweenTwoBars) {
 }
 
 TEST_F(GameAreaDrawing, TheBannersAreDrawnBesideTheGameNotOverIt) {
-  desktop::set_device_screen(h.world, 1280, 720);
+  frame::set_device_screen(h.world, 1280, 720);
   show_two_banners();
   SDL_Surface* s = draw();
   ASSERT_EQ(s->w, 1280);
@@ -70,18 +70,18 @@ TEST_F(GameAreaDrawing, TheBannersAreDrawnBesideTheGameNotOverIt) {
 }
 
 TEST_F(GameAreaDrawing, TheGameGrowsBackWhenTheBannersHide) {
-  desktop::set_device_screen(h.world, 1280, 720);
+  frame::set_device_screen(h.world, 1280, 720);
   show_two_banners();
   draw();
   for (auto& banner : banners) banner->hide();
-  desktop::fit_game_area(h.world);
+  frame::fit_game_area(h.world);
   SDL_Surface* s = draw();
   EXPECT_TRUE(near(pixel_of(s, 640, 700), kGreen)) << describe(pixel_of(s, 640, 700));
   EXPECT_TRUE(near(pixel_of(s, 5, 300), kGreen)) << describe(pixel_of(s, 5, 300));
 }
 
 TEST_F(GameAreaDrawing, AScreenshotIsOpaqueEvenWhereSpritesBlend) {
-  desktop::set_device_screen(h.world, 640, 360);
+  frame::set_device_screen(h.world, 640, 360);
   folder.write("veil.svg",
                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
                "<circle cx=\"50\" cy=\"50\" r=\"48\" fill=\"#ff66aa\" fill-opacity=\"0.4\"/></svg>");

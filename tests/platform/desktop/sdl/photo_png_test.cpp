@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/desktop/front_end_module.h"
 #include "platform/desktop/sdl/sdl_front_end.h"
 #include "tests/platform/desktop/desktop_fixture.h"
 
@@ -34,7 +35,7 @@ class PhotoPng : public DrawFixture {
     const desktop::SurfacePtr read(IMG_Load_RW(SDL_RWFromConstMem(png->data(), static_cast<int>(png->size())), 1));
     return read ? desktop::as_rgba(read.get()) : nullptr;
   }
-  std::unique_ptr<desktop::FrontEnd> front_end{atelier_make_front_end(folder.path().string().c_str(), &h.world.log())};
+  std::unique_ptr<frame::FrontEnd> front_end{atelier_make_front_end(folder.path().string().c_str(), &h.world.log())};
 };
 
 TEST_F(PhotoPng, TheAreaIsCutOutAndScaledToTheSquare) {

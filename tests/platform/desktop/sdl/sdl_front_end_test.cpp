@@ -1,3 +1,4 @@
+#include "platform/desktop/front_end_module.h"
 #include "platform/desktop/sdl/sdl_front_end.h"
 
 #include <SDL2/SDL_image.h>
@@ -16,7 +17,7 @@ using desktop_testing::Rgba;
 // The front end as the run gets it: made by the module's entry point.
 class SdlFrontEndTest : public DrawFixture {
  protected:
-  std::unique_ptr<desktop::FrontEnd> front_end{atelier_make_front_end(folder.path().string().c_str(), &h.world.log())};
+  std::unique_ptr<frame::FrontEnd> front_end{atelier_make_front_end(folder.path().string().c_str(), &h.world.log())};
 };
 
 TEST_F(SdlFrontEndTest, PictureIsTheArtFileAtItsOwnSize) {

@@ -1,13 +1,13 @@
-#include "platform/desktop/ad_screen_frame.h"
+#include "platform/frame/ad_screen_frame.h"
 
 #include <algorithm>
 #include <string>
 
-#include "platform/desktop/ad_screen_layout.h"
-#include "platform/desktop/app_title.h"
+#include "platform/frame/ad_screen_layout.h"
+#include "platform/frame/app_title.h"
 #include "platform/sdk/ad_sdks.h"
 
-namespace desktop {
+namespace frame {
 
 namespace {
 constexpr const char* kTestAd = "TEST AD";
@@ -109,4 +109,4 @@ void add_ad_screens(engine::World& world, frame::Frame& out) {
   }
 }
 
-}  // namespace desktop
+}  // namespace frame

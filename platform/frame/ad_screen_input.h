@@ -6,12 +6,12 @@
 // Points are device pixels: the ad screens cover the whole device screen.
 #pragma once
 
-#include "platform/desktop/game_area.h"
 #include "platform/engine/input.h"
 #include "platform/engine/world.h"
+#include "platform/frame/game_area.h"
 #include "platform/sdk/ad_sdks.h"
 
-namespace desktop {
+namespace frame {
 
 class AdScreenInput {
  public:
@@ -27,4 +27,4 @@ class AdScreenInput {
   Target pressed_ = Target::none;
 };
 
-}  // namespace desktop
+}  // namespace frame

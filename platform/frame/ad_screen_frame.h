@@ -9,9 +9,9 @@
 #include "platform/engine/world.h"
 #include "platform/frame/frame.h"
 
-namespace desktop {
+namespace frame {
 
 // Adds what the ad networks show now to `out`, over what it holds, for a screen of out's size.
 void add_ad_screens(engine::World& world, frame::Frame& out);
 
-}  // namespace desktop
+}  // namespace frame

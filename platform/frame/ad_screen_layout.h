@@ -13,7 +13,7 @@
 #include "platform/sdk/full_screen_stage.h"
 #include "platform/sdk/sandbox_admob.h"
 
-namespace desktop {
+namespace frame {
 
 struct ScreenRect {
   float x = 0, y = 0, width = 0, height = 0;
@@ -128,4 +128,4 @@ std::string ad_title(const sdk::ShownAdView& view);
 std::string ad_countdown(const sdk::ShownAdView& view);
 std::string banner_label(const sdk::BannerState& banner);
 
-}  // namespace desktop
+}  // namespace frame

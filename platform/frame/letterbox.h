@@ -4,7 +4,7 @@
 
 #include "platform/engine/math.h"
 
-namespace desktop {
+namespace frame {
 
 struct Viewport {
   int x = 0;
@@ -19,4 +19,4 @@ Viewport letterbox(int window_width, int window_height);
 // A window pixel as a pixel of the letterboxed area (may lie outside it).
 engine::Vec2 window_to_screen(const Viewport& viewport, engine::Vec2 window);
 
-}  // namespace desktop
+}  // namespace frame

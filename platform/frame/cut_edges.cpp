@@ -1,9 +1,9 @@
-#include "platform/desktop/cut_edges.h"
+#include "platform/frame/cut_edges.h"
 
 #include <algorithm>
 #include <cstddef>
 
-namespace desktop {
+namespace frame {
 
 void close_cut_edges(std::uint8_t* rgba, int width, int height, int pitch) {
   if (width < 2 || height < 2) return;
@@ -21,4 +21,4 @@ void close_cut_edges(std::uint8_t* rgba, int width, int height, int pitch) {
   }
 }
 
-}  // namespace desktop
+}  // namespace frame

@@ -9,9 +9,9 @@
 #include "platform/frame/frame.h"
 #include "platform/frame/world_frame.h"
 
-namespace desktop {
+namespace frame {
 
 // `out` made the frame the device shows now.
-void desktop_frame(engine::World& world, const frame::ArtAspect& art_aspect, frame::Frame& out);
+void device_frame(engine::World& world, const frame::ArtAspect& art_aspect, frame::Frame& out);
 
-}  // namespace desktop
+}  // namespace frame

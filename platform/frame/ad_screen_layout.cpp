@@ -1,4 +1,4 @@
-#include "platform/desktop/ad_screen_layout.h"
+#include "platform/frame/ad_screen_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "platform/sdk/ad_format.h"
 
-namespace desktop {
+namespace frame {
 
 namespace {
 
@@ -195,4 +195,4 @@ std::string banner_label(const sdk::BannerState& banner) {
          std::to_string(dp.width) + "x" + std::to_string(dp.height);
 }
 
-}  // namespace desktop
+}  // namespace frame

@@ -1,4 +1,4 @@
-#include "platform/desktop/flat_svg.h"
+#include "platform/frame/flat_svg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/cut_edges.h"
-#include "platform/desktop/svg_reader.h"
 #include "platform/engine/regular_file.h"
+#include "platform/frame/cut_edges.h"
+#include "platform/frame/svg_reader.h"
 
-namespace desktop {
+namespace frame {
 
 namespace {
 
@@ -352,4 +352,4 @@ std::shared_ptr<ui::PixelBuffer> flat_art_pixels(const std::string& art_root, co
   return file.error.empty() ? rasterise_flat_svg(file.text) : nullptr;
 }
 
-}  // namespace desktop
+}  // namespace frame

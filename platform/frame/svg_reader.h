@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace desktop {
+namespace frame {
 
 struct SvgElement {
   std::string name;                            // "svg", "rect", ...; "/svg" for a closing tag
@@ -57,4 +57,4 @@ struct SvgSize {
 // nothing when the root does not say it plainly (other units, percentages).
 std::optional<SvgSize> svg_size(std::string_view text);
 
-}  // namespace desktop
+}  // namespace frame

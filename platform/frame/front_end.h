@@ -1,8 +1,8 @@
-// What a run needs from SDL: the window, screenshots, the audio device and art
-// decoding. The SDL front end that provides them is a module the run loads only
-// when it needs one of these (front_end_module.h), so a headless run that takes
-// no picture starts without SDL and the dozens of libraries it brings; the
-// pixels of flat SVG art come without it.
+// What a run needs from a front end: the window, screenshots and photos, the
+// audio device and art decoding. The desktop's is SDL's, a module the run loads
+// only when it needs one of these (platform/desktop/front_end_module.h); the
+// browser's is the page (platform/web). The pixels of flat SVG art come
+// without either (flat_svg.h).
 #pragma once
 
 #include <memory>
@@ -15,7 +15,7 @@
 #include "platform/fx/audio_backend.h"
 #include "platform/ui/sprite.h"
 
-namespace desktop {
+namespace frame {
 
 struct WindowEvents {
   bool close = false;  // the window was closed
@@ -49,8 +49,4 @@ class FrontEnd {
   virtual std::shared_ptr<const ui::PixelBuffer> picture(const std::string& asset) = 0;
 };
 
-}  // namespace desktop
-
-// The module's one entry point: a front end drawing art from `art_root` and
-// reporting to `log`, owned by the caller.
-extern "C" desktop::FrontEnd* atelier_make_front_end(const char* art_root, engine::Log* log);
+}  // namespace frame

@@ -1,10 +1,10 @@
-#include "platform/desktop/desktop_frame.h"
+#include "platform/frame/device_frame.h"
 
-#include "platform/desktop/ad_screen_frame.h"
-#include "platform/desktop/game_area.h"
+#include "platform/frame/ad_screen_frame.h"
+#include "platform/frame/game_area.h"
 #include "platform/frame/shift.h"
 
-namespace desktop {
+namespace frame {
 
 namespace {
 // The bars go over the world's drawing, so nothing it draws past the area's edges shows in them.
@@ -22,7 +22,7 @@ void add_bars(const ScreenPlacement& placement, frame::Frame& out) {
 }
 }  // namespace
 
-void desktop_frame(engine::World& world, const frame::ArtAspect& art_aspect, frame::Frame& out) {
+void device_frame(engine::World& world, const frame::ArtAspect& art_aspect, frame::Frame& out) {
   out.clear();
   frame::walk_world(world, art_aspect, out);
   const ScreenPlacement placement = screen_placement(world);
@@ -33,4 +33,4 @@ void desktop_frame(engine::World& world, const frame::ArtAspect& art_aspect, fra
   add_ad_screens(world, out);
 }
 
-}  // namespace desktop
+}  // namespace frame

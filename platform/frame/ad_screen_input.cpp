@@ -1,9 +1,9 @@
-#include "platform/desktop/ad_screen_input.h"
+#include "platform/frame/ad_screen_input.h"
 
-#include "platform/desktop/ad_screen_layout.h"
-#include "platform/desktop/game_area.h"
+#include "platform/frame/ad_screen_layout.h"
+#include "platform/frame/game_area.h"
 
-namespace desktop {
+namespace frame {
 
 AdScreenInput::Target AdScreenInput::target_at(const sdk::ShownAdView& view, const ScreenPlacement& screen,
                                                engine::Vec2 point) const {
@@ -44,4 +44,4 @@ bool AdScreenInput::take(engine::World& world, const engine::FingerEvent& event)
   return true;
 }
 
-}  // namespace desktop
+}  // namespace frame

@@ -1,8 +1,8 @@
-#include "platform/desktop/finger_gate.h"
+#include "platform/frame/finger_gate.h"
 
-#include "platform/desktop/game_area.h"
+#include "platform/frame/game_area.h"
 
-namespace desktop {
+namespace frame {
 
 void FingerGate::pass(engine::World& world, const engine::FingerEvent& device_event) {
   if (device_event.action == engine::FingerAction::down) held_off_ = !lands_in_game(world, device_event.screen);
@@ -11,4 +11,4 @@ void FingerGate::pass(engine::World& world, const engine::FingerEvent& device_ev
   if (!held) world.input().push({device_event.action, device_to_game(world, device_event.screen)});
 }
 
-}  // namespace desktop
+}  // namespace frame

@@ -9,11 +9,11 @@ namespace engine {
 class World;
 }
 
-namespace desktop {
+namespace frame {
 
 struct AppTitle {
   explicit AppTitle(engine::World&) {}
   std::string name;  // the run settings' title, which the runner sets
 };
 
-}  // namespace desktop
+}  // namespace frame

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-namespace desktop {
+namespace frame {
 
 // Closes the cut edges of RGBA pixels, `pitch` bytes a row.
 void close_cut_edges(std::uint8_t* rgba, int width, int height, int pitch);
 
-}  // namespace desktop
+}  // namespace frame

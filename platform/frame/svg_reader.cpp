@@ -1,10 +1,10 @@
-#include "platform/desktop/svg_reader.h"
+#include "platform/frame/svg_reader.h"
 
 #include <cctype>
 #include <cmath>
 #include <vector>
 
-namespace desktop {
+namespace frame {
 
 namespace {
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -173,4 +173,4 @@ std::optional<SvgSize> svg_size(std::string_view text) {
                  static_cast<int>(std::ceil(static_cast<float>(*height)))};
 }
 
-}  // namespace desktop
+}  // namespace frame

@@ -1,8 +1,8 @@
-#include "platform/desktop/letterbox.h"
+#include "platform/frame/letterbox.h"
 
 #include <algorithm>
 
-namespace desktop {
+namespace frame {
 
 namespace {
 constexpr int kAspectWide = 16;
@@ -31,4 +31,4 @@ engine::Vec2 window_to_screen(const Viewport& viewport, engine::Vec2 window) {
   return {window.x - static_cast<float>(viewport.x), window.y - static_cast<float>(viewport.y)};
 }
 
-}  // namespace desktop
+}  // namespace frame

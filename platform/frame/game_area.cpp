@@ -1,11 +1,11 @@
-#include "platform/desktop/game_area.h"
+#include "platform/frame/game_area.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/sdk/ad_sdks.h"
 
-namespace desktop {
+namespace frame {
 
 namespace {
 // Whether the banner runs above or below the columns of the screen's own 16:9
@@ -85,4 +85,4 @@ bool lands_in_game(const engine::World& world, engine::Vec2 device) {
                                                [&](const PlacedBanner& p) { return p.rect.contains(device); });
 }
 
-}  // namespace desktop
+}  // namespace frame

@@ -9,7 +9,7 @@
 #include "platform/engine/input.h"
 #include "platform/engine/world.h"
 
-namespace desktop {
+namespace frame {
 
 class FingerGate {
  public:
@@ -20,4 +20,4 @@ class FingerGate {
   bool held_off_ = false;  // the finger went down outside the game
 };
 
-}  // namespace desktop
+}  // namespace frame

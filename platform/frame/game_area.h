@@ -11,11 +11,11 @@
 
 #include <vector>
 
-#include "platform/desktop/ad_screen_layout.h"
-#include "platform/desktop/letterbox.h"
 #include "platform/engine/world.h"
+#include "platform/frame/ad_screen_layout.h"
+#include "platform/frame/letterbox.h"
 
-namespace desktop {
+namespace frame {
 
 // The device's screen as the front end knows it, and the game's area in it as
 // last fitted. A world without one (a test that sets its screen itself) is shown
@@ -58,4 +58,4 @@ engine::Vec2 game_to_device(const engine::World& world, engine::Vec2 game);
 // its area and on no banner (anywhere, when no device screen is known).
 bool lands_in_game(const engine::World& world, engine::Vec2 device);
 
-}  // namespace desktop
+}  // namespace frame

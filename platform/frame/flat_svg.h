@@ -15,7 +15,7 @@
 
 #include "platform/ui/sprite.h"
 
-namespace desktop {
+namespace frame {
 
 // The picture (RGBA) at its own size; null for a file with anything else in it
 // (other elements, strokes, transforms, styles, opacity, units, a viewBox that
@@ -29,4 +29,4 @@ inline constexpr std::size_t kMostFlatArtBytes = 1 << 20;
 // else null (another kind of file, one that cannot be read, or art of another kind).
 std::shared_ptr<ui::PixelBuffer> flat_art_pixels(const std::string& art_root, const std::string& asset);
 
-}  // namespace desktop
+}  // namespace frame
