@@ -12,10 +12,10 @@
 namespace app {
 
 namespace {
-constexpr const char* kPictureFolder = "album";
-}
 
-void open_desktop_album(engine::World& world) {
+constexpr const char* kPictureFolder = "album";
+
+void open_stores(engine::World& world, Album& album) {
   const std::string store = world.preferences().path();
   if (store.empty()) return;
   std::string error;
@@ -25,8 +25,13 @@ void open_desktop_album(engine::World& world) {
     return;
   }
   const std::filesystem::path folder = std::filesystem::path(store).parent_path() / kPictureFolder;
-  world.service<Album>().use_stores(std::move(records),
-                                    engine::album_picture_folder(folder.string(), engine::user_pictures_folder()));
+  album.use_stores(std::move(records), engine::album_picture_folder(folder.string(), engine::user_pictures_folder()));
+}
+
+}  // namespace
+
+void open_desktop_album(engine::World& world) {
+  world.service<Album>().use_stores_when_needed([&world](Album& album) { open_stores(world, album); });
 }
 
 }  // namespace app

@@ -7,7 +7,8 @@
 
 namespace app {
 
-// Gives the world's album its stores; one error line when they cannot be opened.
+// Gives the world's album its stores, opened at its first use; one error line
+// when they cannot be opened.
 void open_desktop_album(engine::World& world);
 
 }  // namespace app

@@ -29,6 +29,7 @@ void Album::use_stores(std::unique_ptr<engine::AlbumRecords> records, std::uniqu
 }
 
 void Album::open() {
+  if (open_stores_) std::exchange(open_stores_, nullptr)(*this);
   if (std::exchange(opened_, true)) return;
   if (!records_ || !pictures_) return;
   make_consistent();

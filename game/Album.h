@@ -38,6 +38,9 @@ class Album {
   // the album's first use (the desktop's: app/album_stores.h). Without them nothing
   // is kept.
   void use_stores(std::unique_ptr<engine::AlbumRecords> records, std::unique_ptr<engine::AlbumPictures> pictures);
+  // The same, given by `open_stores` at the album's first use, so a run that
+  // never shows or keeps a pouch never opens them (the desktop's SQLite file).
+  void use_stores_when_needed(std::function<void(Album& album)> open_stores) { open_stores_ = std::move(open_stores); }
   // The wall clock, in seconds since the epoch (a test sets its own).
   void set_clock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
 
@@ -68,6 +71,7 @@ class Album {
 
   engine::World& world_;
   bool opened_ = false;
+  std::function<void(Album& album)> open_stores_;
   std::unique_ptr<engine::AlbumRecords> records_;
   std::unique_ptr<engine::AlbumPictures> pictures_;
   std::function<std::int64_t()> clock_;
